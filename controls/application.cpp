@@ -1,0 +1,32 @@
+#include "controls/application.h"
+
+#include "controls/message_boxes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+Application::Application(const Clock& clock, MessageBoxes& boxes, QString executableDirectory)
+    : m_clock(clock)
+    , m_boxes(boxes)
+    , m_executableDirectory(std::move(executableDirectory))
+    , m_guard([this](const QString& text) { showError(text); })
+{
+}
+
+QString Application::programDirectory()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath());
+}
+
+void Application::HelpContext(int topic)
+{
+    if (!m_helpHook)
+        return;
+    bool callHelp = true;
+    m_helpHook(HelpCommand::Context, topic, callHelp);
+}
+
+void Application::showError(const QString& text) const
+{
+    m_boxes.showError(m_title, text);
+}

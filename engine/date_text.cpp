@@ -1,0 +1,79 @@
+#include "engine/date_text.h"
+
+#include <QLocale>
+
+namespace {
+
+// The format with its year field (a run of two or four 'y' outside quotes) replaced
+// by `yearField`.
+QString withYearField(const QString& format, QStringView yearField)
+{
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            result += c;
+            ++i;
+            continue;
+        }
+        if (quoted || c != u'y') {
+            result += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 0;
+        while (i + run < format.size() && format.at(i + run) == u'y')
+            ++run;
+        result += (run == 2 || run == 4) ? yearField.toString() : format.mid(i, run);
+        i += run;
+    }
+    return result;
+}
+
+int yearNearest(int twoDigitYear, int centreYear)
+{
+    const int lowest = centreYear - 50;
+    const int century = lowest - ((lowest % 100) + 100) % 100;
+    int year = century + twoDigitYear;
+    if (year < lowest)
+        year += 100;
+    return year;
+}
+
+} // namespace
+
+QString shortDateFormat()
+{
+    return withYearField(QLocale().dateFormat(QLocale::ShortFormat), u"yyyy");
+}
+
+QString shortDateText(QDate date)
+{
+    return QLocale().toString(date, shortDateFormat());
+}
+
+std::optional<QDate> readShortDate(const QString& text, QDate today)
+{
+    const QLocale locale;
+    if (const QDate fourDigit = locale.toDate(text, shortDateFormat()); fourDigit.isValid())
+        return fourDigit;
+
+    const QString twoDigitFormat = withYearField(locale.dateFormat(QLocale::ShortFormat), u"yy");
+    const QDate parsed = locale.toDate(text, twoDigitFormat);
+    if (!parsed.isValid())
+        return std::nullopt;
+    // Qt places two-digit years in the 1900s; move the date into the window.
+    const int year = yearNearest(parsed.year() % 100, today.year());
+    const QDate placed(year, parsed.month(), parsed.day());
+    if (!placed.isValid())
+        return std::nullopt;
+    return placed;
+}
+
+QString MonthYearText(QDate date)
+{
+    return QLocale().standaloneMonthName(date.month(), QLocale::LongFormat) + u", "_qs
+           + QString::number(date.year());
+}

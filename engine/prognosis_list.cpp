@@ -1,0 +1,80 @@
+#include "engine/prognosis_list.h"
+
+#include "engine/date_value.h"
+
+#include <QLocale>
+
+namespace {
+
+// The locale's names, looked up once per list rather than once per line.
+class DateNames {
+public:
+    DateNames()
+    {
+        const QLocale locale;
+        for (int day = 1; day <= 7; ++day)
+            m_days[day - 1] = locale.standaloneDayName(day, QLocale::ShortFormat);
+        for (int month = 1; month <= 12; ++month)
+            m_months[month - 1] = locale.standaloneMonthName(month, QLocale::ShortFormat);
+    }
+
+    QString line(QDate date, DayCode code) const
+    {
+        return m_days[date.dayOfWeek() - 1] + u' '
+               + ZeroPad(QString::number(date.day()), u'0', 2) + u' ' + m_months[date.month() - 1]
+               + dayCodeSuffix(code);
+    }
+
+private:
+    std::array<QString, 7> m_days;
+    std::array<QString, 12> m_months;
+};
+
+} // namespace
+
+QString ZeroPad(const QString& text, QChar fill, int width)
+{
+    if (width <= text.size())
+        return text;
+    return QString(width - text.size(), fill) + text;
+}
+
+QString dayCodeSuffix(DayCode code)
+{
+    switch (code) {
+    case DayCode::LastMenstruation:
+        return u" last menstruation"_qs;
+    case DayCode::Menstruation:
+        return u" menstruation"_qs;
+    case DayCode::MenstruationDue:
+        return u" menstruation is due"_qs;
+    case DayCode::LowFertilityGirl:
+        return u" low fertility (girl)"_qs;
+    case DayCode::FertileDayGirl:
+        return u" fertile day (girl)"_qs;
+    case DayCode::OvulationDue:
+        return u" ovulation due (boy)"_qs;
+    case DayCode::FertileDayBoy:
+        return u" fertile day (boy)"_qs;
+    case DayCode::LowFertilityBoy:
+        return u" low fertility (boy)"_qs;
+    case DayCode::NoCode:
+        break;
+    }
+    return {};
+}
+
+QString PrognosisLine(const CycleTimeline& timeline, int index)
+{
+    return DateNames().line(timeline.DayDates[index], timeline.DayCodes[index]);
+}
+
+QStringList BuildPrognosisList(const CycleTimeline& timeline)
+{
+    const DateNames names;
+    QStringList lines;
+    lines.reserve(timeline.rowCount());
+    for (int k = timeline.MDateIndex(); k <= CycleTimeline::LastIndex; ++k)
+        lines.append(names.line(timeline.DayDates[k], timeline.DayCodes[k]));
+    return lines;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/cycle_timeline.h"
+
+#include <QStringList>
+
+// `text` with `fill` in front up to `width` characters; never cut.
+QString ZeroPad(const QString& text, QChar fill, int width);
+
+// What a list line says after the date, starting with its own blank; "" for NoCode.
+QString dayCodeSuffix(DayCode code);
+
+// "Mon 01 Mar last menstruation": the line of timeline index `index`.
+QString PrognosisLine(const CycleTimeline& timeline, int index);
+
+// One line per day from the last menstruation date to the end of the window.
+QStringList BuildPrognosisList(const CycleTimeline& timeline);

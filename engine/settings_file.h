@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/cycle_settings.h"
+#include "engine/profile_file.h"
+
+#include <functional>
+
+class Clock;
+
+// The program's settings file: five keys in three sections of a profile file.
+class SettingsFile {
+public:
+    static constexpr auto FileName = "Zindara.INI";
+
+    SettingsFile(QString path, const Clock& clock);
+
+    const QString& path() const { return m_file.path(); }
+
+    // Reads the date text, the three lengths and the goal, runs `beforeDate`, then
+    // converts the date. A conversion failure throws and ends the load at that step:
+    // what was stored before stays stored, the rest keeps its previous value.
+    void LoadSettings(CycleSettings& settings, const std::function<void()>& beforeDate = {}) const;
+
+    // Each throws "Unable to write to <path>" at the first key the file system refuses.
+    void WriteLastMenstruation(DateValue date) const;
+    void WriteCycleParameters(DateValue date, int menses, int cycle, int lutealPhase) const;
+    void WriteGoal(bool goalConceive) const;
+
+private:
+    void write(QStringView section, QStringView key, const QString& value) const;
+
+    ProfileFile m_file;
+    const Clock& m_clock;
+};
+
+// An optional sign and decimal digits within 32 bits; throws the integer conversion error.
+int toInteger(const QString& text);

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Zindara, builds it, and starts it or runs its checks.
+#   ./quickstart.sh run            build and start the program
+#   ./quickstart.sh test           build and run every test through CTest
+#   ./quickstart.sh sanitize       the tests again under AddressSanitizer and UBSan
+#   ./quickstart.sh fuzz [SECONDS] build the fuzz target with clang and run it (default 60 s)
+#   ./quickstart.sh bench          build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+packages=(
+    cmake ninja-build g++ clang libclang-rt-14-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
+    qt6-svg-dev libqt6sql6-sqlite libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-dejavu-core fonts-liberation2 fonts-comic-neue
+    poppler-utils xvfb xauth
+)
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Zindara needs these Debian packages: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing ${missing[*]}"
+    if ! { "${sudo[@]}" apt-get update -qq &&
+           DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+        echo "Could not install: ${missing[*]}. Install them with apt-get and run this again." >&2
+        exit 1
+    fi
+}
+
+jobs=$(nproc)
+
+build() { # build DIR [cmake options...]
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$jobs"
+}
+
+command=${1:-run}
+install_missing
+case "$command" in
+run)
+    build build
+    exec ./build/zindara
+    ;;
+test)
+    build build
+    ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
+    ;;
+sanitize)
+    build build-sanitize -DZINDARA_SANITIZE=ON -DZINDARA_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --timeout 900
+    ;;
+fuzz)
+    seconds=${2:-60}
+    CC=clang CXX=clang++ build build-fuzz -DZINDARA_FUZZ=ON -DZINDARA_TESTS=OFF -DZINDARA_BENCH=OFF
+    mkdir -p build-fuzz/corpus
+    ./build-fuzz/fuzz/settings_file_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
+        build-fuzz/corpus fuzz/seeds
+    ;;
+bench)
+    build build
+    for benchmark in build/bench/*_bench; do "$benchmark"; done
+    ;;
+*)
+    echo "usage: $0 run|test|sanitize|fuzz [SECONDS]|bench" >&2
+    exit 2
+    ;;
+esac

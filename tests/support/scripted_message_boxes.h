@@ -1,0 +1,37 @@
+#pragma once
+
+#include "controls/message_boxes.h"
+
+#include <QList>
+
+#include <deque>
+
+// Records every box the program shows and answers with the buttons a test queued;
+// a box nobody scripted is answered with its first button.
+class ScriptedMessageBoxes final : public MessageBoxes {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        friend bool operator==(const Box&, const Box&) = default;
+    };
+
+    QMessageBox::StandardButton ask(const QString& title, const QString& text,
+                                    QMessageBox::Icon icon,
+                                    QMessageBox::StandardButtons buttons) override;
+
+    void answerNext(QMessageBox::StandardButton button) { m_answers.push_back(button); }
+
+    const QList<Box>& shown() const { return m_shown; }
+    QStringList texts() const;
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<Box> m_shown;
+    std::deque<QMessageBox::StandardButton> m_answers;
+};
+
+// For readable failures in gtest.
+void PrintTo(const ScriptedMessageBoxes::Box& box, std::ostream* os);
