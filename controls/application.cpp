@@ -4,29 +4,31 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 
 Application::Application(const Clock& clock, MessageBoxes& boxes, QString executableDirectory)
     : m_clock(clock)
     , m_boxes(boxes)
     , m_executableDirectory(std::move(executableDirectory))
-    , m_guard([this](const QString& text) { showError(text); })
-{
-}
+    , m_guard([this](const QString& text) { showError(text); }) {}
 
-QString Application::programDirectory()
-{
+QString Application::programDirectory() {
     return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath());
 }
 
-void Application::HelpContext(int topic)
-{
+void Application::installFontSubstitutes() {
+    QFont::insertSubstitutions(u"MS Sans Serif"_qs, {u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
+    QFont::insertSubstitutions(u"Comic Sans MS"_qs, {u"Comic Neue"_qs, u"DejaVu Sans"_qs});
+    QFont::insertSubstitutions(u"Courier New"_qs, {u"Liberation Mono"_qs, u"DejaVu Sans Mono"_qs});
+}
+
+void Application::HelpContext(int topic) {
     if (!m_helpHook)
         return;
     bool callHelp = true;
     m_helpHook(HelpCommand::Context, topic, callHelp);
 }
 
-void Application::showError(const QString& text) const
-{
+void Application::showError(const QString& text) const {
     m_boxes.showError(m_title, text);
 }

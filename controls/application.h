@@ -2,9 +2,8 @@
 
 #include "controls/error_guard.h"
 
-#include <QString>
-
 #include <functional>
+#include <QString>
 
 class Clock;
 class MessageBoxes;
@@ -29,6 +28,8 @@ public:
 
     // The normalised directory of the running executable.
     static QString programDirectory();
+    // Free stand-ins for the fonts the windows name.
+    static void installFontSubstitutes();
 
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }

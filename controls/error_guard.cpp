@@ -4,8 +4,7 @@
 
 #include <QString>
 
-void ErrorGuard::run(const std::function<void()>& handler) const noexcept
-{
+void ErrorGuard::run(const std::function<void()>& handler) const noexcept {
     try {
         handler();
     } catch (const Error& error) {

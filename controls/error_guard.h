@@ -10,14 +10,13 @@ class ErrorGuard {
 public:
     using Reporter = std::function<void(const QString& text)>;
 
-    explicit ErrorGuard(Reporter report) : m_report(std::move(report)) {}
+    explicit ErrorGuard(Reporter report)
+        : m_report(std::move(report)) {}
 
     void run(const std::function<void()>& handler) const noexcept;
 
     // The same, as a slot for connect().
-    template<typename Handler>
-    auto slot(Handler handler) const
-    {
+    template <typename Handler> auto slot(Handler handler) const {
         return [this, handler](auto&&...) { run(handler); };
     }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDate>
-#include <QtGlobal>
-
 #include <array>
 #include <optional>
+#include <QDate>
+#include <QtGlobal>
 
 struct CycleSettings;
 

@@ -1,5 +1,6 @@
 #include "engine/date_text.h"
 
+#include <QCalendar>
 #include <QLocale>
 
 namespace {
@@ -60,13 +61,16 @@ std::optional<QDate> readShortDate(const QString& text, QDate today)
     if (const QDate fourDigit = locale.toDate(text, shortDateFormat()); fourDigit.isValid())
         return fourDigit;
 
+    // Qt places two-digit years in the 1900s, where 29 February 1900 does not exist; the
+    // Julian calendar has it, so it reads the parts, and the year is then moved into the
+    // window.
+    const QCalendar julian(QCalendar::System::Julian);
     const QString twoDigitFormat = withYearField(locale.dateFormat(QLocale::ShortFormat), u"yy");
-    const QDate parsed = locale.toDate(text, twoDigitFormat);
+    const QDate parsed = locale.toDate(text, twoDigitFormat, julian);
     if (!parsed.isValid())
         return std::nullopt;
-    // Qt places two-digit years in the 1900s; move the date into the window.
-    const int year = yearNearest(parsed.year() % 100, today.year());
-    const QDate placed(year, parsed.month(), parsed.day());
+    const QCalendar::YearMonthDay parts = julian.partsFromDate(parsed);
+    const QDate placed(yearNearest(parts.year % 100, today.year()), parts.month, parts.day);
     if (!placed.isValid())
         return std::nullopt;
     return placed;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <QDate>
 #include <QString>
-
-#include <optional>
 
 // Short dates in the locale's format, with a two-digit year always written as four
 // digits so that a stored date reads back as the same day in any century.

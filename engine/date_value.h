@@ -9,7 +9,8 @@
 class DateValue {
 public:
     constexpr DateValue() = default;
-    constexpr explicit DateValue(double days) : m_days(days) {}
+    constexpr explicit DateValue(double days)
+        : m_days(days) {}
 
     static DateValue fromDate(QDate date);
     static DateValue fromDateTime(const QDateTime& dateTime);

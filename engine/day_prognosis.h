@@ -2,9 +2,8 @@
 
 #include "engine/cycle_timeline.h"
 
-#include <QString>
-
 #include <optional>
+#include <QString>
 
 // How the day panel explains a day: its text, whether the mascot flutters, and the
 // background's end colour as 0xRRGGBB.

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
+#include <QString>
 
 // The one exception type of the program. Its text is shown to the user as it stands,
 // so it is always the exact user-facing message.
 class Error : public std::exception {
 public:
-    explicit Error(QString text) : m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}
+    explicit Error(QString text)
+        : m_text(std::move(text))
+        , m_utf8(m_text.toUtf8()) {}
 
     const QString& text() const noexcept { return m_text; }
     const char* what() const noexcept override { return m_utf8.constData(); }

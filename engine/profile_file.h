@@ -9,7 +9,8 @@ class ProfileFile {
 public:
     static constexpr qsizetype MaxValueLength = 2047;
 
-    explicit ProfileFile(QString path) : m_path(std::move(path)) {}
+    explicit ProfileFile(QString path)
+        : m_path(std::move(path)) {}
 
     const QString& path() const { return m_path; }
 

@@ -1,11 +1,280 @@
 #include "main_window/form1.h"
 
+#include "controls/animated_picture.h"
 #include "controls/application.h"
+#include "controls/gradient_background.h"
+#include "controls/list_box.h"
+#include "controls/mascot_frames.h"
+#include "controls/month_button.h"
+#include "controls/month_calendar.h"
+#include "controls/mouse_hook.h"
+#include "controls/panel_status_bar.h"
+#include "controls/radio_button.h"
+#include "controls/shadow_label.h"
+#include "controls/text_printer_output.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QPushButton* pushButton(const QString& caption, QStyle::StandardPixmap picture, QRect place,
+                        QWidget* parent) {
+    auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
+    button->setGeometry(place);
+    // Enter on a focused button clicks that button, as on every other desktop.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
 
 TForm1::TForm1(Application& app, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_app(app)
-{
+    , m_printerFactory([] { return std::make_unique<DefaultPrinterOutput>(); }) {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"Fertility Calendar"_qs);
+    setFont(pixelFont(u"MS Sans Serif"_qs, 11));
+    setFixedSize(WideWidth, 523);
+    move(129, 108);
+
+    createControls();
+    connectHandlers();
+    connectHoverTexts();
+    // An error while the window is created is shown, and the creation goes on.
+    m_app.guard().run([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setDialogs(QDialog* aboutForm, TSettingsForm* settingsForm) {
+    m_aboutForm = aboutForm;
+    m_settingsForm = settingsForm;
+}
+
+void TForm1::createControls() {
+    SRGradient1 = new GradientBackground(this);
+    SRGradient1->setObjectName(u"SRGradient1"_qs);
+    SRGradient1->setGeometry(0, 0, 555, 497);
+    SRGradient1->setStartColor(Qt::white);
+    SRGradient1->setEndColor(QColor(255, 102, 255));
+
+    RxGIFAnimator = new AnimatedPicture(this);
+    RxGIFAnimator->setObjectName(u"RxGIFAnimator"_qs);
+    RxGIFAnimator->setGeometry(8, 8, 50, 41);
+    RxGIFAnimator->setFrames(mascotFrames(QSize(50, 41)), 100);
+    RxGIFAnimator->setToolTip(u"Flutters when you are fertile.\nClick me !"_qs);
+
+    SRLabel1 = new ShadowLabel(u"Zindara "_qs, this);
+    SRLabel1->setObjectName(u"SRLabel1"_qs);
+    SRLabel1->setGeometry(64, 24, 182, 53);
+    SRLabel1->setFont(pixelFont(u"Comic Sans MS"_qs, 37, true, true));
+    SRLabel1->setStyleSheet(u"color: rgb(255, 104, 0)"_qs);
+    SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
+    SRLabel1->setToolTip(u"Click me for a quickstart."_qs);
+
+    for (QLabel** label : {&TodayLbl, &InfoLbl}) {
+        *label = new QLabel(this);
+        (*label)->setStyleSheet(u"color: rgb(0, 0, 255)"_qs);
+        (*label)->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    TodayLbl->setObjectName(u"TodayLbl"_qs);
+    TodayLbl->move(40, 112);
+    TodayLbl->setFont(pixelFont(u"MS Sans Serif"_qs, 13, true));
+    InfoLbl->setObjectName(u"InfoLbl"_qs);
+    InfoLbl->move(40, 136);
+    InfoLbl->setFont(pixelFont(u"MS Sans Serif"_qs, 13));
+
+    createNavigation();
+    createGroups();
+    createButtons();
+    createListPanel();
+
+    StatusBar1 = new PanelStatusBar({270, 250}, this);
+    StatusBar1->setObjectName(u"StatusBar1"_qs);
+    StatusBar1->setGeometry(0, 496, 555, 27);
+}
+
+void TForm1::createNavigation() {
+    SpeedButton4 = new QToolButton(this);
+    SpeedButton4->setObjectName(u"SpeedButton4"_qs);
+    SpeedButton4->setGeometry(24, 232, 25, 25);
+    SpeedButton4->setArrowType(Qt::LeftArrow);
+    SpeedButton4->setAutoRaise(true);
+    SpeedButton4->setToolTip(u"Previous month"_qs);
+    SpeedButton4->setAccessibleName(u"Previous month"_qs);
+
+    TodayBtn = new MonthButton(this);
+    TodayBtn->setObjectName(u"TodayBtn"_qs);
+    TodayBtn->setGeometry(48, 232, 151, 25);
+    TodayBtn->setFont(pixelFont(u"Comic Sans MS"_qs, 16, true, true));
+    TodayBtn->setStyleSheet(u"color: rgb(48, 104, 255)"_qs);
+    TodayBtn->setToolTip(u"Click for today"_qs);
+
+    SpeedButton5 = new QToolButton(this);
+    SpeedButton5->setObjectName(u"SpeedButton5"_qs);
+    SpeedButton5->setGeometry(200, 232, 23, 25);
+    SpeedButton5->setArrowType(Qt::RightArrow);
+    SpeedButton5->setAutoRaise(true);
+    SpeedButton5->setToolTip(u"Next month"_qs);
+    SpeedButton5->setAccessibleName(u"Next month"_qs);
+
+    Kalender = new MonthCalendar(m_app.clock(), m_app.guard(), this);
+    Kalender->setObjectName(u"Kalender"_qs);
+    Kalender->setGeometry(24, 256, 201, 115);
+    Kalender->setAccessibleName(u"Calendar"_qs);
+}
+
+void TForm1::createGroups() {
+    const ErrorGuard& guard = m_app.guard();
+    const auto radio = [&](const QString& name, const QString& caption, QRect place,
+                           QGroupBox* group) {
+        auto* button = new RadioButton(caption, guard, group);
+        button->setObjectName(name);
+        button->setGeometry(place);
+        // Moving over a radio button says nothing, not even the group's text.
+        button->setAttribute(Qt::WA_NoMousePropagation);
+        return button;
+    };
+
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(u"GroupBox1"_qs);
+    GroupBox1->setAutoFillBackground(true);
+    GroupBox1->setGeometry(24, 371, 201, 35);
+    GroupBox1->setAccessibleName(u"Display mode"_qs);
+    MenstruationRB = radio(u"MenstruationRB"_qs, u"Menstruation"_qs, {8, 12, 89, 17}, GroupBox1);
+    FertileDaysRB = radio(u"FertileDaysRB"_qs, u"Fertile days"_qs, {104, 12, 81, 17}, GroupBox1);
+    FertileDaysRB->setChecked(true);
+
+    // The set-date button lies under the goal group and shows only when the group hides.
+    MDateSet = new QPushButton(u"Set a new menstruation date"_qs, this);
+    MDateSet->setObjectName(u"MDateSet"_qs);
+    MDateSet->setGeometry(24, 406, 201, 37);
+    MDateSet->setAutoDefault(true);
+    MDateSet->setAttribute(Qt::WA_NoMousePropagation);
+
+    GroupBox2 = new QGroupBox(this);
+    GroupBox2->setObjectName(u"GroupBox2"_qs);
+    // Opaque, so that it covers the set-date button while it is shown.
+    GroupBox2->setAutoFillBackground(true);
+    GroupBox2->setGeometry(24, 405, 201, 41);
+    GroupBox2->setToolTip(u"Goal"_qs);
+    GroupBox2->setAccessibleName(u"Goal"_qs);
+    ConceiveRB = radio(u"ConceiveRB"_qs, u"Conceive"_qs, {8, 12, 81, 17}, GroupBox2);
+    AvoidRB = radio(u"AvoidRB"_qs, u"Avoid pregnancy"_qs, {88, 12, 105, 17}, GroupBox2);
+    ConceiveRB->setChecked(true);
+}
+
+void TForm1::createButtons() {
+    SettingsBtn =
+        pushButton(u" &Settings"_qs, QStyle::SP_FileDialogDetailedView, {24, 200, 97, 25}, this);
+    SettingsBtn->setObjectName(u"SettingsBtn"_qs);
+
+    ListBtn =
+        pushButton(u"Open &List "_qs, QStyle::SP_FileDialogListView, {128, 200, 97, 25}, this);
+    ListBtn->setObjectName(u"ListBtn"_qs);
+    // The picture stands to the right of the caption.
+    ListBtn->setLayoutDirection(Qt::RightToLeft);
+    ListBtn->setDefault(true);
+
+    HelpBtn = pushButton(u"&Help"_qs, QStyle::SP_DialogHelpButton, {24, 456, 65, 25}, this);
+    HelpBtn->setObjectName(u"HelpBtn"_qs);
+    AboutBtn = pushButton(u"&About"_qs, QStyle::SP_MessageBoxInformation, {88, 456, 65, 25}, this);
+    AboutBtn->setObjectName(u"AboutBtn"_qs);
+    QuitBtn = pushButton(u" &Quit"_qs, QStyle::SP_DialogCloseButton, {152, 456, 73, 25}, this);
+    QuitBtn->setObjectName(u"QuitBtn"_qs);
+}
+
+void TForm1::createListPanel() {
+    ListBox1 = new ListBox(m_app.guard(), this);
+    ListBox1->setObjectName(u"ListBox1"_qs);
+    ListBox1->setGeometry(280, 24, 241, 425);
+    QFont fixed = pixelFont(u"Courier New"_qs, 11);
+    fixed.setStyleHint(QFont::TypeWriter);
+    ListBox1->setFont(fixed);
+    ListBox1->setAccessibleName(u"Prognosis list"_qs);
+
+    CloseListBtn =
+        pushButton(u" &Close List"_qs, QStyle::SP_DialogCloseButton, {288, 456, 105, 25}, this);
+    CloseListBtn->setObjectName(u"CloseListBtn"_qs);
+    BitBtn4 =
+        pushButton(u" &Print List"_qs, QStyle::SP_DialogSaveButton, {408, 456, 105, 25}, this);
+    BitBtn4->setObjectName(u"BitBtn4"_qs);
+}
+
+void TForm1::connectHandlers() {
+    const ErrorGuard& guard = m_app.guard();
+    const auto onClicked = [&](QAbstractButton* button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this,
+                guard.slot([this, handler] { (this->*handler)(); }));
+    };
+    onClicked(SettingsBtn, &TForm1::SettingsBtnClick);
+    onClicked(ListBtn, &TForm1::ListBtnClick);
+    onClicked(SpeedButton4, &TForm1::SpeedButton4Click);
+    onClicked(TodayBtn, &TForm1::TodayBtnClick);
+    onClicked(SpeedButton5, &TForm1::SpeedButton5Click);
+    onClicked(MDateSet, &TForm1::MDateSetClick);
+    onClicked(HelpBtn, &TForm1::HelpBtnClick);
+    onClicked(AboutBtn, &TForm1::AboutBtnClick);
+    onClicked(QuitBtn, &TForm1::QuitBtnClick);
+    onClicked(CloseListBtn, &TForm1::CloseListBtnClick);
+    onClicked(BitBtn4, &TForm1::BitBtn4Click);
+
+    MenstruationRB->OnClick = [this] { MenstruationRBClick(); };
+    FertileDaysRB->OnClick = [this] { FertileDaysRBClick(); };
+    ConceiveRB->OnClick = [this] { ConceiveRBClick(); };
+    AvoidRB->OnClick = [this] { AvoidRBClick(); };
+
+    Kalender->OnChange = [this] { KalenderChange(); };
+    Kalender->OnClick = [this] { KalenderClick(); };
+    Kalender->OnDblClick = [this] { KalenderDblClick(); };
+    Kalender->OnMonthChange = [this] { KalenderMonthChange(); };
+    ListBox1->OnClick = [this] { ListBox1Click(); };
+
+    MouseHook::onClick(SRLabel1, guard, [this] { SRLabel1Click(); });
+    MouseHook::onClick(RxGIFAnimator, guard, [this] { RxGIFAnimatorClick(); });
+}
+
+void TForm1::setOuterWidth(int width) {
+    m_outerWidth = width;
+    const int frame = frameGeometry().width() - geometry().width();
+    setFixedWidth(width - frame);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // The frame is known only once the window is on the screen.
+    setOuterWidth(m_outerWidth);
+    QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Every way of closing goes through Quit, which may keep the program running.
+    if (!m_quit)
+        m_app.guard().run([this] { FormClose(); });
+    event->setAccepted(m_quit);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // The list button is the window's default button: Enter clicks it wherever the
+    // focus is, unless another button takes the key itself.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ListBtn->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

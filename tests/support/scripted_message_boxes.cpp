@@ -4,8 +4,7 @@
 
 QMessageBox::StandardButton ScriptedMessageBoxes::ask(const QString& title, const QString& text,
                                                       QMessageBox::Icon icon,
-                                                      QMessageBox::StandardButtons buttons)
-{
+                                                      QMessageBox::StandardButtons buttons) {
     m_shown.append(Box{title, text, icon, buttons});
     if (!m_answers.empty()) {
         const QMessageBox::StandardButton answer = m_answers.front();
@@ -20,17 +19,15 @@ QMessageBox::StandardButton ScriptedMessageBoxes::ask(const QString& title, cons
     return QMessageBox::NoButton;
 }
 
-QStringList ScriptedMessageBoxes::texts() const
-{
+QStringList ScriptedMessageBoxes::texts() const {
     QStringList result;
     for (const Box& box : m_shown)
         result.append(box.text);
     return result;
 }
 
-void PrintTo(const ScriptedMessageBoxes::Box& box, std::ostream* os)
-{
+void PrintTo(const ScriptedMessageBoxes::Box& box, std::ostream* os) {
     *os << "{title \"" << box.title.toStdString() << "\", text \"" << box.text.toStdString()
-        << "\", icon " << box.icon << ", buttons 0x" << std::hex << box.buttons.toInt()
-        << std::dec << "}";
+        << "\", icon " << box.icon << ", buttons 0x" << std::hex << box.buttons.toInt() << std::dec
+        << "}";
 }

@@ -2,9 +2,8 @@
 
 #include "controls/message_boxes.h"
 
-#include <QList>
-
 #include <deque>
+#include <QList>
 
 // Records every box the program shows and answers with the buttons a test queued;
 // a box nobody scripted is answered with its first button.

@@ -10,14 +10,12 @@ public:
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
 
-    void write(const QString& name, const QByteArray& bytes) const
-    {
+    void write(const QString& name, const QByteArray& bytes) const {
         QFile file(filePath(name));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }
-    QByteArray read(const QString& name) const
-    {
+    QByteArray read(const QString& name) const {
         QFile file(filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

@@ -1,0 +1,47 @@
+#include "controls/date_field.h"
+
+#include "controls/error_guard.h"
+#include "engine/date_text.h"
+#include "engine/error.h"
+
+#include <QCalendarWidget>
+#include <QScopedValueRollback>
+
+DateField::DateField(const ErrorGuard& guard, QWidget* parent)
+    : QDateEdit(parent)
+    , m_guard(guard) {
+    setCalendarPopup(true);
+    setDisplayFormat(shortDateFormat());
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        if (!m_settingDate && OnChange)
+            m_guard.run(OnChange);
+    });
+}
+
+void DateField::setDate(QDate date) {
+    if (date < minimumDate())
+        throw Error(
+            QStringLiteral("Date is less than minimum of %1").arg(shortDateText(minimumDate())));
+    if (date > maximumDate())
+        throw Error(QStringLiteral("Date exceeds maximum of %1").arg(shortDateText(maximumDate())));
+    const QScopedValueRollback<bool> quiet(m_settingDate, true);
+    QDateEdit::setDate(date);
+}
+
+void DateField::setMinimum(QDate date) {
+    const QScopedValueRollback<bool> quiet(m_settingDate, true);
+    setMinimumDate(date);
+}
+
+void DateField::setMaximum(QDate date) {
+    const QScopedValueRollback<bool> quiet(m_settingDate, true);
+    setMaximumDate(date);
+}
+
+void DateField::setCalendarColor(const QColor& color) {
+    QCalendarWidget* calendar = calendarWidget();
+    QPalette palette = calendar->palette();
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Window, color);
+    calendar->setPalette(palette);
+}

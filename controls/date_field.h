@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <QDateEdit>
+
+class ErrorGuard;
+
+// A day in the program's short date format, edited part by part with the keyboard or
+// picked from a drop-down month calendar, inside an inclusive range.
+class DateField : public QDateEdit {
+    Q_OBJECT
+
+public:
+    explicit DateField(const ErrorGuard& guard, QWidget* parent = nullptr);
+
+    // Unlike QDateEdit's setter, a date outside the range is refused with an error and
+    // the field keeps its date.
+    void setDate(QDate date);
+
+    // A shown date outside the new bound moves onto it without a change event.
+    void setMinimum(QDate date);
+    void setMaximum(QDate date);
+
+    // The background of the drop-down calendar and of its month.
+    void setCalendarColor(const QColor& color);
+
+    // Runs when the user changes the date; dates set by code raise nothing.
+    std::function<void()> OnChange;
+
+private:
+    const ErrorGuard& m_guard;
+    bool m_settingDate = false;
+};

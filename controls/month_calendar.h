@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/date_value.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class Clock;
+class ErrorGuard;
+
+// A Sunday-first month grid with a mark per day. Its events are plain callbacks that run
+// synchronously inside the operations, so the handlers nest in the order the operations
+// fire them and an error thrown by a handler ends the whole operation.
+class MonthCalendar : public QWidget {
+    Q_OBJECT
+
+public:
+    // A grid position: row 0 is the header, rows 1 to 6 are the weeks, columns run
+    // Sunday to Saturday. The 1st of the month stands in row 1.
+    struct Cell {
+        int row = 0;
+        int column = 0;
+
+        friend bool operator==(const Cell&, const Cell&) = default;
+    };
+
+    static constexpr int rowCount = 7;
+    static constexpr int columnCount = 7;
+
+    MonthCalendar(const Clock& clock, const ErrorGuard& guard, QWidget* parent = nullptr);
+
+    DateValue SelectedDate() const { return m_selectedDate; }
+    void setSelectedDate(DateValue value);
+    int Day() const;
+    // Takes the clock's time of day, not the old one.
+    void setDay(int day);
+    int MonthDayCount() const;
+
+    // Days 1 to 31 of the shown month.
+    bool DayMark(int day) const;
+    void setDayMark(int day, bool marked);
+    QColor MarkedColor() const { return m_markedColor; }
+    // Repaints nothing by itself; the mark writes that follow it do.
+    void setMarkedColor(const QColor& color) { m_markedColor = color; }
+
+    void ShowNextMonth();
+    void ShowPreviousMonth();
+
+    std::function<void()> OnBeforeChange;
+    std::function<void()> OnChange;
+    std::function<void()> OnMonthChange;
+    std::function<void()> OnYearChange;
+    std::function<void()> OnClick;
+    std::function<void()> OnDblClick;
+    std::function<void()> OnMouseMove;
+
+    QRect cellRect(int row, int column) const;
+    // The cell of a day of the shown month.
+    QRect dayRect(int day) const;
+    std::optional<Cell> cellAt(QPoint position) const;
+    // The day of month a cell shows, or 0 for the header and the blank cells.
+    int dayAt(Cell cell) const;
+    // Where the selection is drawn; a mouse press moves it before the date follows.
+    Cell selectedCell() const { return m_selectedCell; }
+    QDate today() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int firstColumn() const;
+    Cell cellOfDay(int day) const;
+    int columnEdge(int column) const;
+    int rowEdge(int row) const;
+
+    void rebuildGrid();
+    void selectCell(Cell cell);
+    void clearMarksForNewMonth();
+    void stepMonth(int months);
+
+    void pressAt(QPoint position);
+    void releaseClick();
+    void moveByKey(int key);
+    void moveSelectionTo(Cell target);
+    void click(bool selectionMoved);
+
+    void paintHeaderCell(QPainter& painter, int column) const;
+    void paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const;
+
+    const Clock& m_clock;
+    const ErrorGuard& m_guard;
+    DateValue m_selectedDate;
+    Cell m_selectedCell;
+    std::array<bool, 31> m_marks{};
+    QColor m_markedColor{0, 255, 255};
+    // Set by a press on a day or blank cell, so that its release counts as a click.
+    bool m_clickPending = false;
+    bool m_pressMovedSelection = false;
+};

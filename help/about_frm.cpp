@@ -1,0 +1,204 @@
+#include "help/about_frm.h"
+
+#include "controls/application.h"
+#include "controls/gradient_background.h"
+#include "controls/link_label.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QSvgRenderer>
+
+namespace {
+
+// Point sizes of the window's design, at 96 dots per inch.
+int pixels(int points)
+{
+    return (points * 96 + 36) / 72;
+}
+
+QFont designFont(const QString& family, int points, bool bold, bool italic = false)
+{
+    QFont result(family);
+    result.setPixelSize(pixels(points));
+    result.setBold(bold);
+    result.setItalic(italic);
+    return result;
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+// The picture at its own size, as the window was designed around it.
+QPixmap picture(const QString& resource, QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(resource).render(&painter);
+    return pixmap;
+}
+
+const QColor Orange(255, 104, 0);
+const QColor Brown(144, 48, 0);
+const QColor Navy(0, 0, 128);
+const QColor Blue(0, 0, 255);
+
+} // namespace
+
+TAboutFrm::TAboutFrm(Application& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_app(app)
+{
+    setObjectName(u"AboutFrm"_qs);
+    setWindowTitle(tr("About this program"));
+    setFont(designFont(u"MS Sans Serif"_qs, 8, false));
+    setFixedSize(417, 297);
+    move(387, 205);
+
+    SRGradient1 = new GradientBackground(this);
+    SRGradient1->setObjectName(u"SRGradient1"_qs);
+    SRGradient1->setGeometry(0, 0, 417, 297);
+    SRGradient1->setStartColor(palette().color(QPalette::Active, QPalette::Highlight));
+    SRGradient1->setEndColor(QColor(255, 152, 0));
+
+    createPictures();
+    createLabels();
+    createLinks();
+    createButtons();
+    setTabOrder(BitBtn1, BitBtn2);
+    connectHandlers();
+}
+
+void TAboutFrm::createPictures()
+{
+    Image1 = new QLabel(this);
+    Image1->setObjectName(u"Image1"_qs);
+    Image1->setGeometry(0, 0, 145, 297);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(picture(u":/images/about_photo.svg"_qs, QSize(140, 300)));
+    Image1->setToolTip(tr("Moonrise over the meadow"));
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(u"Image2"_qs);
+    Image2->setGeometry(224, 248, 33, 41);
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->setPixmap(picture(u":/images/about_icon.svg"_qs, QSize(32, 32)));
+    Image2->setToolTip(tr("Zindara the butterfly"));
+}
+
+void TAboutFrm::createLabels()
+{
+    SRLabel1 = new LinkLabel(u"Zindara "_qs, m_app.guard(), this);
+    SRLabel1->setObjectName(u"SRLabel1"_qs);
+    SRLabel1->setGeometry(168, 8, 182, 53);
+    SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, 28, true, true));
+    setTextColor(SRLabel1, Orange);
+    SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
+    SRLabel1->setToolTip(tr("Even the Pope loves this program"));
+
+    SRLabel3 = new ShadowLabel(u"Menstrual cycle  and  \nfertility Calendar"_qs, this);
+    SRLabel3->setObjectName(u"SRLabel3"_qs);
+    SRLabel3->setGeometry(168, 64, 210, 54);
+    SRLabel3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SRLabel3->setFont(designFont(u"Comic Sans MS"_qs, 14, true, true));
+    setTextColor(SRLabel3, Brown);
+
+    SRLabel4 = new ShadowLabel(u"Version 2.0"_qs, this);
+    SRLabel4->setObjectName(u"SRLabel4"_qs);
+    SRLabel4->setGeometry(168, 136, 92, 20);
+    SRLabel4->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    setTextColor(SRLabel4, Navy);
+
+    SRLabel2 = new LinkLabel(tr("© 2026 the Zindara developers"), m_app.guard(), this);
+    SRLabel2->setObjectName(u"SRLabel2"_qs);
+    SRLabel2->setGeometry(168, 200, 215, 16);
+    SRLabel2->setFont(designFont(u"MS Sans Serif"_qs, 10, false));
+    setTextColor(SRLabel2, Navy);
+    SRLabel2->setToolTip(tr("Click me for disclaimer."));
+}
+
+void TAboutFrm::createLinks()
+{
+    SRLabel5 = new LinkLabel(tr("Homepage"), m_app.guard(), this);
+    SRLabel5->setObjectName(u"SRLabel5"_qs);
+    SRLabel5->setGeometry(168, 224, 72, 21);
+    SRLabel5->setLink(LinkLabel::LinkType::WWW, HomePage);
+    SRLabel5->setToolTip(HomePage);
+
+    SRLabel6 = new LinkLabel(tr("E-mail"), m_app.guard(), this);
+    SRLabel6->setObjectName(u"SRLabel6"_qs);
+    SRLabel6->setGeometry(168, 256, 46, 21);
+    SRLabel6->setLink(LinkLabel::LinkType::EMail, MailAddress);
+    SRLabel6->setToolTip(MailAddress);
+
+    for (LinkLabel* link : {SRLabel5, SRLabel6}) {
+        link->setFont(designFont(u"Comic Sans MS"_qs, 11, true));
+        setTextColor(link, Blue);
+        link->setHoverColor(Brown);
+    }
+}
+
+void TAboutFrm::createButtons()
+{
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                              tr(" &More.."), this);
+    BitBtn2->setObjectName(u"BitBtn2"_qs);
+    BitBtn2->setGeometry(280, 256, 65, 25);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr(" &OK"), this);
+    BitBtn1->setObjectName(u"BitBtn1"_qs);
+    BitBtn1->setGeometry(352, 256, 51, 25);
+    BitBtn1->setDefault(true);
+}
+
+void TAboutFrm::connectHandlers()
+{
+    const ErrorGuard& guard = m_app.guard();
+    connect(BitBtn1, &QPushButton::clicked, this, guard.slot([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guard.slot([this] { BitBtn2Click(); }));
+    SRLabel1->OnClick = [this] { SRLabel1Click(); };
+    SRLabel2->OnClick = [this] { SRLabel2Click(); };
+}
+
+void TAboutFrm::BitBtn1Click()
+{
+    accept();
+}
+
+void TAboutFrm::BitBtn2Click()
+{
+    m_app.HelpContext(8);
+}
+
+void TAboutFrm::SRLabel1Click()
+{
+    m_app.HelpContext(0);
+}
+
+void TAboutFrm::SRLabel2Click()
+{
+    m_app.HelpContext(9);
+}
+
+void TAboutFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Every showing starts on OK, so Enter closes the box.
+    (void)0;
+}
+
+void TAboutFrm::keyPressEvent(QKeyEvent* event)
+{
+    // The box closes through OK only.
+    if (event->key() == Qt::Key_F35) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

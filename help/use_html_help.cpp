@@ -1,0 +1,33 @@
+#include "help/use_html_help.h"
+
+#include "controls/application.h"
+#include "help/html_help_viewer.h"
+
+TUseHTMLHelp::TUseHTMLHelp(const Application& app, HtmlHelpViewer& viewer)
+    : m_app(app)
+    , m_viewer(viewer)
+{
+}
+
+bool TUseHTMLHelp::RouteHelp(quint16 command, qint32 data, bool& callHelp)
+{
+    callHelp = false;
+    // The help file is read anew: the main window's reload may set it at any time.
+    const QString file = m_app.helpFile();
+    switch (command) {
+    case HelpCommand::Context:
+    case HelpCommand::ContextPopup:
+        m_viewer.HtmlHelp(nullptr, file, HtmlHelpCommand::HelpContext, data);
+        break;
+    case HelpCommand::Key:
+        m_viewer.HtmlHelp(nullptr, file, HtmlHelpCommand::DisplayIndex, data);
+        break;
+    case HelpCommand::Quit:
+        m_viewer.HtmlHelp(nullptr, std::nullopt, HtmlHelpCommand::CloseAll, 0);
+        break;
+    default:
+        m_viewer.HtmlHelp(nullptr, file, HtmlHelpCommand::DisplayTopic, 0);
+        break;
+    }
+    return true;
+}

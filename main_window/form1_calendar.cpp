@@ -1,0 +1,117 @@
+// Calendar marks, display modes, navigation and the selected day's prognosis.
+#include "controls/animated_picture.h"
+#include "controls/application.h"
+#include "controls/gradient_background.h"
+#include "controls/list_box.h"
+#include "controls/month_button.h"
+#include "controls/month_calendar.h"
+#include "controls/panel_status_bar.h"
+#include "controls/radio_button.h"
+#include "engine/clock.h"
+#include "engine/date_text.h"
+#include "engine/day_prognosis.h"
+#include "main_window/form1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+const QColor MenstruationMark(255, 0, 0);
+const QColor FertileMark(0, 128, 0);
+// The list row shown for a day outside the timeline.
+constexpr int NoDayRow = 96;
+} // namespace
+
+void TForm1::KalenderMonthChange() {
+    markShownMonth();
+    KalenderChange();
+}
+
+void TForm1::KalenderClick() {
+    markShownMonth();
+    HelpTopic = 2;
+}
+
+void TForm1::markShownMonth() {
+    const bool menstruation = MenstruationRB->isChecked();
+    const MarkGroup group = menstruation ? MarkGroup::Menstruation : MarkGroup::FertileDays;
+    Kalender->setMarkedColor(menstruation ? MenstruationMark : FertileMark);
+    // Month and year both: the same month a year on has no prognosis.
+    const QDate shown = Kalender->SelectedDate().date();
+    for (int k = 1; k <= CycleTimeline::LastIndex; ++k) {
+        const QDate date = m_timeline.DayDates[k];
+        if (isInGroup(m_timeline.DayCodes[k], group) && date.month() == shown.month() &&
+            date.year() == shown.year())
+            Kalender->setDayMark(date.day(), true);
+    }
+}
+
+void TForm1::unmarkShownMonth() {
+    for (int day = 1; day <= Kalender->MonthDayCount(); ++day)
+        Kalender->setDayMark(day, false);
+}
+
+void TForm1::MenstruationRBClick() {
+    GroupBox2->setEnabled(false);
+    GroupBox2->setVisible(false);
+    unmarkShownMonth();
+    Kalender->setMarkedColor(MenstruationMark);
+    KalenderMonthChange();
+}
+
+void TForm1::FertileDaysRBClick() {
+    GroupBox2->setEnabled(true);
+    GroupBox2->setVisible(true);
+    unmarkShownMonth();
+    Kalender->setMarkedColor(FertileMark);
+    KalenderMonthChange();
+}
+
+void TForm1::showFertilityMode() {
+    TodayBtn->setText(MonthYearText(Kalender->SelectedDate().date()));
+    if (FertileDaysRB->isChecked())
+        FertileDaysRBClick();
+    else
+        MenstruationRBClick();
+}
+
+void TForm1::SpeedButton5Click() {
+    Kalender->ShowNextMonth();
+    Kalender->setDay(1);
+    showFertilityMode();
+}
+
+void TForm1::SpeedButton4Click() {
+    Kalender->ShowPreviousMonth();
+    Kalender->setDay(Kalender->MonthDayCount());
+    showFertilityMode();
+}
+
+void TForm1::TodayBtnClick() {
+    Kalender->setSelectedDate(m_app.clock().today());
+    showFertilityMode();
+}
+
+void TForm1::KalenderChange() {
+    HelpTopic = 2;
+    const QDate day = Kalender->SelectedDate().date();
+    const std::optional<int> index = m_timeline.indexOf(day);
+    if (index) {
+        ListBox1->selectRowFromCode(*index - m_timeline.MDateIndex());
+        StatusBar1->setPanelText(0, u"Click to select a date"_qs);
+    } else {
+        StatusBar1->setPanelText(0, u"No data available for this date"_qs);
+        ListBox1->selectRowFromCode(NoDayRow);
+    }
+    const bool isToday = day == m_app.clock().todayDate();
+    TodayLbl->setText((isToday ? u"Today:  "_qs : u"Selected day:  "_qs) + shortDateText(day));
+    TodayLbl->adjustSize();
+    RxGIFAnimator->setAnimate(false);
+
+    const DayPrognosis prognosis =
+        dayPrognosis(index ? std::optional(m_timeline.DayCodes[*index]) : std::nullopt);
+    RxGIFAnimator->setAnimate(prognosis.fertile);
+    SRGradient1->setEndColor(QColor::fromRgb(prognosis.colour));
+    InfoLbl->setText(QString(prognosis.text).replace(u"\r\n"_qs, u"\n"_qs));
+    InfoLbl->adjustSize();
+}

@@ -1,0 +1,183 @@
+// Start-up and reload, the set-date flow, the goal and quitting.
+#include "controls/application.h"
+#include "controls/list_box.h"
+#include "controls/message_boxes.h"
+#include "controls/month_button.h"
+#include "controls/month_calendar.h"
+#include "controls/panel_status_bar.h"
+#include "controls/radio_button.h"
+#include "engine/clock.h"
+#include "engine/date_text.h"
+#include "engine/error.h"
+#include "engine/prognosis_list.h"
+#include "engine/settings_file.h"
+#include "main_window/form1.h"
+#include "settings_dialog/settings_form.h"
+
+#include <optional>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+
+void TForm1::FormCreate() {
+    const QDir directory(m_app.executableDirectory());
+    m_app.setHelpFile(directory.filePath(u"Zindara.qch"_qs));
+    SettingsFilePath = directory.filePath(QString::fromLatin1(SettingsFile::FileName));
+    HelpTopic = 0;
+
+    const SettingsFile file(SettingsFilePath, m_app.clock());
+    file.LoadSettings(m_settings, [this] {
+        // Checking a button runs its goal handler, which rebuilds with what is loaded so far.
+        ConceiveRB->check(m_settings.GoalConceive);
+        AvoidRB->check(!m_settings.GoalConceive);
+        GoalChanged = false;
+    });
+    showStartupStatus();
+
+    const DateValue today = m_app.clock().today();
+    Kalender->setSelectedDate(m_settings.MDate);
+    RebuildRequested = true;
+    Kalender->setSelectedDate(today);
+    TodayBtn->setText(MonthYearText(today.date()));
+    KalenderDblClick();
+    setOuterWidth(NarrowWidth);
+    ListCollapsed = true;
+    StatusBar1->setPanelText(1, u"Select a date above to display prognosis."_qs);
+}
+
+// Overwritten at once by the day panel; kept for the moment before the first rebuild.
+void TForm1::showStartupStatus() {
+    const qint64 days = m_settings.MDate.date().daysTo(m_app.clock().todayDate());
+    QString text = days > 40 ? u"Are you pregnant?"_qs : u"Zindara: your cycle at a glance"_qs;
+    if (qAbs(days - 14) < 2)
+        text = u"Maximum fertility expected"_qs;
+    if (qAbs(days) < 4)
+        text = u"Menstruation"_qs;
+    StatusBar1->setPanelText(0, text);
+}
+
+void TForm1::KalenderDblClick() {
+    ClearTimeline();
+    HelpTopic = 2;
+    if (!RebuildRequested) {
+        MDateSetClick();
+        return;
+    }
+    RebuildRequested = false;
+    RebuildTimeline();
+    MDateSet->setToolTip(ListBox1->item(0)->text());
+    unmarkShownMonth();
+    KalenderMonthChange();
+}
+
+void TForm1::ClearTimeline() {
+    m_timeline.clearCodes();
+    ListBox1->clear();
+}
+
+void TForm1::RebuildTimeline() {
+    m_timeline.rebuild(m_settings);
+    ListBox1->addItems(BuildPrognosisList(m_timeline));
+}
+
+void TForm1::MDateSetClick() {
+    const DateValue selected = Kalender->SelectedDate();
+    std::optional<Error> writeFailure;
+    if (selected.date() > m_app.clock().todayDate()) {
+        m_app.boxes().showMessage(m_app.title(),
+                                  u"A menstruation date cannot be set in the future"_qs);
+    } else if (m_app.boxes().ask(
+                   u"Set first day of menstrual cycle"_qs,
+                   u"Are you sure to set the selected date as the new menstruation date?"_qs,
+                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        m_settings.MDate = selected;
+        try {
+            SettingsFile(SettingsFilePath, m_app.clock()).WriteLastMenstruation(m_settings.MDate);
+        } catch (const Error& error) {
+            // The reload below brings memory back to what the file holds before we report.
+            writeFailure = error;
+        }
+    }
+    FormCreate();
+    unmarkShownMonth();
+    KalenderMonthChange();
+    setListPanel(true);
+    if (writeFailure)
+        throw *writeFailure;
+    if (m_settingsForm)
+        m_settingsForm->setMDate(m_settings.MDate);
+}
+
+void TForm1::SettingsBtnClick() {
+    if (!m_settingsForm)
+        return;
+    m_settingsForm->exec();
+    if (!m_settingsForm->SettingsChanged())
+        return;
+    FormCreate();
+    unmarkShownMonth();
+    KalenderMonthChange();
+    setListPanel(true);
+}
+
+void TForm1::ConceiveRBClick() {
+    changeGoal(true);
+}
+
+void TForm1::AvoidRBClick() {
+    changeGoal(false);
+}
+
+// Kept in memory and rebuilt at once; written only when the program quits.
+void TForm1::changeGoal(bool conceive) {
+    GoalChanged = true;
+    m_settings.GoalConceive = conceive;
+    RebuildRequested = true;
+    KalenderDblClick();
+    KalenderMonthChange();
+}
+
+void TForm1::QuitBtnClick() {
+    if (GoalChanged) {
+        try {
+            SettingsFile(SettingsFilePath, m_app.clock()).WriteGoal(m_settings.GoalConceive);
+        } catch (const Error& error) {
+            m_app.showError(error.text());
+            if (m_app.boxes().ask(m_app.title(), u"The goal could not be saved. Quit anyway?"_qs,
+                                  QMessageBox::Question,
+                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                return;
+        }
+    }
+    endProgram();
+}
+
+void TForm1::FormClose() {
+    QuitBtnClick();
+}
+
+void TForm1::endProgram() {
+    m_quit = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void TForm1::AboutBtnClick() {
+    if (m_aboutForm)
+        m_aboutForm->exec();
+}
+
+void TForm1::HelpBtnClick() {
+    m_app.HelpContext(HelpTopic);
+}
+
+void TForm1::SRLabel1Click() {
+    HelpTopic = 0;
+    m_app.HelpContext(HelpTopic);
+}
+
+void TForm1::RxGIFAnimatorClick() {
+    HelpTopic = 7;
+    m_app.HelpContext(HelpTopic);
+}

@@ -1,0 +1,66 @@
+// The list panel: opening and closing it, choosing a line, and printing the list.
+#include "controls/application.h"
+#include "controls/list_box.h"
+#include "controls/message_boxes.h"
+#include "controls/month_button.h"
+#include "controls/month_calendar.h"
+#include "controls/panel_status_bar.h"
+#include "controls/text_printer_output.h"
+#include "engine/date_text.h"
+#include "main_window/form1.h"
+
+#include <QPushButton>
+
+void TForm1::setListPanel(bool collapsed) {
+    ListBtn->setText(collapsed ? u"Open &List "_qs : u"Close &List "_qs);
+    ListCollapsed = collapsed;
+}
+
+void TForm1::ListBtnClick() {
+    const bool open = ListCollapsed;
+    setOuterWidth(open ? WideWidth : NarrowWidth);
+    HelpTopic = open ? 1 : 2;
+    setListPanel(!open);
+}
+
+void TForm1::CloseListBtnClick() {
+    setOuterWidth(NarrowWidth);
+    HelpTopic = 2;
+    setListPanel(true);
+}
+
+void TForm1::ListBox1Click() {
+    HelpTopic = 3;
+    StatusBar1->setPanelText(1, u"Click to select a date"_qs);
+    if (const int row = ListBox1->currentRow(); row >= 0)
+        Kalender->setSelectedDate(DateValue::fromDate(m_timeline.dateOfRow(row)));
+    TodayBtn->setText(MonthYearText(Kalender->SelectedDate().date()));
+}
+
+void TForm1::BitBtn4Click() {
+    if (m_app.boxes().ask(u"Print listbox. Prepare printer."_qs,
+                          u"You are about to print the list. Continue?..."_qs,
+                          QMessageBox::Information,
+                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+        PrintList(ListBox1->lines());
+}
+
+void TForm1::PrintList(const QStringList& lines) {
+    const std::unique_ptr<TextPrinterOutput> printer = m_printerFactory();
+    try {
+        printer->open();
+        try {
+            for (int blank = 0; blank < 4; ++blank)
+                printer->writeLine(QString());
+            for (const QString& line : lines)
+                printer->writeLine(u"    "_qs + line);
+        } catch (const PrinterIoError&) {
+            printer->close();
+            throw;
+        }
+        printer->close();
+    } catch (const PrinterIoError&) {
+        m_app.boxes().ask(u"Error"_qs, u"Error Printing text."_qs, QMessageBox::Critical,
+                          QMessageBox::Ok);
+    }
+}

@@ -1,0 +1,259 @@
+#include "settings_dialog/settings_form.h"
+
+#include "controls/application.h"
+#include "controls/date_field.h"
+#include "controls/gradient_background.h"
+#include "controls/message_boxes.h"
+#include "controls/number_field.h"
+#include "controls/shadow_label.h"
+#include "engine/clock.h"
+#include "engine/settings_file.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int HelpTopic = 4;
+
+const QColor GradientStart(255, 152, 208);
+// The desktop offers no colour for the gradient of an active caption; this is the
+// usual one.
+const QColor ActiveCaptionGradient(185, 209, 234);
+const QColor HeadingColor(0, 0, 255);
+const QColor CalendarColor(240, 202, 166);
+
+const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
+const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
+const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_qs;
+const QString LutealHelp = u"Do not change this value (14) unless you know what you are doing."_qs;
+
+// "MS Sans Serif" stands for the dialog font; the application substitutes a free one.
+QFont dialogFont(int points, bool bold) {
+    QFont font(u"MS Sans Serif"_qs);
+    font.setPixelSize(qRound(points * 96 / 72.0));
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings,
+                             std::function<QString()> settingsFilePath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_app(app)
+    , m_settingsFilePath(std::move(settingsFilePath)) {
+    setObjectName(u"SettingsForm"_qs);
+    setWindowTitle(u"Last menstrual cycle's parameters"_qs);
+    setFont(dialogFont(8, false));
+    setFixedSize(353, 245);
+    move(377, 281);
+
+    createControls();
+    createStatusBar();
+    connectControls();
+    m_app.guard().run([this, &settings] { FormCreate(settings); });
+}
+
+void TSettingsForm::createControls() {
+    SRGradient1 = new GradientBackground(this);
+    SRGradient1->setObjectName(u"SRGradient1"_qs);
+    SRGradient1->setGeometry(0, 0, 353, 225);
+    SRGradient1->setStartColor(GradientStart);
+    SRGradient1->setEndColor(ActiveCaptionGradient);
+
+    SRLabel1 = createLabel(u"SRLabel1"_qs, u"First menstruation day date:"_qs, {24, 43, 192, 16});
+    SRLabel2 = createLabel(u"SRLabel2"_qs, u"Menstrual period length:"_qs, {24, 76, 167, 16});
+    SRLabel3 = createLabel(u"SRLabel3"_qs, u"days"_qs, {288, 72, 35, 16});
+    SRLabel4 = createLabel(u"SRLabel4"_qs, u"Cycle length:"_qs, {24, 108, 90, 16});
+    SRLabel5 = createLabel(u"SRLabel5"_qs, u"days"_qs, {288, 104, 35, 16});
+    SRLabel6 = createLabel(u"SRLabel6"_qs, u"Luteal phase length:"_qs, {24, 140, 140, 16});
+    SRLabel7 = createLabel(u"SRLabel7"_qs, u"days"_qs, {288, 136, 35, 16});
+    SRLabel8 = new ShadowLabel(
+        u"Immediate help see bar below. Hover with mouse over components."_qs, this);
+    SRLabel8->setObjectName(u"SRLabel8"_qs);
+    SRLabel8->setGeometry(24, 208, 319, 13);
+
+    DateTimePicker = new DateField(m_app.guard(), this);
+    DateTimePicker->setObjectName(u"DateTimePicker"_qs);
+    DateTimePicker->setGeometry(232, 40, 97, 21);
+    DateTimePicker->setCalendarColor(CalendarColor);
+    SRLabel1->setBuddy(DateTimePicker);
+
+    const auto createNumberField = [this](const QString& name, const QRect& place, int minimum,
+                                          int maximum, int value, ShadowLabel* label) {
+        auto* field = new NumberField(m_app.guard(), this);
+        field->setObjectName(name);
+        field->setGeometry(place);
+        field->setRange(minimum, maximum);
+        field->setValue(value);
+        label->setBuddy(field);
+        return field;
+    };
+    SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, 1, 10, 5, SRLabel2);
+    SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, 10, 56, 28, SRLabel4);
+    SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, 5, 28, 14, SRLabel6);
+    SpinEdit3->setToolTip(u"Default value: 14"_qs);
+
+    HelpBtn =
+        createButton(u"HelpBtn"_qs, u" &Help"_qs, {24, 176, 81, 25}, QStyle::SP_DialogHelpButton);
+    ApplyBtn = createButton(u"ApplyBtn"_qs, u" &Apply changes"_qs, {120, 176, 113, 25},
+                            QStyle::SP_DialogApplyButton);
+    ApplyBtn->setEnabled(false);
+    CloseBtn = createButton(u"CloseBtn"_qs, u" &Close"_qs, {248, 176, 89, 25},
+                            QStyle::SP_DialogCloseButton);
+
+    setTabOrder(DateTimePicker, SpinEdit1);
+    setTabOrder(SpinEdit1, SpinEdit2);
+    setTabOrder(SpinEdit2, SpinEdit3);
+    setTabOrder(SpinEdit3, HelpBtn);
+    setTabOrder(HelpBtn, ApplyBtn);
+    setTabOrder(ApplyBtn, CloseBtn);
+    DateTimePicker->setFocus();
+}
+
+void TSettingsForm::createStatusBar() {
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(u"StatusBar"_qs);
+    StatusBar->setGeometry(0, 226, 353, 19);
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->setToolTip(u"Immediate help"_qs);
+    m_statusText = new QLabel(StatusBar);
+    m_statusText->setObjectName(u"StatusText"_qs);
+    StatusBar->addWidget(m_statusText, 1);
+}
+
+ShadowLabel* TSettingsForm::createLabel(const QString& name, const QString& text,
+                                        const QRect& place) {
+    auto* label = new ShadowLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(dialogFont(10, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, HeadingColor);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* TSettingsForm::createButton(const QString& name, const QString& text,
+                                         const QRect& place, QStyle::StandardPixmap icon) {
+    auto* button = new QPushButton(style()->standardIcon(icon), text, this);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+void TSettingsForm::connectControls() {
+    DateTimePicker->OnChange = [this] { DateTimePickerChange(); };
+    SpinEdit1->OnChange = [this] { SpinEdit1Change(); };
+    SpinEdit2->OnChange = [this] { SpinEdit2Change(); };
+    SpinEdit3->OnChange = [this] { SpinEdit3Change(); };
+    connect(ApplyBtn, &QPushButton::clicked, this, m_app.guard().slot([this] { ApplyBtnClick(); }));
+    connect(HelpBtn, &QPushButton::clicked, this, m_app.guard().slot([this] { HelpBtnClick(); }));
+    connect(CloseBtn, &QPushButton::clicked, this, m_app.guard().slot([this] { CloseBtnClick(); }));
+
+    watchHover(SRGradient1, GeneralHelp);
+    watchHover(SRLabel1, u"Cycles will be recalculated by this date"_qs);
+    watchHover(SRLabel2, MensesHelp);
+    watchHover(SpinEdit1, MensesHelp);
+    watchHover(SRLabel4, CycleHelp);
+    watchHover(SpinEdit2, CycleHelp);
+    watchHover(SRLabel6, LutealHelp);
+    watchHover(SpinEdit3, LutealHelp);
+    watchHover(HelpBtn, u"More help on this form"_qs);
+    watchHover(ApplyBtn, u"Apply and save the new settings. Then click close"_qs);
+    watchHover(CloseBtn, u"Close this form. Return to Calendar"_qs);
+}
+
+void TSettingsForm::watchHover(QWidget* control, const QString& text) {
+    m_hoverTexts.insert(control, text);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+}
+
+void TSettingsForm::FormCreate(const CycleSettings& settings) {
+    setMDate(settings.MDate);
+    SpinEdit1->setValue(settings.MensesLength);
+    SpinEdit2->setValue(settings.CycleLength);
+    SpinEdit3->setValue(settings.LutealLength);
+    // Filling the number fields raised their change events.
+    m_settingsChanged = false;
+    ApplyBtn->setEnabled(false);
+    setStatusText(GeneralHelp);
+}
+
+void TSettingsForm::setMDate(DateValue date) {
+    const QDate day = date.date();
+    DateTimePicker->setMinimum(day.addDays(-DateRangeDays));
+    DateTimePicker->setMaximum(day.addDays(DateRangeDays));
+    DateTimePicker->setDate(day);
+}
+
+void TSettingsForm::DateTimePickerChange() {
+    recordChange();
+}
+
+void TSettingsForm::SpinEdit1Change() {
+    recordChange();
+}
+
+void TSettingsForm::SpinEdit2Change() {
+    recordChange();
+}
+
+void TSettingsForm::SpinEdit3Change() {
+    recordChange();
+}
+
+void TSettingsForm::recordChange() {
+    m_settingsChanged = true;
+    ApplyBtn->setEnabled(true);
+}
+
+void TSettingsForm::ApplyBtnClick() {
+    // Reached by Alt+A the focus stays in its field; store what leaving it would show.
+    for (NumberField* field : {SpinEdit1, SpinEdit2, SpinEdit3})
+        field->checkValue();
+    const QDate mDate = DateTimePicker->date();
+    if (mDate > m_app.clock().todayDate()) {
+        m_app.boxes().showMessage(m_app.title(),
+                                  u"A menstruation date cannot be set in the future"_qs);
+        return;
+    }
+    SettingsFile(m_settingsFilePath(), m_app.clock())
+        .WriteCycleParameters(DateValue::fromDate(mDate), SpinEdit1->value(), SpinEdit2->value(),
+                              SpinEdit3->value());
+    ApplyBtn->setEnabled(false);
+}
+
+void TSettingsForm::HelpBtnClick() {
+    m_app.HelpContext(HelpTopic);
+}
+
+void TSettingsForm::CloseBtnClick() {
+    close();
+}
+
+void TSettingsForm::ControlMouseMove(QObject* sender) {
+    setStatusText(m_hoverTexts.value(sender));
+}
+
+bool TSettingsForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && m_hoverTexts.contains(watched))
+        m_app.guard().run([this, watched] { ControlMouseMove(watched); });
+    return QDialog::eventFilter(watched, event);
+}
+
+void TSettingsForm::keyPressEvent(QKeyEvent* event) {
+    // No button is the dialog's default one: Enter in a field clicks nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TSettingsForm::setStatusText(const QString& text) {
+    m_statusText->setText(text);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/cycle_settings.h"
+
+#include <functional>
+#include <QDialog>
+#include <QHash>
+#include <QStyle>
+
+class Application;
+class DateField;
+class GradientBackground;
+class NumberField;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class ShadowLabel;
+
+// The cycle settings dialog: edits the last menstruation date and the three lengths
+// and stores them in the settings file. It never changes the settings in memory; the
+// main window reloads the file once the dialog has closed.
+class TSettingsForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // The date field offers this many days either side of the last menstruation date.
+    static constexpr int DateRangeDays = 40;
+
+    TSettingsForm(Application& app, const CycleSettings& settings,
+                  std::function<QString()> settingsFilePath, QWidget* parent = nullptr);
+
+    // Set by every change in a field, applied or not, and never cleared again.
+    bool SettingsChanged() const { return m_settingsChanged; }
+
+    // The set-date flow hands in the new last menstruation date: the range moves to
+    // the date first, then the date is set. This is not a change of the dialog.
+    void setMDate(DateValue date);
+
+    void DateTimePickerChange();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void SpinEdit3Change();
+    void ApplyBtnClick();
+    void HelpBtnClick();
+    void CloseBtnClick();
+    // Puts the hover text of the control under the mouse into the status bar.
+    void ControlMouseMove(QObject* sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void createStatusBar();
+    void connectControls();
+    void FormCreate(const CycleSettings& settings);
+    ShadowLabel* createLabel(const QString& name, const QString& text, const QRect& place);
+    QPushButton* createButton(const QString& name, const QString& text, const QRect& place,
+                              QStyle::StandardPixmap icon);
+    void watchHover(QWidget* control, const QString& text);
+    void recordChange();
+    void setStatusText(const QString& text);
+
+    Application& m_app;
+    std::function<QString()> m_settingsFilePath;
+    bool m_settingsChanged = false;
+    QHash<const QObject*, QString> m_hoverTexts;
+
+    GradientBackground* SRGradient1 = nullptr;
+    ShadowLabel* SRLabel1 = nullptr;
+    ShadowLabel* SRLabel2 = nullptr;
+    ShadowLabel* SRLabel3 = nullptr;
+    ShadowLabel* SRLabel4 = nullptr;
+    ShadowLabel* SRLabel5 = nullptr;
+    ShadowLabel* SRLabel6 = nullptr;
+    ShadowLabel* SRLabel7 = nullptr;
+    ShadowLabel* SRLabel8 = nullptr;
+    DateField* DateTimePicker = nullptr;
+    NumberField* SpinEdit1 = nullptr;
+    NumberField* SpinEdit2 = nullptr;
+    NumberField* SpinEdit3 = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* ApplyBtn = nullptr;
+    QPushButton* CloseBtn = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel* m_statusText = nullptr;
+};

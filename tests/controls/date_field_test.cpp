@@ -1,0 +1,148 @@
+#include "controls/date_field.h"
+#include "controls/error_guard.h"
+#include "engine/error.h"
+
+#include <gtest/gtest.h>
+#include <QCalendarWidget>
+#include <QTest>
+
+namespace {
+
+// A field offering 10 January to 1 March 2024, showing 5 February.
+class DateFieldTest : public ::testing::Test {
+protected:
+    DateFieldTest() {
+        field.setMinimum(minimum);
+        field.setMaximum(maximum);
+        field.setDate(shown);
+        field.OnChange = [this] { ++changes; };
+    }
+
+    const QDate minimum{2024, 1, 10};
+    const QDate maximum{2024, 3, 1};
+    const QDate shown{2024, 2, 5};
+
+    QStringList errors;
+    ErrorGuard guard{[this](const QString& text) { errors.append(text); }};
+    DateField field{guard};
+    int changes = 0;
+};
+
+TEST_F(DateFieldTest, ShowsTheDayInTheShortDateFormat) {
+    EXPECT_EQ(field.text(), u"2/5/2024"_qs);
+    EXPECT_EQ(field.displayedSections(),
+              QDateTimeEdit::MonthSection | QDateTimeEdit::DaySection | QDateTimeEdit::YearSection);
+    EXPECT_TRUE(field.calendarPopup());
+}
+
+TEST_F(DateFieldTest, CodeSetsOnlyDatesInsideTheInclusiveRange) {
+    const struct {
+        QDate date;
+        const char* error;
+    } cases[] = {
+        {minimum, nullptr},
+        {maximum, nullptr},
+        {minimum.addDays(-1), "Date is less than minimum of 1/10/2024"},
+        {maximum.addDays(1), "Date exceeds maximum of 3/1/2024"},
+        {QDate(2023, 6, 1), "Date is less than minimum of 1/10/2024"},
+    };
+    for (const auto& c : cases) {
+        field.setDate(shown);
+        if (!c.error) {
+            field.setDate(c.date);
+            EXPECT_EQ(field.date(), c.date);
+            continue;
+        }
+        try {
+            field.setDate(c.date);
+            ADD_FAILURE() << "accepted " << c.date.toString().toStdString();
+        } catch (const Error& error) {
+            EXPECT_EQ(error.text(), QString::fromLatin1(c.error));
+        }
+        EXPECT_EQ(field.date(), shown);
+    }
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DateFieldTest, AMovedBoundCarriesTheDateWithoutAChange) {
+    field.setMinimum(QDate(2024, 2, 20));
+    EXPECT_EQ(field.date(), QDate(2024, 2, 20));
+    field.setMaximum(QDate(2024, 2, 25));
+    field.setMinimum(QDate(2024, 2, 1));
+    field.setDate(QDate(2024, 2, 25));
+    EXPECT_THROW(field.setDate(QDate(2024, 2, 26)), Error);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DateFieldTest, KeysEditTheDatePartsAndRaiseTheChangeEvent) {
+    field.setFocus();
+    field.setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(&field, Qt::Key_Up);
+    EXPECT_EQ(field.date(), QDate(2024, 2, 6));
+    EXPECT_EQ(changes, 1);
+
+    field.setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(&field, u"20"_qs);
+    EXPECT_EQ(field.date(), QDate(2024, 2, 20)) << "typed into the day part";
+
+    const int before = changes;
+    field.setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(&field, Qt::Key_Down);
+    EXPECT_EQ(field.date(), QDate(2024, 1, 20)) << "the month part";
+    EXPECT_EQ(changes, before + 1);
+}
+
+TEST_F(DateFieldTest, KeysStopAtTheBounds) {
+    field.setFocus();
+    const struct {
+        QDate start;
+        QDateTimeEdit::Section section;
+        Qt::Key key;
+        QDate reached;
+    } cases[] = {
+        {QDate(2024, 1, 11), QDateTimeEdit::DaySection, Qt::Key_Down, minimum},
+        {QDate(2024, 2, 10), QDateTimeEdit::MonthSection, Qt::Key_Down, minimum},
+        {shown, QDateTimeEdit::MonthSection, Qt::Key_Up, shown},
+        {shown, QDateTimeEdit::YearSection, Qt::Key_Down, shown},
+    };
+    for (const auto& c : cases) {
+        field.setDate(c.start);
+        field.setSelectedSection(c.section);
+        QTest::keyClick(&field, c.key);
+        QTest::keyClick(&field, c.key);
+        EXPECT_EQ(field.date(), c.reached) << c.start.toString().toStdString();
+    }
+}
+
+TEST_F(DateFieldTest, FreeTextIsNotAccepted) {
+    field.setFocus();
+    field.setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(&field, u"xy"_qs);
+    EXPECT_EQ(field.text(), u"2/5/2024"_qs);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DateFieldTest, ADayPickedInTheCalendarIsAChange) {
+    QCalendarWidget* calendar = field.calendarWidget();
+    calendar->setFocus();
+    QTest::keyClick(calendar->findChild<QWidget*>(u"qt_calendar_calendarview"_qs), Qt::Key_Right);
+    EXPECT_EQ(field.date(), QDate(2024, 2, 6));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DateFieldTest, TheCalendarTakesTheGivenBackground) {
+    const QColor color(240, 202, 166);
+    field.setCalendarColor(color);
+    const QPalette palette = field.calendarWidget()->palette();
+    EXPECT_EQ(palette.color(QPalette::Base), color);
+    EXPECT_EQ(palette.color(QPalette::Window), color);
+}
+
+TEST_F(DateFieldTest, AnErrorOfTheChangeEventGoesToTheGuard) {
+    field.OnChange = [] { throw Error(u"Refused"_qs); };
+    field.setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(&field, Qt::Key_Up);
+    EXPECT_EQ(errors, QStringList{u"Refused"_qs});
+}
+
+} // namespace

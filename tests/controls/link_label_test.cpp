@@ -1,0 +1,152 @@
+#include "controls/error_guard.h"
+#include "controls/link_label.h"
+#include "engine/error.h"
+#include "tests/controls/pixel_probe.h"
+
+#include <gtest/gtest.h>
+#include <QEnterEvent>
+#include <QTest>
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor Hover(144, 48, 0);
+
+// A link label in a box, as the about box makes them, with every open and error recorded.
+class LinkLabelTest : public ::testing::Test {
+protected:
+    LinkLabelTest() {
+        label.setFont(crispFont(15));
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::WindowText, Blue);
+        label.setPalette(palette);
+        label.setHoverColor(Hover);
+        label.adjustSize();
+        label.setOpener([this](const QUrl& url) { steps << u"open "_qs + url.toString(); });
+    }
+
+    void enter() {
+        QEnterEvent event(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(&label, &event);
+    }
+
+    void leave() {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(&label, &event);
+    }
+
+    QColor textColour() const { return label.palette().color(label.foregroundRole()); }
+
+    QStringList steps;
+    QStringList errors;
+    ErrorGuard guard{[this](const QString& text) { errors << text; }};
+    QWidget box;
+    LinkLabel label{u"Homepage"_qs, guard, &box};
+};
+
+TEST_F(LinkLabelTest, TargetIsTheAddressForTheWebAndAMailtoForMail) {
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/cycle?lang=en"_qs);
+    EXPECT_EQ(label.target(), QUrl(u"https://zindara.example/cycle?lang=en"_qs));
+    EXPECT_EQ(label.address(), u"https://zindara.example/cycle?lang=en"_qs);
+
+    label.setLink(LinkLabel::LinkType::EMail, u"hello@zindara.example"_qs);
+    EXPECT_EQ(label.target(), QUrl(u"mailto:hello@zindara.example"_qs));
+    EXPECT_EQ(label.target().scheme(), u"mailto"_qs);
+    EXPECT_EQ(label.address(), u"hello@zindara.example"_qs);
+}
+
+TEST_F(LinkLabelTest, ClickRunsOnClickAndThenOpensTheTarget) {
+    label.setLink(LinkLabel::LinkType::EMail, u"hello@zindara.example"_qs);
+    label.OnClick = [this] { steps << u"OnClick"_qs; };
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+
+    EXPECT_EQ(steps, QStringList({u"OnClick"_qs, u"open mailto:hello@zindara.example"_qs}));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(LinkLabelTest, ClickWithoutOnClickOpensTheTarget) {
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+
+    EXPECT_EQ(steps, QStringList({u"open https://zindara.example/"_qs}));
+}
+
+TEST_F(LinkLabelTest, RightClickOrReleaseOutsideOpensNothing) {
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
+    label.OnClick = [this] { steps << u"OnClick"_qs; };
+
+    QTest::mouseClick(&label, Qt::RightButton);
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(label.width() + 5, 1));
+
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+TEST_F(LinkLabelTest, LabelDisabledByOnClickOpensNothing) {
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
+    label.OnClick = [this] {
+        steps << u"OnClick"_qs;
+        label.setEnabled(false);
+    };
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+
+    EXPECT_EQ(steps, QStringList({u"OnClick"_qs}));
+}
+
+TEST_F(LinkLabelTest, ErrorInOnClickIsReportedAndEndsTheClick) {
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
+    label.OnClick = [] { throw Error(u"Help file not found"_qs); };
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+
+    EXPECT_EQ(errors, QStringList({u"Help file not found"_qs}));
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+TEST_F(LinkLabelTest, LabelWithoutLinkRunsOnClickOnly) {
+    label.OnClick = [this] { steps << u"OnClick"_qs; };
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+
+    EXPECT_FALSE(label.isLinkActive());
+    EXPECT_EQ(steps, QStringList({u"OnClick"_qs}));
+}
+
+TEST_F(LinkLabelTest, HoverUnderlinesInTheHoverColourUnderAHandUntilLeft) {
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
+    const QImage normal = label.grab().toImage();
+    ASSERT_FALSE(pixelsOf(normal, Blue).isEmpty());
+
+    enter();
+    EXPECT_TRUE(label.font().underline());
+    EXPECT_EQ(textColour(), Hover);
+    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+    const QImage hovered = label.grab().toImage();
+    EXPECT_TRUE(pixelsOf(hovered, Blue).isEmpty());
+    // The underline adds a full-width run of pixels below the letters.
+    EXPECT_GT(pixelsOf(hovered, Hover).size(), pixelsOf(normal, Blue).size());
+
+    leave();
+    EXPECT_FALSE(label.font().underline());
+    EXPECT_EQ(textColour(), Blue);
+    EXPECT_EQ(label.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(label.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(label.grab().toImage(), normal);
+}
+
+TEST_F(LinkLabelTest, LabelWithoutLinkDoesNotChangeOnHover) {
+    const QImage normal = label.grab().toImage();
+
+    enter();
+
+    EXPECT_FALSE(label.font().underline());
+    EXPECT_EQ(textColour(), Blue);
+    EXPECT_EQ(label.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(label.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(label.grab().toImage(), normal);
+}
+
+} // namespace

@@ -1,0 +1,744 @@
+#include "controls/month_calendar.h"
+
+#include "controls/error_guard.h"
+#include "controls/month_calendar_accessible.h"
+#include "engine/error.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/support/fixed_clock.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+static void PrintTo(const MonthCalendar::Cell& cell, std::ostream* os)
+{
+    *os << "row " << cell.row << " column " << cell.column;
+}
+
+static void PrintTo(const DateValue& value, std::ostream* os)
+{
+    *os << value.date().toString(Qt::ISODate).toStdString() << ' '
+        << value.timeOfDay().toString(Qt::ISODate).toStdString();
+}
+
+namespace {
+
+// Wednesday 13 March 2024. March 2024 starts on a Friday and reaches into the sixth row.
+const QDate today(2024, 3, 13);
+const QTime creationTime(10, 30);
+const QTime startTime(8, 0);
+// The clock's time of day during an operation, so that a taken-over time shows.
+const QTime operationTime(15, 45);
+
+DateValue at(QDate date, QTime time)
+{
+    return DateValue::fromDateAndTime(date, time);
+}
+
+// A calendar on a fixed clock whose events are recorded with the state each one sees:
+// "<event> <SelectedDate> <MonthDayCount> marks=<number of marked days>".
+class CalendarHarness {
+public:
+    CalendarHarness()
+    {
+        calendar.resize(201, 115);
+        calendar.OnBeforeChange = recorder("BeforeChange");
+        calendar.OnChange = recorder("Change");
+        calendar.OnMonthChange = recorder("MonthChange");
+        calendar.OnYearChange = recorder("YearChange");
+        calendar.OnClick = recorder("Click");
+        calendar.OnDblClick = recorder("DblClick");
+        calendar.OnMouseMove = recorder("MouseMove");
+    }
+
+    // Selects `date` at the start time with day 5 marked, then forgets the events so far
+    // and moves the clock on to the operation time.
+    void startAt(QDate date)
+    {
+        // By way of the next day, so that the start time is stored on the current day too.
+        calendar.setSelectedDate(at(date.addDays(1), startTime));
+        calendar.setSelectedDate(at(date, startTime));
+        calendar.setDayMark(5, true);
+        events.clear();
+        clock.set(QDateTime(today, operationTime));
+    }
+
+    void show()
+    {
+        calendar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+    }
+
+    QPoint cellCentre(int row, int column) const { return calendar.cellRect(row, column).center(); }
+    QPoint dayCentre(int day) const { return calendar.dayRect(day).center(); }
+
+    int markCount() const
+    {
+        int count = 0;
+        for (int day = 1; day <= 31; ++day)
+            count += calendar.DayMark(day) ? 1 : 0;
+        return count;
+    }
+
+    QString snapshot(const char* event) const
+    {
+        return QStringLiteral("%1 %2 %3 marks=%4")
+            .arg(QLatin1String(event), calendar.SelectedDate().date().toString(Qt::ISODate))
+            .arg(calendar.MonthDayCount())
+            .arg(markCount());
+    }
+
+    std::function<void()> recorder(const char* event)
+    {
+        return [this, event] { events << snapshot(event); };
+    }
+
+    FixedClock clock{QDateTime(today, creationTime)};
+    QStringList errors;
+    ErrorGuard guard{[this](const QString& text) { errors << text; }};
+    MonthCalendar calendar{clock, guard};
+    QStringList events;
+};
+
+TEST(MonthCalendarState, StartsOnTheClocksDateAndTimeWithoutMarks)
+{
+    CalendarHarness harness;
+    const MonthCalendar& calendar = harness.calendar;
+    EXPECT_EQ(calendar.SelectedDate(), at(today, creationTime));
+    EXPECT_EQ(calendar.Day(), 13);
+    EXPECT_EQ(calendar.MonthDayCount(), 31);
+    EXPECT_EQ(harness.markCount(), 0);
+    EXPECT_EQ(calendar.selectedCell(), (MonthCalendar::Cell{3, 3}));
+    EXPECT_EQ(calendar.focusPolicy(), Qt::StrongFocus);
+}
+
+TEST(MonthCalendarState, MarksAndTheMarkedColourChangeWithoutEvents)
+{
+    CalendarHarness harness;
+    harness.calendar.setMarkedColor(QColor(0, 128, 0));
+    harness.calendar.setDayMark(31, true);
+    harness.calendar.setDayMark(1, true);
+    harness.calendar.setDayMark(1, false);
+    EXPECT_EQ(harness.calendar.MarkedColor(), QColor(0, 128, 0));
+    EXPECT_TRUE(harness.calendar.DayMark(31));
+    EXPECT_FALSE(harness.calendar.DayMark(1));
+    EXPECT_TRUE(harness.events.isEmpty());
+}
+
+TEST(MonthCalendarGeometry, SevenEqualRowsAndColumnsFillTheControlBetweenGridLines)
+{
+    CalendarHarness harness;
+    const MonthCalendar& calendar = harness.calendar;
+    for (int row = 0; row < MonthCalendar::rowCount; ++row) {
+        for (int column = 0; column < MonthCalendar::columnCount; ++column) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " column " << column);
+            const QRect cell = calendar.cellRect(row, column);
+            EXPECT_NEAR(cell.width(), (201 - 6) / 7.0, 1.0);
+            EXPECT_NEAR(cell.height(), (115 - 6) / 7.0, 1.0);
+            if (column > 0) {
+                EXPECT_EQ(cell.left(), calendar.cellRect(row, column - 1).right() + 2);
+            }
+            if (row > 0) {
+                EXPECT_EQ(cell.top(), calendar.cellRect(row - 1, column).bottom() + 2);
+            }
+            const std::optional<MonthCalendar::Cell> found = calendar.cellAt(cell.center());
+            ASSERT_TRUE(found.has_value());
+            EXPECT_EQ(*found, (MonthCalendar::Cell{row, column}));
+        }
+    }
+    EXPECT_EQ(calendar.cellRect(0, 0).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(calendar.cellRect(6, 6).bottomRight(), QPoint(200, 114));
+    // The 1st stands in row 1 under its weekday (Friday), the 31st on the sixth row's Sunday.
+    EXPECT_EQ(calendar.dayRect(1), calendar.cellRect(1, 5));
+    EXPECT_EQ(calendar.dayRect(31), calendar.cellRect(6, 0));
+    EXPECT_EQ(calendar.dayAt({1, 4}), 0);
+    EXPECT_EQ(calendar.dayAt({6, 1}), 0);
+    EXPECT_EQ(calendar.dayAt({0, 5}), 0);
+}
+
+struct OperationCase {
+    const char* name;
+    QDate start;
+    std::function<void(MonthCalendar&)> operation;
+    QStringList events;
+    DateValue result;
+};
+
+void runOperationCases(const std::vector<OperationCase>& cases)
+{
+    for (const OperationCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        CalendarHarness harness;
+        harness.startAt(test.start);
+        test.operation(harness.calendar);
+        EXPECT_EQ(harness.events, test.events);
+        EXPECT_EQ(harness.calendar.SelectedDate(), test.result);
+    }
+}
+
+std::function<void(MonthCalendar&)> selectDate(DateValue value)
+{
+    return [value](MonthCalendar& calendar) { calendar.setSelectedDate(value); };
+}
+
+std::function<void(MonthCalendar&)> selectDay(int day)
+{
+    return [day](MonthCalendar& calendar) { calendar.setDay(day); };
+}
+
+TEST(MonthCalendarOperations, SettingTheDateFiresItsEventsInOrder)
+{
+    const QDate start(2024, 3, 13);
+    runOperationCases({
+        {"same day, other time: nothing, the time of day stays",
+         start,
+         selectDate(at(start, QTime(22, 0))),
+         {},
+         at(start, startTime)},
+        {"other day of the month",
+         start,
+         selectDate(at(QDate(2024, 3, 20), QTime(9, 15))),
+         {"BeforeChange 2024-03-13 31 marks=1", "Change 2024-03-20 31 marks=1"},
+         at(QDate(2024, 3, 20), QTime(9, 15))},
+        {"other month: day count refreshed before OnChange, marks cleared before OnMonthChange",
+         start,
+         selectDate(at(QDate(2024, 4, 2), QTime(0, 0))),
+         {"BeforeChange 2024-03-13 31 marks=1", "Change 2024-04-02 30 marks=1",
+          "MonthChange 2024-04-02 30 marks=0"},
+         at(QDate(2024, 4, 2), QTime(0, 0))},
+        {"same month of another year: no month change, marks kept",
+         start,
+         selectDate(at(QDate(2025, 3, 5), QTime(0, 0))),
+         {"BeforeChange 2024-03-13 31 marks=1", "Change 2025-03-05 31 marks=1",
+          "YearChange 2025-03-05 31 marks=1"},
+         at(QDate(2025, 3, 5), QTime(0, 0))},
+        {"other month and year",
+         start,
+         selectDate(at(QDate(2023, 2, 1), QTime(0, 0))),
+         {"BeforeChange 2024-03-13 31 marks=1", "Change 2023-02-01 28 marks=1",
+          "MonthChange 2023-02-01 28 marks=0", "YearChange 2023-02-01 28 marks=0"},
+         at(QDate(2023, 2, 1), QTime(0, 0))},
+    });
+}
+
+TEST(MonthCalendarOperations, SettingTheDayTakesTheClocksTimeAndIgnoresDaysOutOfRange)
+{
+    const QDate march(2024, 3, 13);
+    const QDate february(2024, 2, 10);
+    runOperationCases({
+        {"zero: nothing", march, selectDay(0), {}, at(march, startTime)},
+        {"negative: nothing", march, selectDay(-4), {}, at(march, startTime)},
+        {"the current day: only OnBeforeChange",
+         march,
+         selectDay(13),
+         {"BeforeChange 2024-03-13 31 marks=1"},
+         at(march, startTime)},
+        {"past the month's end: only OnBeforeChange",
+         february,
+         selectDay(30),
+         {"BeforeChange 2024-02-10 29 marks=1"},
+         at(february, startTime)},
+        {"the month's last day",
+         february,
+         selectDay(29),
+         {"BeforeChange 2024-02-10 29 marks=1", "Change 2024-02-29 29 marks=1"},
+         at(QDate(2024, 2, 29), operationTime)},
+        {"another day",
+         march,
+         selectDay(1),
+         {"BeforeChange 2024-03-13 31 marks=1", "Change 2024-03-01 31 marks=1"},
+         at(QDate(2024, 3, 1), operationTime)},
+    });
+}
+
+TEST(MonthCalendarOperations, MonthStepsClampTheDayRollTheYearAndAnnounceTheMonthTwice)
+{
+    const auto next = [](MonthCalendar& calendar) { calendar.ShowNextMonth(); };
+    const auto previous = [](MonthCalendar& calendar) { calendar.ShowPreviousMonth(); };
+    struct StepCase {
+        const char* name;
+        QDate start;
+        std::function<void(MonthCalendar&)> step;
+        QStringList events;
+        QDate result;
+    };
+    const std::vector<StepCase> cases{
+        {"January 31 forward, leap year",
+         QDate(2024, 1, 31),
+         next,
+         {"BeforeChange 2024-01-31 31 marks=1", "BeforeChange 2024-01-31 31 marks=1",
+          "Change 2024-02-29 29 marks=1", "MonthChange 2024-02-29 29 marks=0",
+          "MonthChange 2024-02-29 29 marks=0"},
+         QDate(2024, 2, 29)},
+        {"January 31 forward",
+         QDate(2023, 1, 31),
+         next,
+         {"BeforeChange 2023-01-31 31 marks=1", "BeforeChange 2023-01-31 31 marks=1",
+          "Change 2023-02-28 28 marks=1", "MonthChange 2023-02-28 28 marks=0",
+          "MonthChange 2023-02-28 28 marks=0"},
+         QDate(2023, 2, 28)},
+        {"March 31 back, leap year",
+         QDate(2024, 3, 31),
+         previous,
+         {"BeforeChange 2024-03-31 31 marks=1", "BeforeChange 2024-03-31 31 marks=1",
+          "Change 2024-02-29 29 marks=1", "MonthChange 2024-02-29 29 marks=0",
+          "MonthChange 2024-02-29 29 marks=0"},
+         QDate(2024, 2, 29)},
+        {"March 31 back",
+         QDate(2023, 3, 31),
+         previous,
+         {"BeforeChange 2023-03-31 31 marks=1", "BeforeChange 2023-03-31 31 marks=1",
+          "Change 2023-02-28 28 marks=1", "MonthChange 2023-02-28 28 marks=0",
+          "MonthChange 2023-02-28 28 marks=0"},
+         QDate(2023, 2, 28)},
+        {"December forward into the next year",
+         QDate(2023, 12, 15),
+         next,
+         {"BeforeChange 2023-12-15 31 marks=1", "BeforeChange 2023-12-15 31 marks=1",
+          "Change 2024-01-15 31 marks=1", "MonthChange 2024-01-15 31 marks=0",
+          "YearChange 2024-01-15 31 marks=1", "MonthChange 2024-01-15 31 marks=0"},
+         QDate(2024, 1, 15)},
+        {"January back into the previous year",
+         QDate(2024, 1, 15),
+         previous,
+         {"BeforeChange 2024-01-15 31 marks=1", "BeforeChange 2024-01-15 31 marks=1",
+          "Change 2023-12-15 31 marks=1", "MonthChange 2023-12-15 31 marks=0",
+          "YearChange 2023-12-15 31 marks=1", "MonthChange 2023-12-15 31 marks=0"},
+         QDate(2023, 12, 15)},
+    };
+    for (const StepCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        CalendarHarness harness;
+        harness.startAt(test.start);
+        // Like the program, the month-change handler marks a day; the second clearing
+        // must remove it again before the second OnMonthChange.
+        harness.calendar.OnMonthChange = [&harness] {
+            harness.events << harness.snapshot("MonthChange");
+            harness.calendar.setDayMark(7, true);
+        };
+        test.step(harness.calendar);
+        EXPECT_EQ(harness.events, test.events);
+        EXPECT_EQ(harness.calendar.SelectedDate(), at(test.result, operationTime));
+        EXPECT_TRUE(harness.calendar.DayMark(7));
+        EXPECT_EQ(harness.markCount(), 1);
+    }
+}
+
+TEST(MonthCalendarOperations, ErrorsFromHandlersReachTheCallerUnguarded)
+{
+    CalendarHarness harness;
+    harness.startAt(today);
+    harness.calendar.OnChange = [] { throw Error(QStringLiteral("Handler failed")); };
+    EXPECT_THROW(harness.calendar.setDay(20), Error);
+    EXPECT_THROW(harness.calendar.ShowNextMonth(), Error);
+    EXPECT_TRUE(harness.errors.isEmpty());
+    // What ran before the error stays done.
+    EXPECT_EQ(harness.calendar.SelectedDate().date(), QDate(2024, 4, 20));
+}
+
+class MonthCalendarInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness.show();
+        harness.startAt(today);
+    }
+
+    CalendarHarness harness;
+    MonthCalendar& calendar = harness.calendar;
+};
+
+TEST_F(MonthCalendarInput, PressMovesTheSelectionAndReleaseClicksWithTheOldDate)
+{
+    QTest::mousePress(&calendar, Qt::LeftButton, {}, harness.dayCentre(20));
+    EXPECT_EQ(calendar.selectedCell(), (MonthCalendar::Cell{4, 3}));
+    EXPECT_EQ(calendar.SelectedDate().date(), today);
+    EXPECT_TRUE(harness.events.isEmpty());
+
+    QTest::mouseRelease(&calendar, Qt::LeftButton, {}, harness.dayCentre(20));
+    EXPECT_EQ(harness.events,
+              (QStringList{"Click 2024-03-13 31 marks=1", "BeforeChange 2024-03-13 31 marks=1",
+                           "Change 2024-03-20 31 marks=1"}));
+    EXPECT_EQ(calendar.SelectedDate(), at(QDate(2024, 3, 20), operationTime));
+}
+
+TEST_F(MonthCalendarInput, ClicksOnDayBlankAndHeaderCells)
+{
+    struct ClickCase {
+        const char* name;
+        MonthCalendar::Cell cell;
+        QStringList events;
+        QDate result;
+    };
+    const std::vector<ClickCase> cases{
+        {"another day",
+         {4, 3},
+         {"Click 2024-03-13 31 marks=1", "BeforeChange 2024-03-13 31 marks=1",
+          "Change 2024-03-20 31 marks=1"},
+         QDate(2024, 3, 20)},
+        {"the selected day", {3, 3}, {"Click 2024-03-13 31 marks=1",
+                                      "BeforeChange 2024-03-13 31 marks=1"}, today},
+        {"blank cell before the 1st", {1, 0}, {"Click 2024-03-13 31 marks=1"}, today},
+        {"blank cell after the last day", {6, 6}, {"Click 2024-03-13 31 marks=1"}, today},
+        {"header", {0, 3}, {}, today},
+    };
+    for (const ClickCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        harness.startAt(today);
+        QTest::mouseClick(&calendar, Qt::LeftButton, {},
+                          harness.cellCentre(test.cell.row, test.cell.column));
+        EXPECT_EQ(harness.events, test.events);
+        EXPECT_EQ(calendar.SelectedDate().date(), test.result);
+        EXPECT_EQ(calendar.dayAt(calendar.selectedCell()), test.result.day());
+    }
+}
+
+TEST_F(MonthCalendarInput, DoubleClickClicksOnceThenFiresOnDblClickOnce)
+{
+    struct DoubleClickCase {
+        const char* name;
+        MonthCalendar::Cell cell;
+        QStringList events;
+    };
+    const std::vector<DoubleClickCase> cases{
+        {"another day",
+         {4, 3},
+         {"Click 2024-03-13 31 marks=1", "BeforeChange 2024-03-13 31 marks=1",
+          "Change 2024-03-20 31 marks=1", "DblClick 2024-03-20 31 marks=1"}},
+        {"blank cell", {1, 0}, {"Click 2024-03-13 31 marks=1", "DblClick 2024-03-13 31 marks=1"}},
+        {"header", {0, 3}, {}},
+    };
+    for (const DoubleClickCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QPoint position = harness.cellCentre(test.cell.row, test.cell.column);
+        // Through the window, so that Qt itself turns the second press into a double
+        // click; the pointer is there first, so that no move is part of the clicks.
+        QTest::mouseMove(calendar.windowHandle(), position);
+        harness.startAt(today);
+        QTest::mouseDClick(calendar.windowHandle(), Qt::LeftButton, {}, position);
+        EXPECT_EQ(harness.events, test.events);
+    }
+}
+
+TEST_F(MonthCalendarInput, MouseMovesFireOnMouseMove)
+{
+    QTest::mouseMove(calendar.windowHandle(), harness.dayCentre(2));
+    QTest::mouseMove(calendar.windowHandle(), harness.cellCentre(0, 0));
+    EXPECT_EQ(harness.events,
+              (QStringList{"MouseMove 2024-03-13 31 marks=1", "MouseMove 2024-03-13 31 marks=1"}));
+}
+
+TEST_F(MonthCalendarInput, ArrowKeysMoveInTheGridAndAcrossMonthEdges)
+{
+    struct KeyCase {
+        const char* name;
+        QDate start;
+        Qt::Key key;
+        QStringList events;
+        DateValue result;
+    };
+    const std::vector<KeyCase> cases{
+        {"left",
+         QDate(2024, 3, 13),
+         Qt::Key_Left,
+         {"Click 2024-03-13 31 marks=1", "BeforeChange 2024-03-13 31 marks=1",
+          "Change 2024-03-12 31 marks=1"},
+         at(QDate(2024, 3, 12), operationTime)},
+        {"right",
+         QDate(2024, 3, 13),
+         Qt::Key_Right,
+         {"Click 2024-03-13 31 marks=1", "BeforeChange 2024-03-13 31 marks=1",
+          "Change 2024-03-14 31 marks=1"},
+         at(QDate(2024, 3, 14), operationTime)},
+        {"up",
+         QDate(2024, 3, 13),
+         Qt::Key_Up,
+         {"Click 2024-03-13 31 marks=1", "BeforeChange 2024-03-13 31 marks=1",
+          "Change 2024-03-06 31 marks=1"},
+         at(QDate(2024, 3, 6), operationTime)},
+        {"down",
+         QDate(2024, 3, 13),
+         Qt::Key_Down,
+         {"Click 2024-03-13 31 marks=1", "BeforeChange 2024-03-13 31 marks=1",
+          "Change 2024-03-20 31 marks=1"},
+         at(QDate(2024, 3, 20), operationTime)},
+        {"up onto a blank cell is refused",
+         QDate(2024, 3, 3),
+         Qt::Key_Up,
+         {"Click 2024-03-03 31 marks=1"},
+         at(QDate(2024, 3, 3), startTime)},
+        {"down onto a blank cell is refused",
+         QDate(2024, 3, 25),
+         Qt::Key_Down,
+         {"Click 2024-03-25 31 marks=1"},
+         at(QDate(2024, 3, 25), startTime)},
+        {"left on the 1st: previous month, then its last day",
+         QDate(2024, 3, 1),
+         Qt::Key_Left,
+         {"BeforeChange 2024-03-01 31 marks=1", "BeforeChange 2024-03-01 31 marks=1",
+          "Change 2024-02-01 29 marks=1", "MonthChange 2024-02-01 29 marks=0",
+          "MonthChange 2024-02-01 29 marks=0", "BeforeChange 2024-02-01 29 marks=0",
+          "Change 2024-02-29 29 marks=0"},
+         at(QDate(2024, 2, 29), operationTime)},
+        {"up in the first week row: previous month, then its last day",
+         QDate(2024, 3, 2),
+         Qt::Key_Up,
+         {"BeforeChange 2024-03-02 31 marks=1", "BeforeChange 2024-03-02 31 marks=1",
+          "Change 2024-02-02 29 marks=1", "MonthChange 2024-02-02 29 marks=0",
+          "MonthChange 2024-02-02 29 marks=0", "BeforeChange 2024-02-02 29 marks=0",
+          "Change 2024-02-29 29 marks=0"},
+         at(QDate(2024, 2, 29), operationTime)},
+        {"right on the last day: the 1st, then next month",
+         QDate(2024, 3, 31),
+         Qt::Key_Right,
+         {"BeforeChange 2024-03-31 31 marks=1", "Change 2024-03-01 31 marks=1",
+          "BeforeChange 2024-03-01 31 marks=1", "BeforeChange 2024-03-01 31 marks=1",
+          "Change 2024-04-01 30 marks=1", "MonthChange 2024-04-01 30 marks=0",
+          "MonthChange 2024-04-01 30 marks=0"},
+         at(QDate(2024, 4, 1), operationTime)},
+        {"down in the sixth row: next month, then the 1st",
+         QDate(2024, 3, 31),
+         Qt::Key_Down,
+         {"BeforeChange 2024-03-31 31 marks=1", "BeforeChange 2024-03-31 31 marks=1",
+          "Change 2024-04-30 30 marks=1", "MonthChange 2024-04-30 30 marks=0",
+          "MonthChange 2024-04-30 30 marks=0", "BeforeChange 2024-04-30 30 marks=0",
+          "Change 2024-04-01 30 marks=0"},
+         at(QDate(2024, 4, 1), operationTime)},
+        {"down in the sixth row of December rolls the year",
+         QDate(2023, 12, 31),
+         Qt::Key_Down,
+         {"BeforeChange 2023-12-31 31 marks=1", "BeforeChange 2023-12-31 31 marks=1",
+          "Change 2024-01-31 31 marks=1", "MonthChange 2024-01-31 31 marks=0",
+          "YearChange 2024-01-31 31 marks=0", "MonthChange 2024-01-31 31 marks=0",
+          "BeforeChange 2024-01-31 31 marks=0", "Change 2024-01-01 31 marks=0"},
+         at(QDate(2024, 1, 1), operationTime)},
+        {"left from Sunday: the previous day, no click",
+         QDate(2024, 3, 10),
+         Qt::Key_Left,
+         {"BeforeChange 2024-03-10 31 marks=1", "Change 2024-03-09 31 marks=1"},
+         at(QDate(2024, 3, 9), operationTime)},
+        {"right from Saturday: the next day, no click",
+         QDate(2024, 3, 16),
+         Qt::Key_Right,
+         {"BeforeChange 2024-03-16 31 marks=1", "Change 2024-03-17 31 marks=1"},
+         at(QDate(2024, 3, 17), operationTime)},
+        {"right from Saturday in the first week row",
+         QDate(2024, 3, 2),
+         Qt::Key_Right,
+         {"BeforeChange 2024-03-02 31 marks=1", "Change 2024-03-03 31 marks=1"},
+         at(QDate(2024, 3, 3), operationTime)},
+    };
+    for (const KeyCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        harness.startAt(test.start);
+        QTest::keyClick(&calendar, test.key);
+        EXPECT_EQ(harness.events, test.events);
+        EXPECT_EQ(calendar.SelectedDate(), test.result);
+        EXPECT_EQ(calendar.dayAt(calendar.selectedCell()), test.result.date().day());
+        EXPECT_TRUE(harness.errors.isEmpty());
+    }
+}
+
+TEST_F(MonthCalendarInput, AnErrorInAClickHandlerIsReportedAndEndsTheClick)
+{
+    calendar.OnClick = [this] {
+        harness.events << harness.snapshot("Click");
+        throw Error(QStringLiteral("Click failed"));
+    };
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, harness.dayCentre(20));
+    EXPECT_EQ(harness.errors, QStringList{"Click failed"});
+    EXPECT_EQ(harness.events, QStringList{"Click 2024-03-13 31 marks=1"});
+    EXPECT_EQ(calendar.SelectedDate().date(), today);
+    // The drawn selection goes back to the date that stayed.
+    EXPECT_EQ(calendar.selectedCell(), (MonthCalendar::Cell{3, 3}));
+}
+
+TEST_F(MonthCalendarInput, AnErrorInANestedHandlerEndsTheWholeKeyMove)
+{
+    harness.startAt(QDate(2024, 3, 1));
+    calendar.OnChange = [this] {
+        harness.events << harness.snapshot("Change");
+        throw Error(QStringLiteral("Change failed"));
+    };
+    QTest::keyClick(&calendar, Qt::Key_Left);
+    EXPECT_EQ(harness.errors, QStringList{"Change failed"});
+    // No month change and no move to the last day follow the failed OnChange.
+    EXPECT_EQ(harness.events,
+              (QStringList{"BeforeChange 2024-03-01 31 marks=1",
+                           "BeforeChange 2024-03-01 31 marks=1", "Change 2024-02-01 29 marks=1"}));
+    EXPECT_EQ(calendar.SelectedDate().date(), QDate(2024, 2, 1));
+}
+
+class MonthCalendarAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        installMonthCalendarAccessibility();
+        harness.show();
+        harness.startAt(QDate(2024, 3, 5));
+        harness.calendar.setDayMark(20, true);
+        iface = QAccessible::queryAccessibleInterface(&harness.calendar);
+        ASSERT_NE(iface, nullptr);
+        table = iface->tableInterface();
+        ASSERT_NE(table, nullptr);
+    }
+
+    QAccessibleInterface* cell(int row, int column) const
+    {
+        QAccessibleInterface* found = table->cellAt(row, column);
+        EXPECT_NE(found, nullptr);
+        return found;
+    }
+
+    CalendarHarness harness;
+    QAccessibleInterface* iface = nullptr;
+    QAccessibleTableInterface* table = nullptr;
+};
+
+TEST_F(MonthCalendarAccessibility, IsATableOfSixWeeksWithTheDayNamesAsColumnHeaders)
+{
+    EXPECT_EQ(iface->role(), QAccessible::Table);
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->columnCount(), 7);
+    EXPECT_EQ(table->columnDescription(0), "Sunday");
+    EXPECT_EQ(iface->text(QAccessible::Name), "March, 2024");
+    QAccessibleInterface* header = iface->child(6);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(header->text(QAccessible::Name), "Saturday");
+
+    QAccessibleTableCellInterface* first = cell(0, 5)->tableCellInterface();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->rowIndex(), 0);
+    EXPECT_EQ(first->columnIndex(), 5);
+    EXPECT_EQ(first->table(), iface);
+    EXPECT_EQ(first->columnHeaderCells(), QList<QAccessibleInterface*>{iface->child(5)});
+}
+
+TEST_F(MonthCalendarAccessibility, DayCellsNameTheirDateAndState)
+{
+    struct CellCase {
+        int row;
+        int column;
+        QString name;
+        QString description;
+        bool selected;
+    };
+    const std::vector<CellCase> cases{
+        {0, 5, "Friday, March 1, 2024", "", false},
+        {1, 2, "Tuesday, March 5, 2024", "marked", true},
+        {2, 3, "Wednesday, March 13, 2024", "today", false},
+        {3, 3, "Wednesday, March 20, 2024", "marked", false},
+        {5, 0, "Sunday, March 31, 2024", "", false},
+    };
+    for (const CellCase& test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        QAccessibleInterface* day = cell(test.row, test.column);
+        EXPECT_EQ(day->role(), QAccessible::Cell);
+        EXPECT_EQ(day->text(QAccessible::Name), test.name);
+        EXPECT_EQ(day->text(QAccessible::Description), test.description);
+        EXPECT_TRUE(day->state().selectable);
+        EXPECT_EQ(day->state().selected, test.selected);
+        EXPECT_EQ(day->tableCellInterface()->isSelected(), test.selected);
+    }
+    harness.calendar.setDayMark(13, true);
+    EXPECT_EQ(cell(2, 3)->text(QAccessible::Description), "today, marked");
+
+    QAccessibleInterface* blank = cell(0, 0);
+    EXPECT_EQ(blank->text(QAccessible::Name), "");
+    EXPECT_FALSE(blank->state().selectable);
+    EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface*>{cell(1, 2)});
+}
+
+TEST_F(MonthCalendarAccessibility, CellsFollowTheSelectionAndTheShownMonth)
+{
+    const QRect day20 = harness.calendar.dayRect(20);
+    QAccessibleInterface* cell20 = cell(3, 3);
+    EXPECT_EQ(cell20->rect(), QRect(harness.calendar.mapToGlobal(day20.topLeft()), day20.size()));
+    EXPECT_EQ(iface->childAt(cell20->rect().center().x(), cell20->rect().center().y()), cell20);
+
+    QTest::mouseClick(&harness.calendar, Qt::LeftButton, {}, day20.center());
+    EXPECT_TRUE(cell20->state().selected);
+    EXPECT_FALSE(cell(1, 2)->state().selected);
+
+    // April 2024 starts on a Monday.
+    harness.calendar.ShowNextMonth();
+    EXPECT_EQ(cell(0, 1)->text(QAccessible::Name), "Monday, April 1, 2024");
+    EXPECT_EQ(cell(0, 0)->text(QAccessible::Name), "");
+    EXPECT_EQ(cell20->text(QAccessible::Name), "Wednesday, April 24, 2024");
+}
+
+TEST_F(MonthCalendarAccessibility, AnnouncesTheMovedSelectionToAssistiveTools)
+{
+    static std::vector<std::pair<QAccessible::Event, int>> announced;
+    announced.clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(
+        [](QAccessibleEvent* event) { announced.emplace_back(event->type(), event->child()); });
+    QTest::keyClick(&harness.calendar, Qt::Key_Down);
+    QAccessible::installUpdateHandler(previous);
+
+    // March 12 stands in grid row 3, column 2.
+    const std::pair<QAccessible::Event, int> selection{QAccessible::Selection, 3 * 7 + 2};
+    EXPECT_NE(std::find(announced.begin(), announced.end(), selection), announced.end());
+}
+
+TEST(MonthCalendarDrawing, MarksTodayTheSelectionAndSundaysInTheirColours)
+{
+    CalendarHarness harness;
+    MonthCalendar& calendar = harness.calendar;
+    harness.startAt(QDate(2024, 3, 5));
+    const QColor green(0, 128, 0);
+    calendar.setMarkedColor(green);
+    calendar.setDayMark(20, true);
+    const QImage image = calendar.grab().toImage();
+    const QPalette& palette = calendar.palette();
+
+    // Compared as 8-bit RGB, which is what the image holds.
+    const auto pixel = [&image](QPoint point) { return QColor(image.pixel(point)).name(); };
+    const auto contains = [&image](const QRect& area, const QColor& colour) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixel(x, y) == colour.rgb())
+                    return true;
+            }
+        }
+        return false;
+    };
+
+    const QRect marked = calendar.dayRect(20);
+    EXPECT_EQ(pixel(marked.topLeft()), green.name());
+    EXPECT_EQ(pixel(marked.bottomRight()), green.name());
+
+    // Day 5 is selected and marked: a 2-pixel frame around the marked inside.
+    const QRect selected = calendar.dayRect(5);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    EXPECT_EQ(pixel(selected.topLeft()), highlight.name());
+    EXPECT_EQ(pixel(selected.topLeft() + QPoint(1, 1)), highlight.name());
+    EXPECT_EQ(pixel(selected.bottomRight() - QPoint(1, 1)), highlight.name());
+    EXPECT_EQ(pixel(selected.topLeft() + QPoint(2, 2)), green.name());
+
+    const QRect todayCell = calendar.dayRect(13);
+    EXPECT_EQ(pixel(todayCell.topLeft()), palette.color(QPalette::Base).name());
+    EXPECT_TRUE(contains(todayCell, QColor(0, 0, 255)));
+    EXPECT_FALSE(contains(todayCell, QColor(128, 0, 0)));
+
+    const QColor maroon(128, 0, 0);
+    EXPECT_TRUE(contains(calendar.dayRect(10), maroon));
+    EXPECT_FALSE(contains(calendar.dayRect(10), QColor(0, 0, 255)));
+    EXPECT_TRUE(contains(calendar.cellRect(0, 0), maroon));
+    EXPECT_FALSE(contains(calendar.cellRect(0, 1), maroon));
+    EXPECT_EQ(pixel(calendar.cellRect(0, 3).topLeft() + QPoint(2, 2)),
+              palette.color(QPalette::Button).name());
+
+    const QRect blank = calendar.cellRect(1, 0);
+    EXPECT_FALSE(contains(blank, palette.color(QPalette::Text)));
+    EXPECT_EQ(pixel(QPoint(blank.right() + 1, blank.center().y())), palette.color(QPalette::Mid).name());
+}
+
+} // namespace

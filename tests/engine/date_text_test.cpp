@@ -1,0 +1,100 @@
+#include "engine/date_text.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/engine/scoped_locale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
+const QLocale Britain(QLocale::English, QLocale::UnitedKingdom);
+const QLocale Germany(QLocale::German, QLocale::Germany);
+
+struct FormatCase {
+    QLocale locale;
+    QString format;
+    QString written; // 2010-03-01
+};
+
+class ShortDateFormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(ShortDateFormatTest, WritesTheLocaleFormatWithAFourDigitYear) {
+    const ScopedLocale locale(GetParam().locale);
+    EXPECT_EQ(shortDateFormat(), GetParam().format);
+    EXPECT_EQ(shortDateText(QDate(2010, 3, 1)), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ShortDateFormatTest,
+                         ::testing::Values(FormatCase{UnitedStates, u"M/d/yyyy"_qs, u"3/1/2010"_qs},
+                                           FormatCase{Britain, u"dd/MM/yyyy"_qs, u"01/03/2010"_qs},
+                                           FormatCase{Germany, u"dd.MM.yyyy"_qs,
+                                                      u"01.03.2010"_qs}));
+
+struct ReadCase {
+    QLocale locale;
+    QDate today;
+    QString text;
+    QDate expected; // invalid: the text does not read as a date
+};
+
+class ReadShortDateTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadShortDateTest, ReadsFourAndTwoDigitYears) {
+    const ReadCase& c = GetParam();
+    const ScopedLocale locale(c.locale);
+    EXPECT_EQ(readShortDate(c.text, c.today).value_or(QDate()), c.expected);
+}
+
+const QDate In2010(2010, 3, 15);
+const QDate In2090(2090, 1, 1);
+
+// With today in 2010 two-digit years run from 1960 to 2059.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadShortDateTest,
+    ::testing::Values(ReadCase{UnitedStates, In2010, u"3/1/2010"_qs, QDate(2010, 3, 1)},
+                      ReadCase{UnitedStates, In2010, u"03/01/2010"_qs, QDate(2010, 3, 1)},
+                      ReadCase{UnitedStates, In2010, u"7/4/1905"_qs, QDate(1905, 7, 4)},
+                      ReadCase{UnitedStates, In2010, u"3/1/10"_qs, QDate(2010, 3, 1)},
+                      ReadCase{UnitedStates, In2010, u"1/1/60"_qs, QDate(1960, 1, 1)},
+                      ReadCase{UnitedStates, In2010, u"12/31/59"_qs, QDate(2059, 12, 31)},
+                      ReadCase{UnitedStates, In2010, u"2/29/00"_qs, QDate(2000, 2, 29)},
+                      ReadCase{UnitedStates, In2010, u"2/29/04"_qs, QDate(2004, 2, 29)},
+                      ReadCase{UnitedStates, In2090, u"1/1/40"_qs, QDate(2040, 1, 1)},
+                      ReadCase{UnitedStates, In2090, u"1/1/39"_qs, QDate(2139, 1, 1)},
+                      // 2100 is no leap year.
+                      ReadCase{UnitedStates, In2090, u"2/29/00"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"2/29/01"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"2/30/2010"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"13/1/2010"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"3/1/010"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"3/1"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"2010-03-01"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"01.03.2010"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u""_qs, QDate()},
+                      ReadCase{Britain, In2010, u"01/03/2010"_qs, QDate(2010, 3, 1)},
+                      ReadCase{Britain, In2010, u"01/03/10"_qs, QDate(2010, 3, 1)},
+                      ReadCase{Britain, In2010, u"3/1/2010"_qs, QDate()},
+                      ReadCase{Germany, In2010, u"01.03.2010"_qs, QDate(2010, 3, 1)},
+                      ReadCase{Germany, In2010, u"31.12.59"_qs, QDate(2059, 12, 31)},
+                      ReadCase{Germany, In2010, u"3/1/2010"_qs, QDate()}));
+
+TEST(ShortDateRoundTripTest, EveryWrittenDateReadsBackAsTheSameDay) {
+    for (const QLocale& each : {UnitedStates, Britain, Germany}) {
+        const ScopedLocale locale(each);
+        for (const QDate date : {QDate(1905, 7, 4), QDate(1960, 1, 1), QDate(2000, 2, 29),
+                                 QDate(2010, 12, 31), QDate(2099, 6, 9), QDate(2161, 1, 1)}) {
+            EXPECT_EQ(readShortDate(shortDateText(date), In2010).value_or(QDate()), date)
+                << each.name().toStdString() << ' ' << shortDateText(date).toStdString();
+        }
+    }
+}
+
+TEST(MonthYearTextTest, LongMonthNameCommaAndYear) {
+    EXPECT_EQ(MonthYearText(QDate(2010, 3, 15)), u"March, 2010"_qs);
+    EXPECT_EQ(MonthYearText(QDate(2010, 12, 31)), u"December, 2010"_qs);
+    EXPECT_EQ(MonthYearText(QDate(999, 1, 1)), u"January, 999"_qs);
+    const ScopedLocale locale(Germany);
+    EXPECT_EQ(MonthYearText(QDate(2010, 3, 1)), u"M\u00e4rz, 2010"_qs);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "engine/date_value.h"
+#include "tests/engine/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ValueCase {
+    double days;
+    QDate date;
+    QTime time;
+};
+
+class DateValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(DateValueTest, SplitsIntoDayAndTimeOfDay) {
+    const ValueCase& c = GetParam();
+    const DateValue value(c.days);
+    EXPECT_EQ(value.date(), c.date);
+    EXPECT_EQ(value.timeOfDay(), c.time);
+    EXPECT_EQ(value.wholeDay(), DateValue::fromDate(c.date));
+    EXPECT_EQ(DateValue::fromDateAndTime(c.date, c.time), value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DateValueTest,
+                         ::testing::Values(ValueCase{0.0, QDate(1899, 12, 30), QTime(0, 0)},
+                                           ValueCase{2.0, QDate(1900, 1, 1), QTime(0, 0)},
+                                           ValueCase{40238.0, QDate(2010, 3, 1), QTime(0, 0)},
+                                           ValueCase{40238.75, QDate(2010, 3, 1), QTime(18, 0)},
+                                           ValueCase{40238.25, QDate(2010, 3, 1), QTime(6, 0)}));
+
+TEST(DateValueTest, SameDayIgnoresTheTimeOfDay) {
+    EXPECT_TRUE(DateValue(40238.0).isSameDay(DateValue(40238.99)));
+    EXPECT_FALSE(DateValue(40238.99).isSameDay(DateValue(40239.0)));
+    EXPECT_EQ(DateValue::fromDateTime(QDateTime(QDate(2010, 3, 1), QTime(12, 0))).days(), 40238.5);
+}
+
+TEST(DateValueTest, WeekdayNumbersRunFromSunday) {
+    // 2010-08-01 is a Sunday.
+    for (int day = 0; day < 7; ++day)
+        EXPECT_EQ(weekdayNumber(QDate(2010, 8, 1).addDays(day)), day + 1);
+    EXPECT_EQ(firstDayOfMonth(QDate(2010, 2, 28)), QDate(2010, 2, 1));
+}
+
+} // namespace

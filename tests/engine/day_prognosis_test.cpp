@@ -1,0 +1,48 @@
+#include "engine/day_prognosis.h"
+#include "tests/engine/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PrognosisCase {
+    std::optional<DayCode> code;
+    QString text;
+    bool fertile;
+    quint32 colour;
+};
+
+class DayPrognosisTest : public ::testing::TestWithParam<PrognosisCase> {};
+
+TEST_P(DayPrognosisTest, TextAnimationAndColourByCode) {
+    const PrognosisCase& c = GetParam();
+    const DayPrognosis prognosis = dayPrognosis(c.code);
+    EXPECT_EQ(prognosis.text, c.text);
+    EXPECT_EQ(prognosis.fertile, c.fertile);
+    EXPECT_EQ(prognosis.colour, c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, DayPrognosisTest,
+    ::testing::Values(
+        PrognosisCase{DayCode::LastMenstruation, u"Last period"_qs, false, 0xFF4500},
+        PrognosisCase{DayCode::MenstruationDue, u"menstruation is due"_qs, false, 0xFF4500},
+        PrognosisCase{DayCode::Menstruation, u"menstruation"_qs, false, 0xEE5C42},
+        PrognosisCase{DayCode::LowFertilityGirl,
+                      u"low fertility\r\nSmall chance to conceive a girl."_qs, false, 0xFF69B4},
+        PrognosisCase{DayCode::FertileDayGirl,
+                      u"This is a fertile day\r\nA likely day to conceive a girl."_qs, true,
+                      0xFF69B4},
+        PrognosisCase{DayCode::OvulationDue,
+                      u"Ovulation is due\r\nYou are very fertile this day\r\n"
+                      u"A likely day to conceive a boy."_qs,
+                      true, 0x87CEEB},
+        PrognosisCase{DayCode::FertileDayBoy,
+                      u"This is a fertile day\r\nA likely day to conceive a boy."_qs, true,
+                      0x87CEEB},
+        PrognosisCase{DayCode::LowFertilityBoy,
+                      u"Low fertility\r\nSmall chance to conceive a boy."_qs, false, 0x87CEEB},
+        PrognosisCase{DayCode::NoCode, u"You are not fertile this day."_qs, false, 0xC0C0C0},
+        PrognosisCase{std::nullopt, u"No data available for this date"_qs, false, 0xC0C0C0}));
+
+} // namespace

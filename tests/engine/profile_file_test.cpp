@@ -1,0 +1,206 @@
+#include "engine/profile_file.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+
+namespace {
+
+constexpr auto FileName = "Zindara.INI";
+const QString Default = u"<default>"_qs;
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    ProfileFile file() const { return ProfileFile(dir.filePath(FileName)); }
+
+    TemporaryDirectory dir;
+};
+
+// Reading
+
+struct ReadCase {
+    const char* name;
+    QByteArray content;
+    const char* section;
+    const char* key;
+    QString expected;
+
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ProfileFileReadTest : public ProfileFileTest,
+                            public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ProfileFileReadTest, ReadsTheValueByTheProfileRules) {
+    const ReadCase& c = GetParam();
+    dir.write(FileName, c.content);
+    EXPECT_EQ(file().readString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), Default),
+              c.expected);
+}
+
+const QString LongValue(2100, u'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProfileFileReadTest,
+    ::testing::Values(
+        ReadCase{"Plain", "[CYCLE]\nperiod=30\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"SectionNameAnyCase", "[cycle]\nperiod=30\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"KeyNameAnyCase", "[CYCLE]\nPeriod=30\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"BlanksAroundNamesAndValue", "[ CYCLE ]\n  period\t=  30 \t\n", "CYCLE", "period",
+                 u"30"_qs},
+        ReadCase{"CrLfLines", "[CYCLE]\r\nperiod=30\r\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"NoFinalNewline", "[CYCLE]\nperiod=30", "CYCLE", "period", u"30"_qs},
+        ReadCase{"DoubleQuotes", "[CYCLE]\nperiod=\"30\"\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"SingleQuotes", "[CYCLE]\nperiod='30'\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"QuotesAfterTrimmingKeepInnerBlanks", "[CYCLE]\nperiod= ' 30 ' \n", "CYCLE",
+                 "period", u" 30 "_qs},
+        ReadCase{"OnlyOnePairOfQuotesGoes", "[CYCLE]\nperiod=\"\"30\"\"\n", "CYCLE", "period",
+                 u"\"30\""_qs},
+        ReadCase{"MismatchedQuotesStay", "[CYCLE]\nperiod=\"30'\n", "CYCLE", "period", u"\"30'"_qs},
+        ReadCase{"OpeningQuoteOnlyStays", "[CYCLE]\nperiod=\"30\n", "CYCLE", "period", u"\"30"_qs},
+        ReadCase{"LoneQuoteStays", "[CYCLE]\nperiod=\"\n", "CYCLE", "period", u"\""_qs},
+        ReadCase{"EmptyQuotesGiveEmptyText", "[CYCLE]\nperiod=''\n", "CYCLE", "period", u""_qs},
+        ReadCase{"EmptyValueIsNotTheDefault", "[CYCLE]\nperiod=\n", "CYCLE", "period", u""_qs},
+        ReadCase{"BlankValueIsEmpty", "[CYCLE]\nperiod=   \n", "CYCLE", "period", u""_qs},
+        ReadCase{"EqualsSignsInTheValueStay", "[CYCLE]\nperiod=a=b\n", "CYCLE", "period",
+                 u"a=b"_qs},
+        ReadCase{"Utf8Value", "[CYCLE]\nperiod=Z\xc3\xbcrich\n", "CYCLE", "period",
+                 u"Z\u00fcrich"_qs},
+        ReadCase{"CutAt2047Characters", "[CYCLE]\nperiod=" + LongValue.toUtf8() + "\n", "CYCLE",
+                 "period", LongValue.left(2047)},
+        ReadCase{"QuotesGoBeforeTheCut", "[CYCLE]\nperiod=\"" + LongValue.toUtf8() + "\"\n",
+                 "CYCLE", "period", LongValue.left(2047)},
+        ReadCase{"FirstOfTwoKeys", "[CYCLE]\nperiod=30\nperiod=31\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"MissingKey", "[CYCLE]\nmenses=4\n", "CYCLE", "period", Default},
+        ReadCase{"MissingSection", "[GOAL]\nperiod=30\n", "CYCLE", "period", Default},
+        ReadCase{"KeyOfTheNextSection", "[CYCLE]\nmenses=4\n[GOAL]\nperiod=30\n", "CYCLE", "period",
+                 Default},
+        ReadCase{"KeyBeforeAnySection", "period=30\n[CYCLE]\nmenses=4\n", "CYCLE", "period",
+                 Default},
+        ReadCase{"CommentedKey", "[CYCLE]\n;period=30\n", "CYCLE", "period", Default},
+        ReadCase{"LineWithoutEqualsSign", "[CYCLE]\nperiod\n", "CYCLE", "period", Default},
+        ReadCase{"OtherLinesAround",
+                 "; comment\n[GOAL]\npregnant=true\n\n[CYCLE]\n; lengths\n"
+                 "menses=4\nperiod=30\n[X]\nperiod=1\n",
+                 "CYCLE", "period", u"30"_qs},
+        ReadCase{"EmptyFile", "", "CYCLE", "period", Default}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileFileTest, MissingFileGivesTheDefaultAndStaysMissing) {
+    EXPECT_EQ(file().readString(u"CYCLE", u"period", Default), Default);
+    EXPECT_FALSE(dir.exists(FileName));
+}
+
+TEST_F(ProfileFileTest, DirectoryInThePlaceOfTheFileGivesTheDefault) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(FileName));
+    EXPECT_EQ(file().readString(u"CYCLE", u"period", Default), Default);
+}
+
+// Writing: every case runs on LF and CRLF files; the expected bytes use "\n" for the
+// file's own line ending.
+
+struct WriteCase {
+    const char* name;
+    QByteArray before;
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+
+    friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const QByteArray Sample = "; Zindara settings, edited by hand\n"
+                          "[LAST_MENSTRUATION]\n"
+                          "mdate = 2/1/2010 ; old\n"
+                          "Other=keep\n"
+                          "\n"
+                          "[Cycle]\n"
+                          ";period=1\n"
+                          "Menses=3\n"
+                          "[Notes]\n"
+                          "menses=9\n"
+                          "text=\"quoted\"\n";
+
+QByteArray withSample(const char* replaced, const char* replacement) {
+    QByteArray bytes = Sample;
+    return bytes.replace(replaced, replacement);
+}
+
+class ProfileFileWriteTest
+    : public ProfileFileTest,
+      public ::testing::WithParamInterface<std::tuple<WriteCase, const char*>> {
+protected:
+    static QByteArray withLineEnding(QByteArray bytes, const char* eol) {
+        return bytes.replace("\n", eol);
+    }
+};
+
+TEST_P(ProfileFileWriteTest, ChangesOnlyTheKeyAndKeepsEveryOtherByte) {
+    const auto& [c, eol] = GetParam();
+    dir.write(FileName, withLineEnding(c.before, eol));
+
+    ASSERT_TRUE(file().writeString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                   QString::fromUtf8(c.value)));
+
+    EXPECT_EQ(dir.read(FileName), withLineEnding(c.after, eol));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProfileFileWriteTest,
+    ::testing::Combine(
+        ::testing::Values(
+            WriteCase{"ReplaceInPlaceKeepingTheKeySpelling", Sample, "LAST_MENSTRUATION", "MDate",
+                      "3/1/2010", withSample("mdate = 2/1/2010 ; old", "mdate =3/1/2010")},
+            WriteCase{"ReplaceInSectionOfOtherCase", Sample, "CYCLE", "menses", "5",
+                      withSample("Menses=3", "Menses=5")},
+            WriteCase{"ReplaceWithEmptyValue", Sample, "Notes", "text", "",
+                      withSample("text=\"quoted\"", "text=")},
+            WriteCase{"MissingKeyBeforeTheBlankLineEndingItsSection", Sample, "LAST_MENSTRUATION",
+                      "Extra", "1", withSample("Other=keep\n", "Other=keep\nExtra=1\n")},
+            WriteCase{"MissingKeyBeforeTheNextSectionNotAfterTheComment", Sample, "CYCLE", "period",
+                      "30", withSample("Menses=3\n", "Menses=3\nperiod=30\n")},
+            WriteCase{"MissingKeyInTheLastSection", Sample, "Notes", "more", "x",
+                      Sample + "more=x\n"},
+            WriteCase{"MissingSectionAtTheEnd", Sample, "GOAL", "pregnant", "true",
+                      Sample + "[GOAL]\npregnant=true\n"},
+            WriteCase{"NoFinalNewlineReplace", "[Notes]\ntext=a", "Notes", "text", "b",
+                      "[Notes]\ntext=b"},
+            WriteCase{"NoFinalNewlineMissingKey", "[Notes]\ntext=a", "Notes", "more", "x",
+                      "[Notes]\ntext=a\nmore=x\n"},
+            WriteCase{"NoFinalNewlineMissingSection", "[Notes]\ntext=a", "GOAL", "pregnant", "true",
+                      "[Notes]\ntext=a\n[GOAL]\npregnant=true\n"},
+            WriteCase{"Utf8Value", "[Notes]\ntext=a\n", "Notes", "text", "Z\xc3\xbcrich",
+                      "[Notes]\ntext=Z\xc3\xbcrich\n"}),
+        ::testing::Values("\n", "\r\n")),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == std::string_view("\n") ? "_Lf" : "_CrLf");
+    });
+
+TEST_F(ProfileFileTest, MissingFileIsCreatedWithLfLines) {
+    ASSERT_TRUE(file().writeString(u"GOAL", u"pregnant", u"true"_qs));
+    ASSERT_TRUE(file().writeString(u"CYCLE", u"menses", u"5"_qs));
+    EXPECT_EQ(dir.read(FileName), QByteArray("[GOAL]\npregnant=true\n[CYCLE]\nmenses=5\n"));
+}
+
+TEST_F(ProfileFileTest, FileWithoutLineEndsGetsLfLines) {
+    using Bytes = std::pair<QByteArray, QByteArray>;
+    for (const auto& [before, after] :
+         {Bytes("", "[GOAL]\npregnant=true\n"), Bytes("[GOAL]", "[GOAL]\npregnant=true\n"),
+          Bytes("; note", "; note\n[GOAL]\npregnant=true\n")}) {
+        dir.write(FileName, before);
+        ASSERT_TRUE(file().writeString(u"GOAL", u"pregnant", u"true"_qs));
+        EXPECT_EQ(dir.read(FileName), after);
+    }
+}
+
+TEST_F(ProfileFileTest, WrittenValueReadsBack) {
+    dir.write(FileName, Sample);
+    ASSERT_TRUE(file().writeString(u"cycle", u"PERIOD", u"31"_qs));
+    EXPECT_EQ(file().readString(u"CYCLE", u"period", Default), u"31"_qs);
+    EXPECT_EQ(file().readString(u"Notes", u"menses", Default), u"9"_qs);
+}
+
+} // namespace

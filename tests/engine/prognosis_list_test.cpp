@@ -1,0 +1,113 @@
+#include "engine/cycle_settings.h"
+#include "engine/prognosis_list.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/engine/scoped_locale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CycleTimeline rebuilt(QDate mdate, int cycle = 28, int luteal = 14, bool goalConceive = true) {
+    CycleTimeline timeline;
+    timeline.rebuild({DateValue::fromDate(mdate), static_cast<quint16>(cycle),
+                      static_cast<quint16>(luteal), 1, goalConceive});
+    return timeline;
+}
+
+struct PadCase {
+    QString text;
+    QChar fill;
+    int width;
+    QString padded;
+};
+
+class ZeroPadTest : public ::testing::TestWithParam<PadCase> {};
+
+TEST_P(ZeroPadTest, FillsInFrontAndNeverCuts) {
+    const PadCase& c = GetParam();
+    EXPECT_EQ(ZeroPad(c.text, c.fill, c.width), c.padded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ZeroPadTest,
+    ::testing::Values(PadCase{u"5"_qs, u'0', 2, u"05"_qs}, PadCase{u"12"_qs, u'0', 2, u"12"_qs},
+                      PadCase{u"123"_qs, u'0', 2, u"123"_qs}, PadCase{u""_qs, u'0', 2, u"00"_qs},
+                      PadCase{u"7"_qs, u'*', 4, u"***7"_qs}, PadCase{u"7"_qs, u'0', 0, u"7"_qs},
+                      PadCase{u"7"_qs, u'0', -3, u"7"_qs}));
+
+struct SuffixCase {
+    DayCode code;
+    QString suffix;
+};
+
+class DayCodeSuffixTest : public ::testing::TestWithParam<SuffixCase> {};
+
+TEST_P(DayCodeSuffixTest, EachCodeHasItsSuffix) {
+    EXPECT_EQ(dayCodeSuffix(GetParam().code), GetParam().suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, DayCodeSuffixTest,
+    ::testing::Values(SuffixCase{DayCode::LastMenstruation, u" last menstruation"_qs},
+                      SuffixCase{DayCode::Menstruation, u" menstruation"_qs},
+                      SuffixCase{DayCode::MenstruationDue, u" menstruation is due"_qs},
+                      SuffixCase{DayCode::LowFertilityGirl, u" low fertility (girl)"_qs},
+                      SuffixCase{DayCode::FertileDayGirl, u" fertile day (girl)"_qs},
+                      SuffixCase{DayCode::OvulationDue, u" ovulation due (boy)"_qs},
+                      SuffixCase{DayCode::FertileDayBoy, u" fertile day (boy)"_qs},
+                      SuffixCase{DayCode::LowFertilityBoy, u" low fertility (boy)"_qs},
+                      SuffixCase{DayCode::NoCode, u""_qs}));
+
+TEST(PrognosisListTest, OneLinePerDayFromTheLastMenstruation) {
+    const CycleTimeline timeline = rebuilt(QDate(2010, 3, 1));
+    const QStringList lines = BuildPrognosisList(timeline);
+
+    ASSERT_EQ(lines.size(), 97);
+    EXPECT_EQ(lines.at(0), u"Mon 01 Mar last menstruation"_qs);
+    EXPECT_EQ(lines.at(1), u"Tue 02 Mar"_qs);
+    EXPECT_EQ(lines.at(9), u"Wed 10 Mar"_qs);
+    EXPECT_EQ(lines.at(10), u"Thu 11 Mar fertile day (girl)"_qs);
+    EXPECT_EQ(lines.at(14), u"Mon 15 Mar ovulation due (boy)"_qs);
+    EXPECT_EQ(lines.at(15), u"Tue 16 Mar fertile day (boy)"_qs);
+    EXPECT_EQ(lines.at(28), u"Mon 29 Mar menstruation is due"_qs);
+    EXPECT_EQ(lines.at(31), u"Thu 01 Apr"_qs);
+    EXPECT_EQ(lines.at(96), u"Sat 05 Jun fertile day (girl)"_qs);
+    for (int row = 0; row < lines.size(); ++row)
+        EXPECT_EQ(lines.at(row), PrognosisLine(timeline, timeline.MDateIndex() + row));
+}
+
+TEST(PrognosisListTest, LinesFollowTheWindowLength) {
+    for (const auto& [mdate, count] :
+         {std::pair(QDate(2010, 3, 10), 88), std::pair(QDate(2010, 5, 31), 62),
+          std::pair(QDate(2010, 8, 31), 61)}) {
+        const CycleTimeline timeline = rebuilt(mdate);
+        const QStringList lines = BuildPrognosisList(timeline);
+        ASSERT_EQ(lines.size(), count) << mdate.toString().toStdString();
+        EXPECT_TRUE(lines.front().endsWith(u" last menstruation"));
+        EXPECT_EQ(lines.back(), PrognosisLine(timeline, CycleTimeline::LastIndex));
+    }
+}
+
+TEST(PrognosisListTest, LinesCrossTheYearWithoutASeparator) {
+    const QStringList lines = BuildPrognosisList(rebuilt(QDate(2010, 12, 20)));
+    ASSERT_EQ(lines.size(), 76);
+    EXPECT_EQ(lines.at(0), u"Mon 20 Dec last menstruation"_qs);
+    EXPECT_EQ(lines.at(11), u"Fri 31 Dec fertile day (girl)"_qs);
+    EXPECT_EQ(lines.at(12), u"Sat 01 Jan fertile day (girl)"_qs);
+    EXPECT_EQ(lines.at(75), u"Sat 05 Mar"_qs);
+}
+
+TEST(PrognosisListTest, LaterCodeOnTheFirstDayReplacesLastMenstruation) {
+    const QStringList lines = BuildPrognosisList(rebuilt(QDate(2010, 3, 1), 19, 14, false));
+    EXPECT_EQ(lines.at(0), u"Mon 01 Mar low fertility (girl)"_qs);
+    EXPECT_EQ(lines.at(7), u"Mon 08 Mar low fertility (boy)"_qs);
+}
+
+TEST(PrognosisListTest, NamesComeFromTheLocale) {
+    const ScopedLocale locale(QLocale(QLocale::German, QLocale::Germany));
+    const CycleTimeline timeline = rebuilt(QDate(2010, 3, 1));
+    EXPECT_EQ(PrognosisLine(timeline, 1), u"Mo 01 M\u00e4r last menstruation"_qs);
+    EXPECT_EQ(PrognosisLine(timeline, 97), u"Sa 05 Jun fertile day (girl)"_qs);
+}
+
+} // namespace

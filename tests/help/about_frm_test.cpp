@@ -1,0 +1,180 @@
+#include "controls/gradient_background.h"
+#include "controls/link_label.h"
+#include "help/about_frm.h"
+#include "tests/help/test_application.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class AboutFrmTest : public ::testing::Test {
+protected:
+    AboutFrmTest()
+    {
+        test.app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
+            EXPECT_EQ(command, HelpCommand::Context);
+            callHelp = false;
+            topics.append(data);
+            return true;
+        });
+    }
+
+    template<typename Control>
+    Control* control(const char* name) const
+    {
+        auto* found = about.findChild<Control*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void click(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    TestApplication test;
+    TAboutFrm about{test.app};
+    QList<qint32> topics;
+};
+
+TEST_F(AboutFrmTest, IsAFixedBoxWithoutTitleBarButtons)
+{
+    EXPECT_EQ(about.windowTitle(), u"About this program"_qs);
+    EXPECT_EQ(about.size(), QSize(417, 297));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    EXPECT_EQ(about.pos(), QPoint(387, 205));
+    const Qt::WindowFlags flags = about.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                  Qt::WindowContextHelpButtonHint})
+        EXPECT_FALSE(flags.testFlag(button)) << button;
+}
+
+TEST_F(AboutFrmTest, PlacesEveryControlWithItsText)
+{
+    struct Place {
+        const char* name;
+        QRect geometry;
+        QString text;
+    };
+    const Place places[] = {
+        {"SRGradient1", {0, 0, 417, 297}, {}},
+        {"Image1", {0, 0, 145, 297}, {}},
+        {"SRLabel1", {168, 8, 182, 53}, u"Zindara "_qs},
+        {"SRLabel3", {168, 64, 210, 54}, u"Menstrual cycle  and  \nfertility Calendar"_qs},
+        {"SRLabel4", {168, 136, 92, 20}, u"Version 2.0"_qs},
+        {"SRLabel2", {168, 200, 215, 16}, {}},
+        {"SRLabel5", {168, 224, 72, 21}, u"Homepage"_qs},
+        {"Image2", {224, 248, 33, 41}, {}},
+        {"SRLabel6", {168, 256, 46, 21}, u"E-mail"_qs},
+        {"BitBtn2", {280, 256, 65, 25}, u" &More.."_qs},
+        {"BitBtn1", {352, 256, 51, 25}, u" &OK"_qs},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        QWidget* widget = control<QWidget>(place.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), place.geometry);
+        if (!place.text.isNull()) {
+            EXPECT_EQ(widget->property("text").toString(), place.text);
+        }
+    }
+    EXPECT_EQ(about.SRGradient1->endColor(), QColor(255, 152, 0));
+    EXPECT_EQ(about.Image1->pixmap().size(), QSize(140, 300));
+    EXPECT_EQ(about.Image2->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(about.children().indexOf(static_cast<QObject*>(about.SRGradient1)), 0) << "the gradient lies behind";
+}
+
+TEST_F(AboutFrmTest, LogoCreditAndMoreOpenTheirHelpTopics)
+{
+    struct Request {
+        const char* control;
+        qint32 topic;
+    };
+    for (const Request& request : {Request{"SRLabel1", 0}, Request{"BitBtn2", 8},
+                                   Request{"SRLabel2", 9}}) {
+        SCOPED_TRACE(request.control);
+        topics.clear();
+        click(control<QWidget>(request.control));
+        EXPECT_EQ(topics, QList<qint32>{request.topic});
+    }
+    EXPECT_EQ(about.SRLabel1->toolTip(), u"Even the Pope loves this program"_qs);
+    EXPECT_EQ(about.SRLabel2->toolTip(), u"Click me for disclaimer."_qs);
+    EXPECT_FALSE(about.SRLabel1->isLinkActive());
+    EXPECT_FALSE(about.SRLabel2->isLinkActive());
+}
+
+TEST_F(AboutFrmTest, LinkLabelsHandOverTheirAddresses)
+{
+    struct Link {
+        LinkLabel* label;
+        QString tooltip;
+        QUrl opened;
+    };
+    const Link links[] = {
+        {about.SRLabel5, u"https://zindara.example.org/"_qs,
+         QUrl(u"https://zindara.example.org/"_qs)},
+        {about.SRLabel6, u"hello@zindara.example.org"_qs,
+         QUrl(u"mailto:hello@zindara.example.org"_qs)},
+    };
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.label->objectName().toStdString());
+        QList<QUrl> opened;
+        link.label->setOpener([&opened](const QUrl& url) { opened.append(url); });
+
+        click(link.label);
+
+        EXPECT_EQ(opened, QList<QUrl>{link.opened});
+        EXPECT_EQ(link.label->toolTip(), link.tooltip);
+        EXPECT_EQ(link.label->hoverColor(), QColor(144, 48, 0));
+    }
+    EXPECT_TRUE(topics.isEmpty());
+}
+
+// Runs the box modally and presses `key` on the control that has the focus once it is
+// open; gives whether the box was still open after the key.
+bool openAfterKey(TAboutFrm& about, Qt::Key key, int& result)
+{
+    bool open = false;
+    QTimer::singleShot(0, &about, [&about, key, &open] {
+        QWidget* focused = about.focusWidget();
+        EXPECT_EQ(focused, about.BitBtn1);
+        QTest::keyClick(focused ? focused : &about, key);
+        open = about.isVisible();
+        if (open)
+            about.done(-1);
+    });
+    result = about.exec();
+    return open;
+}
+
+TEST_F(AboutFrmTest, EnterClosesTheBoxAndEscapeDoesNot)
+{
+    int result = 0;
+    EXPECT_FALSE(openAfterKey(about, Qt::Key_Return, result));
+    EXPECT_EQ(result, QDialog::Accepted);
+
+    EXPECT_TRUE(openAfterKey(about, Qt::Key_Escape, result));
+    EXPECT_EQ(result, -1);
+
+    about.BitBtn2->setFocus();
+    EXPECT_FALSE(openAfterKey(about, Qt::Key_Enter, result)) << "every showing starts on OK";
+    EXPECT_TRUE(topics.isEmpty());
+}
+
+TEST_F(AboutFrmTest, TabGoesFromOkToMore)
+{
+    about.show();
+    ASSERT_EQ(about.focusWidget(), about.BitBtn1);
+
+    QTest::keyClick(about.BitBtn1, Qt::Key_Tab);
+
+    EXPECT_EQ(about.focusWidget(), about.BitBtn2);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "help/help_browser.h"
+#include "help/help_routing.h"
+#include "help/help_window.h"
+#include "help/help_window_viewer.h"
+#include "tests/help/test_application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+const QString helpFile = QString::fromUtf8(ZINDARA_HELP_FILE);
+
+QList<HelpWindow*> helpWindows()
+{
+    QList<HelpWindow*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<HelpWindow*>(widget))
+            windows.append(window);
+    }
+    return windows;
+}
+
+class HelpWindowViewerTest : public ::testing::Test {
+protected:
+    void request(quint32 command, qint32 data, const std::optional<QString>& file = helpFile)
+    {
+        viewer.HtmlHelp(nullptr, file, command, data);
+    }
+    QString shownText() const { return viewer.window()->browser()->toPlainText(); }
+    QString shownPage() const { return viewer.window()->browser()->source().fileName(); }
+
+    HelpWindowViewer viewer;
+};
+
+TEST_F(HelpWindowViewerTest, OpensOneWindowWithoutOwnerAtTheFirstRequestAndReusesIt)
+{
+    EXPECT_EQ(viewer.window(), nullptr);
+    EXPECT_TRUE(helpWindows().isEmpty());
+
+    request(HtmlHelpCommand::HelpContext, 2);
+    HelpWindow* first = viewer.window();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parentWidget(), nullptr);
+    EXPECT_TRUE(first->isWindow());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(shownPage(), u"calendar.html"_qs);
+    EXPECT_TRUE(shownText().startsWith(u"The calendar"_qs));
+    EXPECT_EQ(first->windowTitle(), u"Zindara Help - The calendar"_qs);
+
+    request(HtmlHelpCommand::HelpContext, 9);
+    EXPECT_EQ(viewer.window(), first);
+    EXPECT_EQ(helpWindows(), QList<HelpWindow*>{first});
+    EXPECT_EQ(shownPage(), u"disclaimer.html"_qs);
+}
+
+TEST_F(HelpWindowViewerTest, ShowsItsOwnMessageWhereThereIsNoPage)
+{
+    const TemporaryDirectory empty;
+    const QString missing = empty.filePath(u"Zindara.qch"_qs);
+    struct Case {
+        const char* name;
+        std::optional<QString> file;
+        qint32 topic;
+        QString message;
+    };
+    const Case cases[] = {
+        {"unmapped topic", helpFile, 5,
+         u"Help topic 5 is not in the help file %1."_qs.arg(QDir::toNativeSeparators(helpFile))},
+        {"missing file", missing, 0,
+         u"The help file %1 cannot be opened."_qs.arg(QDir::toNativeSeparators(missing))},
+        {"no file", std::nullopt, 0, u"No help file was named."_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        request(HtmlHelpCommand::HelpContext, 2);
+        request(HtmlHelpCommand::HelpContext, c.topic, c.file);
+        EXPECT_EQ(shownText(), c.message);
+        EXPECT_TRUE(viewer.window()->isVisible());
+        EXPECT_EQ(viewer.window()->windowTitle(), u"Zindara Help"_qs);
+    }
+}
+
+TEST_F(HelpWindowViewerTest, ShowsTheStartPageAndTheIndex)
+{
+    request(HtmlHelpCommand::DisplayTopic, 0);
+    EXPECT_EQ(shownPage(), u"contents.html"_qs);
+
+    request(HtmlHelpCommand::HelpContext, 4);
+    request(HtmlHelpCommand::DisplayIndex, 0);
+    QListWidget* index = viewer.window()->index();
+    EXPECT_EQ(shownPage(), u"settings.html"_qs) << "the index leaves the page alone";
+    EXPECT_GE(index->count(), 9);
+    EXPECT_EQ(index->currentRow(), 0);
+
+    const QList<QListWidgetItem*> found = index->findItems(u"Luteal phase"_qs, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(index->viewport(), Qt::LeftButton, {},
+                      index->visualItemRect(found[0]).center());
+    EXPECT_EQ(shownPage(), u"settings.html"_qs);
+    const QList<QListWidgetItem*> mascot = index->findItems(u"Mascot"_qs, Qt::MatchExactly);
+    ASSERT_EQ(mascot.size(), 1);
+    index->scrollToItem(mascot[0]);
+    QTest::mouseClick(index->viewport(), Qt::LeftButton, {},
+                      index->visualItemRect(mascot[0]).center());
+    EXPECT_EQ(shownPage(), u"mascot.html"_qs);
+}
+
+TEST_F(HelpWindowViewerTest, FreshIndexRequestOpensOnTheStartPage)
+{
+    request(HtmlHelpCommand::DisplayIndex, 0);
+    EXPECT_EQ(shownPage(), u"contents.html"_qs);
+}
+
+TEST_F(HelpWindowViewerTest, CloseAllClosesTheWindowAndOpensNone)
+{
+    request(HtmlHelpCommand::CloseAll, 0, std::nullopt);
+    EXPECT_EQ(viewer.window(), nullptr);
+
+    request(HtmlHelpCommand::HelpContext, 0);
+    request(HtmlHelpCommand::CloseAll, 0, std::nullopt);
+    EXPECT_FALSE(viewer.window()->isVisible());
+
+    request(HtmlHelpCommand::HelpContext, 7);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_EQ(shownPage(), u"mascot.html"_qs);
+}
+
+TEST_F(HelpWindowViewerTest, PagesTakeTheirStyleSheetFromTheHelpFile)
+{
+    request(HtmlHelpCommand::HelpContext, 0);
+
+    const QTextCursor heading(viewer.window()->browser()->document());
+    EXPECT_EQ(heading.block().text(), u"Quick start"_qs);
+    EXPECT_EQ(heading.blockCharFormat().foreground().color().name(), u"#903000"_qs);
+}
+
+TEST(HelpRequest, ReachesTheHelpWindowFromTheApplication)
+{
+    TestApplication test;
+    test.app.setHelpFile(helpFile);
+    HelpWindowViewer viewer;
+    HelpRouting routing(test.app, viewer);
+
+    test.app.HelpContext(4);
+
+    ASSERT_NE(viewer.window(), nullptr);
+    EXPECT_EQ(viewer.window()->browser()->source().fileName(), u"settings.html"_qs);
+    EXPECT_TRUE(test.boxes.shown().isEmpty());
+}
+
+} // namespace

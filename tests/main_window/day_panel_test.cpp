@@ -1,0 +1,138 @@
+#include "controls/animated_picture.h"
+#include "controls/gradient_background.h"
+#include "controls/list_box.h"
+#include "controls/panel_status_bar.h"
+#include "main_window_fixture.h"
+
+#include <QLabel>
+
+namespace {
+
+struct DayCase {
+    QDate day;
+    const char* dateLabel;
+    const char* info;
+    QColor colour;
+    bool flutters;
+    int listRow; // -1: no line selected
+    const char* status;
+};
+
+} // namespace
+
+class DayPanelTest : public MainWindowTest, public ::testing::WithParamInterface<DayCase> {};
+
+TEST_P(DayPanelTest, ExplainsTheSelectedDay) {
+    // Last menstruation Wednesday 10 March 2010 (88 lines), goal "avoid pregnancy".
+    writeSettings("[LAST_MENSTRUATION]\nMDate=3/10/2010\n[GOAL]\npregnant=false\n");
+    TForm1& window = start();
+    const DayCase& day = GetParam();
+
+    window.Kalender->setSelectedDate(DateValue::fromDate(day.day));
+
+    EXPECT_EQ(window.TodayLbl->text(), QString::fromUtf8(day.dateLabel));
+    EXPECT_EQ(window.InfoLbl->text(), QString::fromUtf8(day.info));
+    EXPECT_EQ(window.SRGradient1->endColor(), day.colour);
+    EXPECT_EQ(window.RxGIFAnimator->animate(), day.flutters);
+    EXPECT_EQ(window.ListBox1->currentRow(), day.listRow);
+    EXPECT_EQ(window.StatusBar1->panelText(0), QString::fromUtf8(day.status));
+    EXPECT_EQ(window.HelpTopic, 2);
+}
+
+const QColor orangeRed(255, 69, 0), tomato(238, 92, 66), hotPink(255, 105, 180),
+    skyBlue(135, 206, 235), silver(192, 192, 192);
+constexpr auto found = "Click to select a date";
+constexpr auto notFound = "No data available for this date";
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, DayPanelTest,
+    ::testing::Values(
+        DayCase{
+            {2010, 3, 10}, "Selected day:  3/10/2010", "Last period", orangeRed, false, 0, found},
+        DayCase{{2010, 3, 15},
+                "Today:  3/15/2010",
+                "You are not fertile this day.",
+                silver,
+                false,
+                5,
+                found},
+        DayCase{{2010, 3, 19},
+                "Selected day:  3/19/2010",
+                "low fertility\nSmall chance to conceive a girl.",
+                hotPink,
+                false,
+                9,
+                found},
+        DayCase{{2010, 3, 20},
+                "Selected day:  3/20/2010",
+                "This is a fertile day\nA likely day to conceive a girl.",
+                hotPink,
+                true,
+                10,
+                found},
+        DayCase{{2010, 3, 24},
+                "Selected day:  3/24/2010",
+                "Ovulation is due\nYou are very fertile this day\nA likely day to conceive a boy.",
+                skyBlue,
+                true,
+                14,
+                found},
+        DayCase{{2010, 3, 25},
+                "Selected day:  3/25/2010",
+                "This is a fertile day\nA likely day to conceive a boy.",
+                skyBlue,
+                true,
+                15,
+                found},
+        DayCase{{2010, 3, 26},
+                "Selected day:  3/26/2010",
+                "Low fertility\nSmall chance to conceive a boy.",
+                skyBlue,
+                false,
+                16,
+                found},
+        DayCase{{2010, 4, 7},
+                "Selected day:  4/7/2010",
+                "menstruation is due",
+                orangeRed,
+                false,
+                28,
+                found},
+        // Before the last menstruation and after the window: no prognosis, and the
+        // 88-line list has no row 96 to select.
+        DayCase{{2010, 3, 9}, "Selected day:  3/9/2010", notFound, silver, false, -1, notFound},
+        DayCase{{2010, 6, 6}, "Selected day:  6/6/2010", notFound, silver, false, -1, notFound}));
+
+TEST_F(MainWindowTest, FurtherMenstruationDaysAreExplained) {
+    writeSettings("[LAST_MENSTRUATION]\nMDate=3/1/2010\n[CYCLE]\nmenses=5\n");
+    TForm1& window = start();
+
+    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 3, 3)));
+
+    EXPECT_EQ(window.InfoLbl->text(), u"menstruation");
+    EXPECT_EQ(window.SRGradient1->endColor(), QColor(238, 92, 66));
+}
+
+TEST_F(MainWindowTest, DayWithoutPrognosisSelectsTheLastRowOfAFullList) {
+    writeSettings("[LAST_MENSTRUATION]\nMDate=3/1/2010\n");
+    TForm1& window = start();
+    ASSERT_EQ(window.ListBox1->count(), 97);
+
+    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 8, 1)));
+
+    EXPECT_EQ(window.ListBox1->currentRow(), 96);
+    EXPECT_EQ(window.InfoLbl->text(), u"No data available for this date");
+}
+
+TEST_F(MainWindowTest, MovingOffAnOvulationDayStopsTheMascot) {
+    writeSettings("[LAST_MENSTRUATION]\nMDate=3/1/2010\n");
+    TForm1& window = start();
+    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 3, 15)));
+    ASSERT_TRUE(window.RxGIFAnimator->animate());
+
+    clickCell(QDate(2010, 3, 17));
+
+    EXPECT_FALSE(window.RxGIFAnimator->animate());
+    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 17));
+    EXPECT_EQ(window.ListBox1->currentRow(), 16);
+}

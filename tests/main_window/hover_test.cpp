@@ -1,0 +1,83 @@
+#include "controls/gradient_background.h"
+#include "controls/list_box.h"
+#include "controls/panel_status_bar.h"
+#include "controls/radio_button.h"
+#include "main_window_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct Hover {
+    const char* control;
+    int panel;
+    const char* text;
+};
+
+// Moves the mouse across a control, as a user would.
+void moveOver(QWidget* widget) {
+    QTest::mouseMove(widget, QPoint(2, 2));
+    QTest::mouseMove(widget, QPoint(widget->width() / 2, widget->height() / 2));
+}
+
+} // namespace
+
+class HoverTest : public MainWindowTest, public ::testing::WithParamInterface<Hover> {};
+
+TEST_P(HoverTest, WritesItsTextIntoItsPanel) {
+    TForm1& window = start();
+    window.ListBtnClick(); // the list side is in view
+    const Hover& hover = GetParam();
+    const int otherPanel = 1 - hover.panel;
+    window.StatusBar1->setPanelText(otherPanel, u"other"_qs);
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(hover.control));
+    ASSERT_NE(control, nullptr);
+    if (auto* list = qobject_cast<ListBox*>(control))
+        control = list->viewport();
+
+    moveOver(control);
+
+    EXPECT_EQ(window.StatusBar1->panelText(hover.panel), QString::fromUtf8(hover.text));
+    EXPECT_EQ(window.StatusBar1->panelText(otherPanel), u"other");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, HoverTest,
+    ::testing::Values(Hover{"SettingsBtn", 0, "Change your settings for your cycle"},
+                      Hover{"ListBtn", 0, "Close the listview (panel 2)"},
+                      Hover{"SpeedButton5", 0, "Go to the next month"},
+                      Hover{"SpeedButton4", 0, "Go to the previous month."},
+                      Hover{"TodayBtn", 0, "Selected month. Click to select present month"},
+                      Hover{"Kalender", 0, "Calendar view. Click to select a date."},
+                      Hover{"GroupBox1", 0, "Display modes: menstruation or fertile days"},
+                      Hover{"GroupBox2", 0, "Select your goal: to conceive or avoid pregnancy"},
+                      Hover{"HelpBtn", 0, "More help on the subject"},
+                      Hover{"AboutBtn", 0, "Information about this program."},
+                      Hover{"QuitBtn", 0, "Quit program ..."},
+                      Hover{"RxGIFAnimator", 0, "Zindara flutters when you are fertile. Click me."},
+                      Hover{"SRLabel1", 0, "Click me for a quickstart."},
+                      Hover{"SRGradient1", 0, "Move the mouse above components for help"},
+                      Hover{"CloseListBtn", 1, "Close the listview (panel above)."},
+                      Hover{"ListBox1", 1, "Select a date above to display prognosis."},
+                      Hover{"BitBtn4", 1, "Print the list above."}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+TEST_F(MainWindowTest, ListButtonHoverFollowsThePanelState) {
+    TForm1& window = start();
+    moveOver(window.ListBtn);
+    EXPECT_EQ(window.StatusBar1->panelText(0), u"Open a listview of uncoming cycles");
+}
+
+TEST_F(MainWindowTest, LabelsAndRadioButtonsKeepTheBackgroundText) {
+    TForm1& window = start();
+    moveOver(window.SRGradient1);
+    ASSERT_EQ(window.StatusBar1->panelText(0), u"Move the mouse above components for help");
+    window.StatusBar1->setPanelText(0, u"kept"_qs);
+
+    for (QWidget* quiet :
+         std::initializer_list<QWidget*>{window.TodayLbl, window.InfoLbl, window.ConceiveRB})
+        moveOver(quiet);
+
+    EXPECT_EQ(window.StatusBar1->panelText(0), u"kept");
+}

@@ -1,0 +1,211 @@
+#include "controls/list_box.h"
+#include "controls/month_button.h"
+#include "controls/panel_status_bar.h"
+#include "controls/text_printer_output.h"
+#include "main_window_fixture.h"
+
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+const QByteArray marchFirst = "[LAST_MENSTRUATION]\nMDate=3/1/2010\n";
+
+// Records what is printed; can fail at a chosen line.
+class RecordingPrinter final : public TextPrinterOutput {
+public:
+    struct Log {
+        QStringList lines;
+        bool opened = false;
+        bool closed = false;
+    };
+    RecordingPrinter(Log& log, int failAtLine)
+        : m_log(log)
+        , m_failAtLine(failAtLine) {}
+
+    void open() override { m_log.opened = true; }
+    void writeLine(const QString& line) override {
+        if (m_log.lines.size() == m_failAtLine)
+            throw PrinterIoError(u"disk full"_qs);
+        m_log.lines.append(line);
+    }
+    void close() override { m_log.closed = true; }
+
+private:
+    Log& m_log;
+    int m_failAtLine;
+};
+
+QString pdfText(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ListButtonTogglesThePanel) {
+    TForm1& window = start();
+    struct Step {
+        const char* caption;
+        int width;
+        int helpTopic;
+        bool collapsed;
+    };
+    const Step steps[] = {{"Close &List ", TForm1::WideWidth, 1, false},
+                          {"Open &List ", TForm1::NarrowWidth, 2, true},
+                          {"Close &List ", TForm1::WideWidth, 1, false}};
+    for (const Step& step : steps) {
+        QTest::mouseClick(window.ListBtn, Qt::LeftButton);
+        EXPECT_EQ(window.ListBtn->text(), QString::fromUtf8(step.caption));
+        EXPECT_EQ(window.frameGeometry().width(), step.width);
+        EXPECT_EQ(window.HelpTopic, step.helpTopic);
+        EXPECT_EQ(window.ListCollapsed, step.collapsed);
+    }
+
+    QTest::mouseClick(window.CloseListBtn, Qt::LeftButton);
+    EXPECT_EQ(window.ListBtn->text(), u"Open &List ");
+    EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
+    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_TRUE(window.ListCollapsed);
+}
+
+TEST_F(MainWindowTest, EnterInTheListTogglesThePanel) {
+    TForm1& window = start();
+    window.ListBtnClick();
+    window.ListBox1->setFocus();
+
+    QTest::keyClick(window.ListBox1, Qt::Key_Return);
+
+    EXPECT_TRUE(window.ListCollapsed);
+    EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
+}
+
+TEST_F(MainWindowTest, ClickingALineInAnotherMonthMovesTheCalendar) {
+    writeSettings(marchFirst);
+    TForm1& window = start();
+    window.ListBtnClick();
+    ListBox& list = *window.ListBox1;
+    // Row 40 is Saturday 10 April, a fertile day.
+    list.scrollToItem(list.item(40));
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(40)).center());
+
+    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 4, 10));
+    EXPECT_EQ(window.TodayBtn->text(), u"April, 2010");
+    EXPECT_EQ(markedDays(), (QList<int>{8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.StatusBar1->panelText(1), u"Click to select a date");
+    EXPECT_EQ(list.currentRow(), 40);
+}
+
+TEST_F(MainWindowTest, ClickingTheLineOfTheSelectedDayKeepsTopicThree) {
+    writeSettings(marchFirst);
+    TForm1& window = start();
+    window.ListBtnClick();
+    ListBox& list = *window.ListBox1;
+    ASSERT_EQ(list.currentRow(), 14); // today, 15 March
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(14)).center());
+
+    EXPECT_EQ(window.HelpTopic, 3);
+    EXPECT_EQ(window.Kalender->SelectedDate().date(), today());
+}
+
+TEST_F(MainWindowTest, ArrowKeysInTheListMoveTheCalendarDayByDay) {
+    writeSettings(marchFirst);
+    TForm1& window = start();
+    window.ListBtnClick();
+    window.ListBox1->setFocus();
+
+    QTest::keyClick(window.ListBox1, Qt::Key_Down);
+    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 16));
+    QTest::keyClick(window.ListBox1, Qt::Key_Up);
+    QTest::keyClick(window.ListBox1, Qt::Key_Up);
+    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 14));
+    EXPECT_EQ(window.ListBox1->currentRow(), 13);
+}
+
+TEST_F(MainWindowTest, SelectingARowFromCodeRunsNoListHandler) {
+    TForm1& window = start();
+    window.StatusBar1->setPanelText(1, u"untouched"_qs);
+
+    window.Kalender->setSelectedDate(DateValue::fromDate(today().addDays(3)));
+
+    EXPECT_EQ(window.StatusBar1->panelText(1), u"untouched");
+    EXPECT_EQ(window.HelpTopic, 2);
+}
+
+TEST_F(MainWindowTest, PrintsFourBlankLinesThenTheIndentedList) {
+    writeSettings(marchFirst);
+    TForm1& window = start();
+    const QString pdf = directory.filePath(u"list.pdf"_qs);
+    window.setPrinterFactory([pdf] { return std::make_unique<DefaultPrinterOutput>(pdf); });
+    boxes.clear();
+    boxes.answerNext(QMessageBox::Ok);
+
+    window.BitBtn4Click();
+
+    EXPECT_EQ(boxes.shown(),
+              (QList<ScriptedMessageBoxes::Box>{
+                  {u"Print listbox. Prepare printer."_qs,
+                   u"You are about to print the list. Continue?..."_qs, QMessageBox::Information,
+                   QMessageBox::Ok | QMessageBox::Cancel}}));
+    const QString text = pdfText(pdf);
+    const QStringList printed = text.split(u'\n');
+    const QStringList lines = window.ListBox1->lines();
+    ASSERT_EQ(lines.size(), 97);
+    // Text lines in print order; a form feed starts each new page.
+    QStringList textLines;
+    for (const QString& line : printed)
+        if (const QString trimmed = QString(line).remove(u'\f').trimmed(); !trimmed.isEmpty())
+            textLines.append(trimmed);
+    EXPECT_EQ(textLines.size(), 97) << text.toStdString();
+    EXPECT_EQ(textLines.first(), lines.first());
+    EXPECT_EQ(textLines.last(), lines.last());
+    EXPECT_EQ(text.count(u'\f'), 2) << "two pages, each ended by a form feed";
+}
+
+TEST_F(MainWindowTest, PrintWritesBlanksAndIndentsEveryLine) {
+    writeSettings(marchFirst);
+    TForm1& window = start();
+    RecordingPrinter::Log log;
+    window.setPrinterFactory([&log] { return std::make_unique<RecordingPrinter>(log, -1); });
+
+    window.PrintList(window.ListBox1->lines());
+
+    ASSERT_EQ(log.lines.size(), 101);
+    EXPECT_EQ(log.lines.mid(0, 4), QStringList(4, QString()));
+    EXPECT_EQ(log.lines.at(4), u"    Mon 01 Mar last menstruation");
+    EXPECT_EQ(log.lines.at(100), u"    Sat 05 Jun fertile day (girl)");
+    EXPECT_TRUE(log.closed);
+}
+
+TEST_F(MainWindowTest, CancelPrintsNothing) {
+    TForm1& window = start();
+    RecordingPrinter::Log log;
+    window.setPrinterFactory([&log] { return std::make_unique<RecordingPrinter>(log, -1); });
+    boxes.answerNext(QMessageBox::Cancel);
+
+    window.BitBtn4Click();
+
+    EXPECT_FALSE(log.opened);
+}
+
+TEST_F(MainWindowTest, FailingPrinterClosesTheJobAndSaysSo) {
+    TForm1& window = start();
+    RecordingPrinter::Log log;
+    window.setPrinterFactory([&log] { return std::make_unique<RecordingPrinter>(log, 10); });
+    boxes.clear();
+
+    window.PrintList(window.ListBox1->lines());
+
+    EXPECT_EQ(log.lines.size(), 10);
+    EXPECT_TRUE(log.closed);
+    EXPECT_EQ(boxes.shown(),
+              (QList<ScriptedMessageBoxes::Box>{{u"Error"_qs, u"Error Printing text."_qs,
+                                                 QMessageBox::Critical, QMessageBox::Ok}}));
+}
