@@ -38,6 +38,12 @@ void DateField::setMaximum(QDate date) {
     setMaximumDate(date);
 }
 
+bool DateField::focusNextPrevChild(bool next)
+{
+    // Tab leaves the field; the arrow keys move between its parts.
+    return QWidget::focusNextPrevChild(next);
+}
+
 void DateField::setCalendarColor(const QColor& color) {
     QCalendarWidget* calendar = calendarWidget();
     QPalette palette = calendar->palette();

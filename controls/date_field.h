@@ -27,6 +27,9 @@ public:
     // Runs when the user changes the date; dates set by code raise nothing.
     std::function<void()> OnChange;
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     const ErrorGuard& m_guard;
     bool m_settingDate = false;

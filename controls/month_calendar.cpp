@@ -4,12 +4,12 @@
 #include "engine/clock.h"
 
 #include <QAccessible>
+#include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -18,15 +18,13 @@ const QColor todayTextColor(0, 0, 255);
 constexpr int selectionFrameWidth = 2;
 constexpr int lastWeekRow = 6;
 
-void fire(const std::function<void()>& event)
-{
+void fire(const std::function<void()>& event) {
     if (event)
         event();
 }
 
 // Qt numbers the weekdays Monday = 1 ... Sunday = 7; the grid starts on Sunday.
-int qtDayOfWeek(int column)
-{
+int qtDayOfWeek(int column) {
     return column == 0 ? 7 : column;
 }
 
@@ -37,14 +35,12 @@ MonthCalendar::MonthCalendar(const Clock& clock, const ErrorGuard& guard, QWidge
     , m_clock(clock)
     , m_guard(guard)
     , m_selectedDate(clock.now())
-    , m_selectedCell(cellOfDay(Day()))
-{
+    , m_selectedCell(cellOfDay(Day())) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
 
-void MonthCalendar::setSelectedDate(DateValue value)
-{
+void MonthCalendar::setSelectedDate(DateValue value) {
     if (value.isSameDay(m_selectedDate))
         return;
     fire(OnBeforeChange);
@@ -60,13 +56,11 @@ void MonthCalendar::setSelectedDate(DateValue value)
         fire(OnYearChange);
 }
 
-int MonthCalendar::Day() const
-{
+int MonthCalendar::Day() const {
     return m_selectedDate.date().day();
 }
 
-void MonthCalendar::setDay(int day)
-{
+void MonthCalendar::setDay(int day) {
     if (day < 1)
         return;
     fire(OnBeforeChange);
@@ -79,74 +73,62 @@ void MonthCalendar::setDay(int day)
     fire(OnChange);
 }
 
-int MonthCalendar::MonthDayCount() const
-{
+int MonthCalendar::MonthDayCount() const {
     return m_selectedDate.date().daysInMonth();
 }
 
-bool MonthCalendar::DayMark(int day) const
-{
+bool MonthCalendar::DayMark(int day) const {
     return m_marks.at(day - 1);
 }
 
-void MonthCalendar::setDayMark(int day, bool marked)
-{
+void MonthCalendar::setDayMark(int day, bool marked) {
     m_marks.at(day - 1) = marked;
     update();
 }
 
-void MonthCalendar::ShowNextMonth()
-{
+void MonthCalendar::ShowNextMonth() {
     stepMonth(1);
 }
 
-void MonthCalendar::ShowPreviousMonth()
-{
+void MonthCalendar::ShowPreviousMonth() {
     stepMonth(-1);
 }
 
-QRect MonthCalendar::cellRect(int row, int column) const
-{
+QRect MonthCalendar::cellRect(int row, int column) const {
     const int left = columnEdge(column);
     const int top = rowEdge(row);
     // Each cell ends one pixel before the next one starts: that pixel is the grid line.
     return QRect(left, top, columnEdge(column + 1) - 1 - left, rowEdge(row + 1) - 1 - top);
 }
 
-QRect MonthCalendar::dayRect(int day) const
-{
+QRect MonthCalendar::dayRect(int day) const {
     const Cell cell = cellOfDay(day);
     return cellRect(cell.row, cell.column);
 }
 
-std::optional<MonthCalendar::Cell> MonthCalendar::cellAt(QPoint position) const
-{
+std::optional<MonthCalendar::Cell> MonthCalendar::cellAt(QPoint position) const {
     if (!rect().contains(position))
         return std::nullopt;
     return Cell{position.y() * rowCount / (height() + 1),
                 position.x() * columnCount / (width() + 1)};
 }
 
-int MonthCalendar::dayAt(Cell cell) const
-{
+int MonthCalendar::dayAt(Cell cell) const {
     if (cell.row < 1)
         return 0;
     const int day = (cell.row - 1) * columnCount + cell.column - firstColumn() + 1;
     return day >= 1 && day <= MonthDayCount() ? day : 0;
 }
 
-QDate MonthCalendar::today() const
-{
+QDate MonthCalendar::today() const {
     return m_clock.todayDate();
 }
 
-QSize MonthCalendar::sizeHint() const
-{
+QSize MonthCalendar::sizeHint() const {
     return QSize(201, 115);
 }
 
-void MonthCalendar::paintEvent(QPaintEvent*)
-{
+void MonthCalendar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // What the cells leave uncovered are the grid lines.
     painter.fillRect(rect(), palette().color(QPalette::Mid));
@@ -173,8 +155,7 @@ void MonthCalendar::paintEvent(QPaintEvent*)
                      highlight);
 }
 
-void MonthCalendar::mousePressEvent(QMouseEvent* event)
-{
+void MonthCalendar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -182,8 +163,7 @@ void MonthCalendar::mousePressEvent(QMouseEvent* event)
     m_guard.run([this, position = event->position().toPoint()] { pressAt(position); });
 }
 
-void MonthCalendar::mouseReleaseEvent(QMouseEvent* event)
-{
+void MonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -191,28 +171,25 @@ void MonthCalendar::mouseReleaseEvent(QMouseEvent* event)
     m_guard.run([this] { releaseClick(); });
 }
 
-void MonthCalendar::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void MonthCalendar::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
     m_guard.run([this, position = event->position().toPoint()] {
-        // The second press of a double click is no click, and neither is its release.
-        m_clickPending = false;
+        // Qt delivers the second press of a double click here, not as a press, so no
+        // click is pending for the release that follows.
         const std::optional<Cell> cell = cellAt(position);
         if (cell && cell->row > 0)
             fire(OnDblClick);
     });
 }
 
-void MonthCalendar::mouseMoveEvent(QMouseEvent*)
-{
+void MonthCalendar::mouseMoveEvent(QMouseEvent*) {
     m_guard.run([this] { fire(OnMouseMove); });
 }
 
-void MonthCalendar::keyPressEvent(QKeyEvent* event)
-{
+void MonthCalendar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -225,38 +202,34 @@ void MonthCalendar::keyPressEvent(QKeyEvent* event)
     }
 }
 
-int MonthCalendar::firstColumn() const
-{
+int MonthCalendar::firstColumn() const {
     return weekdayNumber(firstDayOfMonth(m_selectedDate.date())) - 1;
 }
 
-MonthCalendar::Cell MonthCalendar::cellOfDay(int day) const
-{
+MonthCalendar::Cell MonthCalendar::cellOfDay(int day) const {
     const int index = firstColumn() + day - 1;
     return Cell{index / columnCount + 1, index % columnCount};
 }
 
-int MonthCalendar::columnEdge(int column) const
-{
+int MonthCalendar::columnEdge(int column) const {
     // Rounded up, so that cellAt() finds the same cells by plain division.
-    return (column * (width() + 1) + columnCount - 1) / columnCount;
+    return column * (width() + 1) / columnCount;
 }
 
-int MonthCalendar::rowEdge(int row) const
-{
+int MonthCalendar::rowEdge(int row) const {
     return (row * (height() + 1) + rowCount - 1) / rowCount;
 }
 
-void MonthCalendar::rebuildGrid()
-{
+void MonthCalendar::rebuildGrid() {
     update();
     selectCell(cellOfDay(Day()));
 }
 
-void MonthCalendar::selectCell(Cell cell)
-{
+void MonthCalendar::selectCell(Cell cell) {
     m_selectedCell = cell;
     update();
+    if (!QAccessible::isActive())
+        return;
     // The accessible children are the grid's cells in grid order.
     const int child = cell.row * columnCount + cell.column;
     QAccessibleEvent selection(this, QAccessible::Selection);
@@ -269,15 +242,13 @@ void MonthCalendar::selectCell(Cell cell)
     }
 }
 
-void MonthCalendar::clearMarksForNewMonth()
-{
+void MonthCalendar::clearMarksForNewMonth() {
     m_marks.fill(false);
     update();
     fire(OnMonthChange);
 }
 
-void MonthCalendar::stepMonth(int months)
-{
+void MonthCalendar::stepMonth(int months) {
     fire(OnBeforeChange);
     // addMonths() clamps the day to the length of the target month.
     const QDate target = m_selectedDate.date().addMonths(months);
@@ -285,8 +256,7 @@ void MonthCalendar::stepMonth(int months)
     clearMarksForNewMonth();
 }
 
-void MonthCalendar::pressAt(QPoint position)
-{
+void MonthCalendar::pressAt(QPoint position) {
     const std::optional<Cell> cell = cellAt(position);
     m_clickPending = cell && cell->row > 0;
     // Blank cells refuse the selection; the header does nothing at all.
@@ -295,16 +265,14 @@ void MonthCalendar::pressAt(QPoint position)
         selectCell(*cell);
 }
 
-void MonthCalendar::releaseClick()
-{
+void MonthCalendar::releaseClick() {
     if (!m_clickPending)
         return;
     m_clickPending = false;
     click(m_pressMovedSelection);
 }
 
-void MonthCalendar::moveByKey(int key)
-{
+void MonthCalendar::moveByKey(int key) {
     const int day = Day();
     const Cell cell = cellOfDay(day);
     switch (key) {
@@ -347,16 +315,14 @@ void MonthCalendar::moveByKey(int key)
     }
 }
 
-void MonthCalendar::moveSelectionTo(Cell target)
-{
+void MonthCalendar::moveSelectionTo(Cell target) {
     const bool accepted = dayAt(target) != 0;
     if (accepted)
         selectCell(target);
     click(accepted);
 }
 
-void MonthCalendar::click(bool selectionMoved)
-{
+void MonthCalendar::click(bool selectionMoved) {
     // The drawn selection follows the date again, also when a handler fails.
     const auto resync = qScopeGuard([this] {
         const Cell dateCell = cellOfDay(Day());
@@ -368,8 +334,7 @@ void MonthCalendar::click(bool selectionMoved)
         setDay(dayAt(m_selectedCell));
 }
 
-void MonthCalendar::paintHeaderCell(QPainter& painter, int column) const
-{
+void MonthCalendar::paintHeaderCell(QPainter& painter, int column) const {
     const QRect cell = cellRect(0, column);
     const QBrush face = palette().button();
     qDrawShadePanel(&painter, cell, palette(), false, 1, &face);
@@ -381,8 +346,7 @@ void MonthCalendar::paintHeaderCell(QPainter& painter, int column) const
                      QLocale().standaloneDayName(qtDayOfWeek(column), QLocale::ShortFormat));
 }
 
-void MonthCalendar::paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const
-{
+void MonthCalendar::paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const {
     const QRect area = cellRect(cell.row, cell.column);
     QColor background = palette().color(QPalette::Base);
     const int day = dayAt(cell);

@@ -2,12 +2,11 @@
 
 #include "engine/date_value.h"
 
-#include <QColor>
-#include <QWidget>
-
 #include <array>
 #include <functional>
 #include <optional>
+#include <QColor>
+#include <QWidget>
 
 class Clock;
 class ErrorGuard;

@@ -10,18 +10,15 @@ namespace {
 constexpr int weekRowCount = MonthCalendar::rowCount - 1;
 
 // Qt numbers the weekdays Monday = 1 ... Sunday = 7; the grid starts on Sunday.
-int qtDayOfWeek(int column)
-{
+int qtDayOfWeek(int column) {
     return column == 0 ? 7 : column;
 }
 
-int childIndex(MonthCalendar::Cell cell)
-{
+int childIndex(MonthCalendar::Cell cell) {
     return cell.row * MonthCalendar::columnCount + cell.column;
 }
 
-QString longDayName(int column)
-{
+QString longDayName(int column) {
     return QLocale().standaloneDayName(qtDayOfWeek(column), QLocale::LongFormat);
 }
 
@@ -32,9 +29,7 @@ class CalendarCellAccessible final : public QAccessibleInterface,
 public:
     CalendarCellAccessible(MonthCalendarAccessible* table, MonthCalendar::Cell cell)
         : m_table(table)
-        , m_cell(cell)
-    {
-    }
+        , m_cell(cell) {}
 
     bool isValid() const override { return m_table->isValid(); }
     QObject* object() const override { return nullptr; }
@@ -46,8 +41,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
 
-    QString text(QAccessible::Text type) const override
-    {
+    QString text(QAccessible::Text type) const override {
         if (m_cell.row == 0)
             return type == QAccessible::Name ? longDayName(m_cell.column) : QString();
         const QDate day = date();
@@ -65,19 +59,16 @@ public:
         return parts.join(QStringLiteral(", "));
     }
 
-    QRect rect() const override
-    {
+    QRect rect() const override {
         const QRect area = calendar()->cellRect(m_cell.row, m_cell.column);
         return QRect(calendar()->mapToGlobal(area.topLeft()), area.size());
     }
 
-    QAccessible::Role role() const override
-    {
+    QAccessible::Role role() const override {
         return m_cell.row == 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
 
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State state;
         if (!date().isValid())
             return state;
@@ -88,8 +79,7 @@ public:
         return state;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
+    void* interface_cast(QAccessible::InterfaceType type) override {
         // The header row stands above the table's rows, not in them.
         if (type == QAccessible::TableCellInterface && m_cell.row > 0)
             return static_cast<QAccessibleTableCellInterface*>(this);
@@ -97,8 +87,7 @@ public:
     }
 
     bool isSelected() const override { return calendar()->selectedCell() == m_cell; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override
-    {
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
         return {m_table->child(m_cell.column)};
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -112,8 +101,7 @@ private:
     MonthCalendar* calendar() const { return m_table->calendar(); }
 
     // The day the cell shows; invalid for the header and the blank cells.
-    QDate date() const
-    {
+    QDate date() const {
         const int day = calendar()->dayAt(m_cell);
         if (day == 0)
             return QDate();
@@ -125,8 +113,7 @@ private:
     MonthCalendar::Cell m_cell;
 };
 
-QAccessibleInterface* monthCalendarFactory(const QString&, QObject* object)
-{
+QAccessibleInterface* monthCalendarFactory(const QString&, QObject* object) {
     if (auto* calendar = qobject_cast<MonthCalendar*>(object))
         return new MonthCalendarAccessible(calendar);
     return nullptr;
@@ -135,25 +122,20 @@ QAccessibleInterface* monthCalendarFactory(const QString&, QObject* object)
 } // namespace
 
 MonthCalendarAccessible::MonthCalendarAccessible(MonthCalendar* calendar)
-    : QAccessibleWidget(calendar, QAccessible::Table)
-{
-}
+    : QAccessibleWidget(calendar, QAccessible::Table) {}
 
-MonthCalendarAccessible::~MonthCalendarAccessible()
-{
+MonthCalendarAccessible::~MonthCalendarAccessible() {
     for (const QAccessible::Id id : m_cells) {
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
     }
 }
 
-MonthCalendar* MonthCalendarAccessible::calendar() const
-{
+MonthCalendar* MonthCalendarAccessible::calendar() const {
     return static_cast<MonthCalendar*>(widget());
 }
 
-QString MonthCalendarAccessible::text(QAccessible::Text type) const
-{
+QString MonthCalendarAccessible::text(QAccessible::Text type) const {
     const QString text = QAccessibleWidget::text(type);
     // Without a name of its own the grid is named after the month it shows.
     if (type == QAccessible::Name && text.isEmpty())
@@ -161,13 +143,11 @@ QString MonthCalendarAccessible::text(QAccessible::Text type) const
     return text;
 }
 
-int MonthCalendarAccessible::childCount() const
-{
+int MonthCalendarAccessible::childCount() const {
     return static_cast<int>(m_cells.size());
 }
 
-QAccessibleInterface* MonthCalendarAccessible::child(int index) const
-{
+QAccessibleInterface* MonthCalendarAccessible::child(int index) const {
     if (index < 0 || index >= childCount())
         return nullptr;
     QAccessible::Id& id = m_cells.at(static_cast<std::size_t>(index));
@@ -180,8 +160,7 @@ QAccessibleInterface* MonthCalendarAccessible::child(int index) const
     return QAccessible::accessibleInterface(id);
 }
 
-int MonthCalendarAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
+int MonthCalendarAccessible::indexOfChild(const QAccessibleInterface* child) const {
     for (int index = 0; index < childCount(); ++index) {
         const QAccessible::Id id = m_cells.at(static_cast<std::size_t>(index));
         if (id != 0 && QAccessible::accessibleInterface(id) == child)
@@ -190,126 +169,103 @@ int MonthCalendarAccessible::indexOfChild(const QAccessibleInterface* child) con
     return -1;
 }
 
-QAccessibleInterface* MonthCalendarAccessible::childAt(int x, int y) const
-{
+QAccessibleInterface* MonthCalendarAccessible::childAt(int x, int y) const {
     const std::optional<MonthCalendar::Cell> cell =
         calendar()->cellAt(calendar()->mapFromGlobal(QPoint(x, y)));
     return cell ? child(childIndex(*cell)) : nullptr;
 }
 
-QAccessibleInterface* MonthCalendarAccessible::focusChild() const
-{
+QAccessibleInterface* MonthCalendarAccessible::focusChild() const {
     return calendar()->hasFocus() ? child(childIndex(calendar()->selectedCell())) : nullptr;
 }
 
-void* MonthCalendarAccessible::interface_cast(QAccessible::InterfaceType type)
-{
+void* MonthCalendarAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
-QAccessibleInterface* MonthCalendarAccessible::caption() const
-{
+QAccessibleInterface* MonthCalendarAccessible::caption() const {
     return nullptr;
 }
 
-QAccessibleInterface* MonthCalendarAccessible::summary() const
-{
+QAccessibleInterface* MonthCalendarAccessible::summary() const {
     return nullptr;
 }
 
-QAccessibleInterface* MonthCalendarAccessible::cellAt(int row, int column) const
-{
+QAccessibleInterface* MonthCalendarAccessible::cellAt(int row, int column) const {
     if (row < 0 || row >= weekRowCount || column < 0 || column >= MonthCalendar::columnCount)
         return nullptr;
     return child(childIndex(MonthCalendar::Cell{row + 1, column}));
 }
 
-int MonthCalendarAccessible::selectedCellCount() const
-{
+int MonthCalendarAccessible::selectedCellCount() const {
     return 1;
 }
 
-QList<QAccessibleInterface*> MonthCalendarAccessible::selectedCells() const
-{
+QList<QAccessibleInterface*> MonthCalendarAccessible::selectedCells() const {
     return {child(childIndex(calendar()->selectedCell()))};
 }
 
-QString MonthCalendarAccessible::columnDescription(int column) const
-{
+QString MonthCalendarAccessible::columnDescription(int column) const {
     return longDayName(column);
 }
 
-QString MonthCalendarAccessible::rowDescription(int) const
-{
+QString MonthCalendarAccessible::rowDescription(int) const {
     return QString();
 }
 
-int MonthCalendarAccessible::selectedColumnCount() const
-{
+int MonthCalendarAccessible::selectedColumnCount() const {
     return 0;
 }
 
-int MonthCalendarAccessible::selectedRowCount() const
-{
+int MonthCalendarAccessible::selectedRowCount() const {
     return 0;
 }
 
-int MonthCalendarAccessible::columnCount() const
-{
+int MonthCalendarAccessible::columnCount() const {
     return MonthCalendar::columnCount;
 }
 
-int MonthCalendarAccessible::rowCount() const
-{
+int MonthCalendarAccessible::rowCount() const {
     return weekRowCount;
 }
 
-QList<int> MonthCalendarAccessible::selectedColumns() const
-{
+QList<int> MonthCalendarAccessible::selectedColumns() const {
     return {};
 }
 
-QList<int> MonthCalendarAccessible::selectedRows() const
-{
+QList<int> MonthCalendarAccessible::selectedRows() const {
     return {};
 }
 
-bool MonthCalendarAccessible::isColumnSelected(int) const
-{
+bool MonthCalendarAccessible::isColumnSelected(int) const {
     return false;
 }
 
-bool MonthCalendarAccessible::isRowSelected(int) const
-{
+bool MonthCalendarAccessible::isRowSelected(int) const {
     return false;
 }
 
 // One day is selected at a time; whole rows and columns cannot be.
-bool MonthCalendarAccessible::selectRow(int)
-{
+bool MonthCalendarAccessible::selectRow(int) {
     return false;
 }
 
-bool MonthCalendarAccessible::selectColumn(int)
-{
+bool MonthCalendarAccessible::selectColumn(int) {
     return false;
 }
 
-bool MonthCalendarAccessible::unselectRow(int)
-{
+bool MonthCalendarAccessible::unselectRow(int) {
     return false;
 }
 
-bool MonthCalendarAccessible::unselectColumn(int)
-{
+bool MonthCalendarAccessible::unselectColumn(int) {
     return false;
 }
 
 void MonthCalendarAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
 
-void installMonthCalendarAccessibility()
-{
+void installMonthCalendarAccessibility() {
     QAccessible::installFactory(monthCalendarFactory);
 }

@@ -2,9 +2,8 @@
 
 #include "controls/month_calendar.h"
 
-#include <QAccessibleWidget>
-
 #include <array>
+#include <QAccessibleWidget>
 
 // The month grid for assistive tools: a table of the six week rows whose cells name their
 // full date and say whether the day is selected, today or marked. The children are all

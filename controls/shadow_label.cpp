@@ -46,8 +46,8 @@ void ShadowLabel::paintEvent(QPaintEvent* event) {
                       (wordWrap() ? Qt::TextWordWrap : 0);
 
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(area, flags, text());
     painter.setPen(m_shadowColor);
     painter.drawText(area.translated(m_shadowOffset), flags, text());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(area, flags, text());
 }

@@ -82,8 +82,10 @@ void CycleTimeline::rebuild(const CycleSettings& settings)
     // Days from the Monday on or before the 1st, so a month starting on a Sunday gets 6.
     WeekdayOffset = static_cast<quint16>(first.dayOfWeek() - 1);
 
+    // Counted on the day number: QDate::addDays costs most of a rebuild.
+    const qint64 firstDay = first.toJulianDay();
     for (int k = FirstDayIndex(); k <= LastIndex; ++k)
-        DayDates[k] = first.addDays(k - FirstDayIndex());
+        DayDates[k] = QDate::fromJulianDay(firstDay + (k - FirstDayIndex()));
 
     const int cycle = settings.CycleLength;
     const int luteal = settings.LutealLength;

@@ -146,9 +146,7 @@ QString ProfileFile::readString(QStringView section, QStringView key,
 
 bool ProfileFile::writeString(QStringView section, QStringView key, const QString& value) const
 {
-    // A read-only file refuses the write even where its directory would let it be replaced.
-    const QFileInfo info(m_path);
-    if (info.isDir() || (info.exists() && !info.isWritable()))
+    if (QFileInfo(m_path).isDir())
         return false;
     const std::optional<QByteArray> data = readAll(m_path);
     if (!data)

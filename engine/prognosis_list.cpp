@@ -3,10 +3,12 @@
 #include "engine/date_value.h"
 
 #include <QLocale>
+#include <QStringBuilder>
 
 namespace {
 
-// The locale's names, looked up once per list rather than once per line.
+// The locale's names and the padded day numbers, made once per list rather than once
+// per line, so that a line costs a single allocation.
 class DateNames {
 public:
     DateNames()
@@ -16,18 +18,23 @@ public:
             m_days[day - 1] = locale.standaloneDayName(day, QLocale::ShortFormat);
         for (int month = 1; month <= 12; ++month)
             m_months[month - 1] = locale.standaloneMonthName(month, QLocale::ShortFormat);
+        for (int day = 1; day <= 31; ++day)
+            m_dayNumbers[day - 1] = ZeroPad(QString::number(day), u'0', 2);
     }
 
     QString line(QDate date, DayCode code) const
     {
-        return m_days[date.dayOfWeek() - 1] + u' '
-               + ZeroPad(QString::number(date.day()), u'0', 2) + u' ' + m_months[date.month() - 1]
-               + dayCodeSuffix(code);
+        int month = 0;
+        int day = 0;
+        date.getDate(nullptr, &month, &day);
+        return m_days[date.dayOfWeek() - 1] % u' ' % m_dayNumbers[day - 1] % u' '
+               % m_months[month - 1] % dayCodeSuffix(code);
     }
 
 private:
     std::array<QString, 7> m_days;
     std::array<QString, 12> m_months;
+    std::array<QString, 31> m_dayNumbers;
 };
 
 } // namespace

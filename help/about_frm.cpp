@@ -13,13 +13,11 @@
 namespace {
 
 // Point sizes of the window's design, at 96 dots per inch.
-int pixels(int points)
-{
+int pixels(int points) {
     return (points * 96 + 36) / 72;
 }
 
-QFont designFont(const QString& family, int points, bool bold, bool italic = false)
-{
+QFont designFont(const QString& family, int points, bool bold, bool italic = false) {
     QFont result(family);
     result.setPixelSize(pixels(points));
     result.setBold(bold);
@@ -27,16 +25,14 @@ QFont designFont(const QString& family, int points, bool bold, bool italic = fal
     return result;
 }
 
-void setTextColor(QWidget* widget, const QColor& color)
-{
+void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
 
 // The picture at its own size, as the window was designed around it.
-QPixmap picture(const QString& resource, QSize size)
-{
+QPixmap picture(const QString& resource, QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -53,8 +49,7 @@ const QColor Blue(0, 0, 255);
 
 TAboutFrm::TAboutFrm(Application& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_app(app)
-{
+    , m_app(app) {
     setObjectName(u"AboutFrm"_qs);
     setWindowTitle(tr("About this program"));
     setFont(designFont(u"MS Sans Serif"_qs, 8, false));
@@ -75,8 +70,7 @@ TAboutFrm::TAboutFrm(Application& app, QWidget* parent)
     connectHandlers();
 }
 
-void TAboutFrm::createPictures()
-{
+void TAboutFrm::createPictures() {
     Image1 = new QLabel(this);
     Image1->setObjectName(u"Image1"_qs);
     Image1->setGeometry(0, 0, 145, 297);
@@ -92,8 +86,7 @@ void TAboutFrm::createPictures()
     Image2->setToolTip(tr("Zindara the butterfly"));
 }
 
-void TAboutFrm::createLabels()
-{
+void TAboutFrm::createLabels() {
     SRLabel1 = new LinkLabel(u"Zindara "_qs, m_app.guard(), this);
     SRLabel1->setObjectName(u"SRLabel1"_qs);
     SRLabel1->setGeometry(168, 8, 182, 53);
@@ -123,8 +116,7 @@ void TAboutFrm::createLabels()
     SRLabel2->setToolTip(tr("Click me for disclaimer."));
 }
 
-void TAboutFrm::createLinks()
-{
+void TAboutFrm::createLinks() {
     SRLabel5 = new LinkLabel(tr("Homepage"), m_app.guard(), this);
     SRLabel5->setObjectName(u"SRLabel5"_qs);
     SRLabel5->setGeometry(168, 224, 72, 21);
@@ -144,8 +136,7 @@ void TAboutFrm::createLinks()
     }
 }
 
-void TAboutFrm::createButtons()
-{
+void TAboutFrm::createButtons() {
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxInformation),
                               tr(" &More.."), this);
     BitBtn2->setObjectName(u"BitBtn2"_qs);
@@ -157,8 +148,7 @@ void TAboutFrm::createButtons()
     BitBtn1->setDefault(true);
 }
 
-void TAboutFrm::connectHandlers()
-{
+void TAboutFrm::connectHandlers() {
     const ErrorGuard& guard = m_app.guard();
     connect(BitBtn1, &QPushButton::clicked, this, guard.slot([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guard.slot([this] { BitBtn2Click(); }));
@@ -166,37 +156,31 @@ void TAboutFrm::connectHandlers()
     SRLabel2->OnClick = [this] { SRLabel2Click(); };
 }
 
-void TAboutFrm::BitBtn1Click()
-{
+void TAboutFrm::BitBtn1Click() {
     accept();
 }
 
-void TAboutFrm::BitBtn2Click()
-{
+void TAboutFrm::BitBtn2Click() {
     m_app.HelpContext(8);
 }
 
-void TAboutFrm::SRLabel1Click()
-{
+void TAboutFrm::SRLabel1Click() {
     m_app.HelpContext(0);
 }
 
-void TAboutFrm::SRLabel2Click()
-{
+void TAboutFrm::SRLabel2Click() {
     m_app.HelpContext(9);
 }
 
-void TAboutFrm::showEvent(QShowEvent* event)
-{
+void TAboutFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Every showing starts on OK, so Enter closes the box.
-    (void)0;
+    BitBtn1->setFocus();
 }
 
-void TAboutFrm::keyPressEvent(QKeyEvent* event)
-{
+void TAboutFrm::keyPressEvent(QKeyEvent* event) {
     // The box closes through OK only.
-    if (event->key() == Qt::Key_F35) {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

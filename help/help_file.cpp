@@ -6,8 +6,7 @@
 
 namespace {
 
-std::optional<QUrl> firstPage(const QList<QHelpLink>& links)
-{
+std::optional<QUrl> firstPage(const QList<QHelpLink>& links) {
     if (links.isEmpty())
         return std::nullopt;
     return links.first().url;
@@ -17,8 +16,7 @@ std::optional<QUrl> firstPage(const QList<QHelpLink>& links)
 
 HelpFile::HelpFile(const QString& path)
     : m_path(path)
-    , m_engine(m_collectionDirectory.filePath(u"zindara.qhc"_qs))
-{
+    , m_engine(m_collectionDirectory.filePath(u"zindara.qhc"_qs)) {
     if (!m_collectionDirectory.isValid() || !QFileInfo(path).isFile())
         return;
     m_engine.setReadOnly(false);
@@ -28,39 +26,33 @@ HelpFile::HelpFile(const QString& path)
     m_namespace = QHelpEngineCore::namespaceName(path);
 }
 
-std::optional<QUrl> HelpFile::topicPage(int topic) const
-{
+std::optional<QUrl> HelpFile::topicPage(int topic) const {
     return identifierPage(u"topic-%1"_qs.arg(topic));
 }
 
-std::optional<QUrl> HelpFile::defaultPage() const
-{
+std::optional<QUrl> HelpFile::defaultPage() const {
     return identifierPage(u"contents"_qs);
 }
 
-QStringList HelpFile::keywords() const
-{
+QStringList HelpFile::keywords() const {
     if (!isOpen())
         return {};
     return m_engine.filterEngine()->indices();
 }
 
-std::optional<QUrl> HelpFile::keywordPage(const QString& keyword) const
-{
+std::optional<QUrl> HelpFile::keywordPage(const QString& keyword) const {
     if (!isOpen())
         return std::nullopt;
     return firstPage(m_engine.documentsForKeyword(keyword));
 }
 
-QByteArray HelpFile::fileData(const QUrl& url) const
-{
+QByteArray HelpFile::fileData(const QUrl& url) const {
     if (!isOpen())
         return {};
     return m_engine.fileData(url);
 }
 
-std::optional<QUrl> HelpFile::identifierPage(const QString& id) const
-{
+std::optional<QUrl> HelpFile::identifierPage(const QString& id) const {
     if (!isOpen())
         return std::nullopt;
     return firstPage(m_engine.documentsForIdentifier(id));

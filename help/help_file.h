@@ -1,11 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <QHelpEngineCore>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
-
-#include <optional>
 
 // One compiled help file (.qch), opened read-only through a help collection of its own in a
 // temporary directory, so nothing is written beside the program. Topic numbers reach their

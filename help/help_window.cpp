@@ -13,23 +13,20 @@
 
 namespace {
 
-QString windowCaption()
-{
+QString windowCaption() {
     return HelpWindow::tr("Zindara Help");
 }
 
 } // namespace
 
-HelpWindow::HelpWindow()
-{
+HelpWindow::HelpWindow() {
     setObjectName(u"HelpWindow"_qs);
     setWindowTitle(windowCaption());
     resize(720, 520);
     createControls();
 }
 
-void HelpWindow::createControls()
-{
+void HelpWindow::createControls() {
     m_contents = new QToolButton;
     m_contents->setText(tr("&Contents"));
     m_contents->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
@@ -62,6 +59,7 @@ void HelpWindow::createControls()
 
     m_browser = new HelpBrowser;
     m_browser->setObjectName(u"HelpBrowser"_qs);
+    m_browser->setAccessibleName(tr("Help page"));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(indexPane);
@@ -83,8 +81,7 @@ void HelpWindow::createControls()
     connect(m_index, &QListWidget::itemClicked, this, &HelpWindow::indexItemActivated);
 }
 
-void HelpWindow::setHelpFile(const HelpFile* file)
-{
+void HelpWindow::setHelpFile(const HelpFile* file) {
     m_file = file;
     m_browser->setHelpFile(file);
     m_showsPage = false;
@@ -96,45 +93,39 @@ void HelpWindow::setHelpFile(const HelpFile* file)
     m_contents->setEnabled(file && file->defaultPage());
 }
 
-void HelpWindow::showPage(const QUrl& page)
-{
+void HelpWindow::showPage(const QUrl& page) {
     m_showsPage = true;
     m_browser->setSource(page);
 }
 
-void HelpWindow::showMessage(const QString& text)
-{
+void HelpWindow::showMessage(const QString& text) {
     m_showsPage = false;
     m_browser->clearHistory();
     m_browser->setPlainText(text);
     setWindowTitle(windowCaption());
 }
 
-void HelpWindow::showIndex()
-{
+void HelpWindow::showIndex() {
     m_index->setFocus();
     if (!m_index->currentItem() && m_index->count() > 0)
         m_index->setCurrentRow(0);
 }
 
-void HelpWindow::indexItemActivated(QListWidgetItem* item)
-{
+void HelpWindow::indexItemActivated(QListWidgetItem* item) {
     if (!m_file)
         return;
     if (const auto page = m_file->keywordPage(item->text()))
         showPage(*page);
 }
 
-void HelpWindow::contentsClicked()
-{
+void HelpWindow::contentsClicked() {
     if (!m_file)
         return;
     if (const auto page = m_file->defaultPage())
         showPage(*page);
 }
 
-void HelpWindow::updateTitle()
-{
+void HelpWindow::updateTitle() {
     const QString title = m_browser->documentTitle();
     setWindowTitle(title.isEmpty() ? windowCaption() : windowCaption() + u" - "_qs + title);
 }

@@ -10,8 +10,7 @@ HelpWindowViewer::HelpWindowViewer() = default;
 HelpWindowViewer::~HelpWindowViewer() = default;
 
 void HelpWindowViewer::HtmlHelp(QWidget* /*caller*/, const std::optional<QString>& file,
-                                quint32 command, qint32 data)
-{
+                                quint32 command, qint32 data) {
     if (command == HtmlHelpCommand::CloseAll) {
         if (m_window)
             m_window->close();
@@ -44,15 +43,13 @@ void HelpWindowViewer::HtmlHelp(QWidget* /*caller*/, const std::optional<QString
     window.activateWindow();
 }
 
-HelpWindow& HelpWindowViewer::openWindow()
-{
+HelpWindow& HelpWindowViewer::openWindow() {
     if (!m_window)
         m_window = std::make_unique<HelpWindow>();
     return *m_window;
 }
 
-const HelpFile* HelpWindowViewer::openFile(const QString& path)
-{
+const HelpFile* HelpWindowViewer::openFile(const QString& path) {
     if (!m_file || m_file->path() != path || !m_file->isOpen()) {
         m_window->setHelpFile(nullptr);
         m_file = std::make_unique<HelpFile>(path);
@@ -62,8 +59,7 @@ const HelpFile* HelpWindowViewer::openFile(const QString& path)
     return m_file->isOpen() ? m_file.get() : nullptr;
 }
 
-void HelpWindowViewer::showDefaultPage(HelpWindow& window, const HelpFile& file)
-{
+void HelpWindowViewer::showDefaultPage(HelpWindow& window, const HelpFile& file) {
     if (const auto page = file.defaultPage())
         window.showPage(*page);
     else

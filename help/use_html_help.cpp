@@ -5,12 +5,9 @@
 
 TUseHTMLHelp::TUseHTMLHelp(const Application& app, HtmlHelpViewer& viewer)
     : m_app(app)
-    , m_viewer(viewer)
-{
-}
+    , m_viewer(viewer) {}
 
-bool TUseHTMLHelp::RouteHelp(quint16 command, qint32 data, bool& callHelp)
-{
+bool TUseHTMLHelp::RouteHelp(quint16 command, qint32 data, bool& callHelp) {
     callHelp = false;
     // The help file is read anew: the main window's reload may set it at any time.
     const QString file = m_app.helpFile();

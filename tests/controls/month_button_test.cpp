@@ -54,6 +54,13 @@ TEST_F(MonthButtonTest, CaptionIsCentredInTheButtonTextColour) {
     EXPECT_TRUE(boundsOf(look(), isColour(Caption)).isEmpty());
 }
 
+TEST_F(MonthButtonTest, CaptionTakesAStyleSheetColour) {
+    button.setStyleSheet(u"color: rgb(200, 0, 100)"_qs);
+
+    EXPECT_FALSE(boundsOf(look(), isColour(QColor(200, 0, 100))).isEmpty());
+    EXPECT_TRUE(boundsOf(look(), isColour(Caption)).isEmpty());
+}
+
 TEST_F(MonthButtonTest, FaceIsASoftVerticalGradientInsideRoundedCorners) {
     const QImage image = look();
 

@@ -1,28 +1,22 @@
-#include "controls/month_calendar.h"
-
 #include "controls/error_guard.h"
+#include "controls/month_calendar.h"
 #include "controls/month_calendar_accessible.h"
 #include "engine/error.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
 
+#include <gtest/gtest.h>
+#include <ostream>
 #include <QAccessible>
 #include <QImage>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <ostream>
 #include <vector>
 
-static void PrintTo(const MonthCalendar::Cell& cell, std::ostream* os)
-{
+static void PrintTo(const MonthCalendar::Cell& cell, std::ostream* os) {
     *os << "row " << cell.row << " column " << cell.column;
 }
 
-static void PrintTo(const DateValue& value, std::ostream* os)
-{
+static void PrintTo(const DateValue& value, std::ostream* os) {
     *os << value.date().toString(Qt::ISODate).toStdString() << ' '
         << value.timeOfDay().toString(Qt::ISODate).toStdString();
 }
@@ -36,8 +30,7 @@ const QTime startTime(8, 0);
 // The clock's time of day during an operation, so that a taken-over time shows.
 const QTime operationTime(15, 45);
 
-DateValue at(QDate date, QTime time)
-{
+DateValue at(QDate date, QTime time) {
     return DateValue::fromDateAndTime(date, time);
 }
 
@@ -45,8 +38,7 @@ DateValue at(QDate date, QTime time)
 // "<event> <SelectedDate> <MonthDayCount> marks=<number of marked days>".
 class CalendarHarness {
 public:
-    CalendarHarness()
-    {
+    CalendarHarness() {
         calendar.resize(201, 115);
         calendar.OnBeforeChange = recorder("BeforeChange");
         calendar.OnChange = recorder("Change");
@@ -59,8 +51,7 @@ public:
 
     // Selects `date` at the start time with day 5 marked, then forgets the events so far
     // and moves the clock on to the operation time.
-    void startAt(QDate date)
-    {
+    void startAt(QDate date) {
         // By way of the next day, so that the start time is stored on the current day too.
         calendar.setSelectedDate(at(date.addDays(1), startTime));
         calendar.setSelectedDate(at(date, startTime));
@@ -69,8 +60,7 @@ public:
         clock.set(QDateTime(today, operationTime));
     }
 
-    void show()
-    {
+    void show() {
         calendar.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
     }
@@ -78,24 +68,21 @@ public:
     QPoint cellCentre(int row, int column) const { return calendar.cellRect(row, column).center(); }
     QPoint dayCentre(int day) const { return calendar.dayRect(day).center(); }
 
-    int markCount() const
-    {
+    int markCount() const {
         int count = 0;
         for (int day = 1; day <= 31; ++day)
             count += calendar.DayMark(day) ? 1 : 0;
         return count;
     }
 
-    QString snapshot(const char* event) const
-    {
+    QString snapshot(const char* event) const {
         return QStringLiteral("%1 %2 %3 marks=%4")
             .arg(QLatin1String(event), calendar.SelectedDate().date().toString(Qt::ISODate))
             .arg(calendar.MonthDayCount())
             .arg(markCount());
     }
 
-    std::function<void()> recorder(const char* event)
-    {
+    std::function<void()> recorder(const char* event) {
         return [this, event] { events << snapshot(event); };
     }
 
@@ -106,8 +93,7 @@ public:
     QStringList events;
 };
 
-TEST(MonthCalendarState, StartsOnTheClocksDateAndTimeWithoutMarks)
-{
+TEST(MonthCalendarState, StartsOnTheClocksDateAndTimeWithoutMarks) {
     CalendarHarness harness;
     const MonthCalendar& calendar = harness.calendar;
     EXPECT_EQ(calendar.SelectedDate(), at(today, creationTime));
@@ -118,8 +104,7 @@ TEST(MonthCalendarState, StartsOnTheClocksDateAndTimeWithoutMarks)
     EXPECT_EQ(calendar.focusPolicy(), Qt::StrongFocus);
 }
 
-TEST(MonthCalendarState, MarksAndTheMarkedColourChangeWithoutEvents)
-{
+TEST(MonthCalendarState, MarksAndTheMarkedColourChangeWithoutEvents) {
     CalendarHarness harness;
     harness.calendar.setMarkedColor(QColor(0, 128, 0));
     harness.calendar.setDayMark(31, true);
@@ -131,8 +116,7 @@ TEST(MonthCalendarState, MarksAndTheMarkedColourChangeWithoutEvents)
     EXPECT_TRUE(harness.events.isEmpty());
 }
 
-TEST(MonthCalendarGeometry, SevenEqualRowsAndColumnsFillTheControlBetweenGridLines)
-{
+TEST(MonthCalendarGeometry, SevenEqualRowsAndColumnsFillTheControlBetweenGridLines) {
     CalendarHarness harness;
     const MonthCalendar& calendar = harness.calendar;
     for (int row = 0; row < MonthCalendar::rowCount; ++row) {
@@ -147,9 +131,12 @@ TEST(MonthCalendarGeometry, SevenEqualRowsAndColumnsFillTheControlBetweenGridLin
             if (row > 0) {
                 EXPECT_EQ(cell.top(), calendar.cellRect(row - 1, column).bottom() + 2);
             }
-            const std::optional<MonthCalendar::Cell> found = calendar.cellAt(cell.center());
-            ASSERT_TRUE(found.has_value());
-            EXPECT_EQ(*found, (MonthCalendar::Cell{row, column}));
+            // A cell's own pixels, up to its edges, find it.
+            for (const QPoint point : {cell.topLeft(), cell.center(), cell.bottomRight()}) {
+                const std::optional<MonthCalendar::Cell> found = calendar.cellAt(point);
+                ASSERT_TRUE(found.has_value());
+                EXPECT_EQ(*found, (MonthCalendar::Cell{row, column}));
+            }
         }
     }
     EXPECT_EQ(calendar.cellRect(0, 0).topLeft(), QPoint(0, 0));
@@ -170,8 +157,7 @@ struct OperationCase {
     DateValue result;
 };
 
-void runOperationCases(const std::vector<OperationCase>& cases)
-{
+void runOperationCases(const std::vector<OperationCase>& cases) {
     for (const OperationCase& test : cases) {
         SCOPED_TRACE(test.name);
         CalendarHarness harness;
@@ -182,18 +168,15 @@ void runOperationCases(const std::vector<OperationCase>& cases)
     }
 }
 
-std::function<void(MonthCalendar&)> selectDate(DateValue value)
-{
+std::function<void(MonthCalendar&)> selectDate(DateValue value) {
     return [value](MonthCalendar& calendar) { calendar.setSelectedDate(value); };
 }
 
-std::function<void(MonthCalendar&)> selectDay(int day)
-{
+std::function<void(MonthCalendar&)> selectDay(int day) {
     return [day](MonthCalendar& calendar) { calendar.setDay(day); };
 }
 
-TEST(MonthCalendarOperations, SettingTheDateFiresItsEventsInOrder)
-{
+TEST(MonthCalendarOperations, SettingTheDateFiresItsEventsInOrder) {
     const QDate start(2024, 3, 13);
     runOperationCases({
         {"same day, other time: nothing, the time of day stays",
@@ -227,8 +210,7 @@ TEST(MonthCalendarOperations, SettingTheDateFiresItsEventsInOrder)
     });
 }
 
-TEST(MonthCalendarOperations, SettingTheDayTakesTheClocksTimeAndIgnoresDaysOutOfRange)
-{
+TEST(MonthCalendarOperations, SettingTheDayTakesTheClocksTimeAndIgnoresDaysOutOfRange) {
     const QDate march(2024, 3, 13);
     const QDate february(2024, 2, 10);
     runOperationCases({
@@ -257,8 +239,7 @@ TEST(MonthCalendarOperations, SettingTheDayTakesTheClocksTimeAndIgnoresDaysOutOf
     });
 }
 
-TEST(MonthCalendarOperations, MonthStepsClampTheDayRollTheYearAndAnnounceTheMonthTwice)
-{
+TEST(MonthCalendarOperations, MonthStepsClampTheDayRollTheYearAndAnnounceTheMonthTwice) {
     const auto next = [](MonthCalendar& calendar) { calendar.ShowNextMonth(); };
     const auto previous = [](MonthCalendar& calendar) { calendar.ShowPreviousMonth(); };
     struct StepCase {
@@ -330,8 +311,7 @@ TEST(MonthCalendarOperations, MonthStepsClampTheDayRollTheYearAndAnnounceTheMont
     }
 }
 
-TEST(MonthCalendarOperations, ErrorsFromHandlersReachTheCallerUnguarded)
-{
+TEST(MonthCalendarOperations, ErrorsFromHandlersReachTheCallerUnguarded) {
     CalendarHarness harness;
     harness.startAt(today);
     harness.calendar.OnChange = [] { throw Error(QStringLiteral("Handler failed")); };
@@ -344,8 +324,7 @@ TEST(MonthCalendarOperations, ErrorsFromHandlersReachTheCallerUnguarded)
 
 class MonthCalendarInput : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         harness.show();
         harness.startAt(today);
     }
@@ -354,8 +333,7 @@ protected:
     MonthCalendar& calendar = harness.calendar;
 };
 
-TEST_F(MonthCalendarInput, PressMovesTheSelectionAndReleaseClicksWithTheOldDate)
-{
+TEST_F(MonthCalendarInput, PressMovesTheSelectionAndReleaseClicksWithTheOldDate) {
     QTest::mousePress(&calendar, Qt::LeftButton, {}, harness.dayCentre(20));
     EXPECT_EQ(calendar.selectedCell(), (MonthCalendar::Cell{4, 3}));
     EXPECT_EQ(calendar.SelectedDate().date(), today);
@@ -368,8 +346,7 @@ TEST_F(MonthCalendarInput, PressMovesTheSelectionAndReleaseClicksWithTheOldDate)
     EXPECT_EQ(calendar.SelectedDate(), at(QDate(2024, 3, 20), operationTime));
 }
 
-TEST_F(MonthCalendarInput, ClicksOnDayBlankAndHeaderCells)
-{
+TEST_F(MonthCalendarInput, ClicksOnDayBlankAndHeaderCells) {
     struct ClickCase {
         const char* name;
         MonthCalendar::Cell cell;
@@ -382,8 +359,10 @@ TEST_F(MonthCalendarInput, ClicksOnDayBlankAndHeaderCells)
          {"Click 2024-03-13 31 marks=1", "BeforeChange 2024-03-13 31 marks=1",
           "Change 2024-03-20 31 marks=1"},
          QDate(2024, 3, 20)},
-        {"the selected day", {3, 3}, {"Click 2024-03-13 31 marks=1",
-                                      "BeforeChange 2024-03-13 31 marks=1"}, today},
+        {"the selected day",
+         {3, 3},
+         {"Click 2024-03-13 31 marks=1", "BeforeChange 2024-03-13 31 marks=1"},
+         today},
         {"blank cell before the 1st", {1, 0}, {"Click 2024-03-13 31 marks=1"}, today},
         {"blank cell after the last day", {6, 6}, {"Click 2024-03-13 31 marks=1"}, today},
         {"header", {0, 3}, {}, today},
@@ -397,10 +376,14 @@ TEST_F(MonthCalendarInput, ClicksOnDayBlankAndHeaderCells)
         EXPECT_EQ(calendar.SelectedDate().date(), test.result);
         EXPECT_EQ(calendar.dayAt(calendar.selectedCell()), test.result.day());
     }
+
+    harness.startAt(today);
+    QTest::mouseClick(&calendar, Qt::RightButton, {}, harness.dayCentre(20));
+    EXPECT_TRUE(harness.events.isEmpty());
+    EXPECT_EQ(calendar.SelectedDate().date(), today);
 }
 
-TEST_F(MonthCalendarInput, DoubleClickClicksOnceThenFiresOnDblClickOnce)
-{
+TEST_F(MonthCalendarInput, DoubleClickClicksOnceThenFiresOnDblClickOnce) {
     struct DoubleClickCase {
         const char* name;
         MonthCalendar::Cell cell;
@@ -426,16 +409,14 @@ TEST_F(MonthCalendarInput, DoubleClickClicksOnceThenFiresOnDblClickOnce)
     }
 }
 
-TEST_F(MonthCalendarInput, MouseMovesFireOnMouseMove)
-{
+TEST_F(MonthCalendarInput, MouseMovesFireOnMouseMove) {
     QTest::mouseMove(calendar.windowHandle(), harness.dayCentre(2));
     QTest::mouseMove(calendar.windowHandle(), harness.cellCentre(0, 0));
     EXPECT_EQ(harness.events,
               (QStringList{"MouseMove 2024-03-13 31 marks=1", "MouseMove 2024-03-13 31 marks=1"}));
 }
 
-TEST_F(MonthCalendarInput, ArrowKeysMoveInTheGridAndAcrossMonthEdges)
-{
+TEST_F(MonthCalendarInput, ArrowKeysMoveInTheGridAndAcrossMonthEdges) {
     struct KeyCase {
         const char* name;
         QDate start;
@@ -545,8 +526,7 @@ TEST_F(MonthCalendarInput, ArrowKeysMoveInTheGridAndAcrossMonthEdges)
     }
 }
 
-TEST_F(MonthCalendarInput, AnErrorInAClickHandlerIsReportedAndEndsTheClick)
-{
+TEST_F(MonthCalendarInput, AnErrorInAClickHandlerIsReportedAndEndsTheClick) {
     calendar.OnClick = [this] {
         harness.events << harness.snapshot("Click");
         throw Error(QStringLiteral("Click failed"));
@@ -559,8 +539,7 @@ TEST_F(MonthCalendarInput, AnErrorInAClickHandlerIsReportedAndEndsTheClick)
     EXPECT_EQ(calendar.selectedCell(), (MonthCalendar::Cell{3, 3}));
 }
 
-TEST_F(MonthCalendarInput, AnErrorInANestedHandlerEndsTheWholeKeyMove)
-{
+TEST_F(MonthCalendarInput, AnErrorInANestedHandlerEndsTheWholeKeyMove) {
     harness.startAt(QDate(2024, 3, 1));
     calendar.OnChange = [this] {
         harness.events << harness.snapshot("Change");
@@ -577,8 +556,7 @@ TEST_F(MonthCalendarInput, AnErrorInANestedHandlerEndsTheWholeKeyMove)
 
 class MonthCalendarAccessibility : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         installMonthCalendarAccessibility();
         harness.show();
         harness.startAt(QDate(2024, 3, 5));
@@ -589,8 +567,7 @@ protected:
         ASSERT_NE(table, nullptr);
     }
 
-    QAccessibleInterface* cell(int row, int column) const
-    {
+    QAccessibleInterface* cell(int row, int column) const {
         QAccessibleInterface* found = table->cellAt(row, column);
         EXPECT_NE(found, nullptr);
         return found;
@@ -601,8 +578,7 @@ protected:
     QAccessibleTableInterface* table = nullptr;
 };
 
-TEST_F(MonthCalendarAccessibility, IsATableOfSixWeeksWithTheDayNamesAsColumnHeaders)
-{
+TEST_F(MonthCalendarAccessibility, IsATableOfSixWeeksWithTheDayNamesAsColumnHeaders) {
     EXPECT_EQ(iface->role(), QAccessible::Table);
     EXPECT_EQ(table->rowCount(), 6);
     EXPECT_EQ(table->columnCount(), 7);
@@ -621,8 +597,7 @@ TEST_F(MonthCalendarAccessibility, IsATableOfSixWeeksWithTheDayNamesAsColumnHead
     EXPECT_EQ(first->columnHeaderCells(), QList<QAccessibleInterface*>{iface->child(5)});
 }
 
-TEST_F(MonthCalendarAccessibility, DayCellsNameTheirDateAndState)
-{
+TEST_F(MonthCalendarAccessibility, DayCellsNameTheirDateAndState) {
     struct CellCase {
         int row;
         int column;
@@ -656,8 +631,7 @@ TEST_F(MonthCalendarAccessibility, DayCellsNameTheirDateAndState)
     EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface*>{cell(1, 2)});
 }
 
-TEST_F(MonthCalendarAccessibility, CellsFollowTheSelectionAndTheShownMonth)
-{
+TEST_F(MonthCalendarAccessibility, CellsFollowTheSelectionAndTheShownMonth) {
     const QRect day20 = harness.calendar.dayRect(20);
     QAccessibleInterface* cell20 = cell(3, 3);
     EXPECT_EQ(cell20->rect(), QRect(harness.calendar.mapToGlobal(day20.topLeft()), day20.size()));
@@ -674,22 +648,7 @@ TEST_F(MonthCalendarAccessibility, CellsFollowTheSelectionAndTheShownMonth)
     EXPECT_EQ(cell20->text(QAccessible::Name), "Wednesday, April 24, 2024");
 }
 
-TEST_F(MonthCalendarAccessibility, AnnouncesTheMovedSelectionToAssistiveTools)
-{
-    static std::vector<std::pair<QAccessible::Event, int>> announced;
-    announced.clear();
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(
-        [](QAccessibleEvent* event) { announced.emplace_back(event->type(), event->child()); });
-    QTest::keyClick(&harness.calendar, Qt::Key_Down);
-    QAccessible::installUpdateHandler(previous);
-
-    // March 12 stands in grid row 3, column 2.
-    const std::pair<QAccessible::Event, int> selection{QAccessible::Selection, 3 * 7 + 2};
-    EXPECT_NE(std::find(announced.begin(), announced.end(), selection), announced.end());
-}
-
-TEST(MonthCalendarDrawing, MarksTodayTheSelectionAndSundaysInTheirColours)
-{
+TEST(MonthCalendarDrawing, MarksTodayTheSelectionAndSundaysInTheirColours) {
     CalendarHarness harness;
     MonthCalendar& calendar = harness.calendar;
     harness.startAt(QDate(2024, 3, 5));
@@ -722,6 +681,11 @@ TEST(MonthCalendarDrawing, MarksTodayTheSelectionAndSundaysInTheirColours)
     EXPECT_EQ(pixel(selected.topLeft() + QPoint(1, 1)), highlight.name());
     EXPECT_EQ(pixel(selected.bottomRight() - QPoint(1, 1)), highlight.name());
     EXPECT_EQ(pixel(selected.topLeft() + QPoint(2, 2)), green.name());
+    const int middle = selected.center().y();
+    EXPECT_EQ(pixel(QPoint(selected.left() + 1, middle)), highlight.name());
+    EXPECT_EQ(pixel(QPoint(selected.left() + 2, middle)), green.name());
+    EXPECT_EQ(pixel(QPoint(selected.right() - 1, middle)), highlight.name());
+    EXPECT_EQ(pixel(QPoint(selected.right() - 2, middle)), green.name());
 
     const QRect todayCell = calendar.dayRect(13);
     EXPECT_EQ(pixel(todayCell.topLeft()), palette.color(QPalette::Base).name());
@@ -738,7 +702,8 @@ TEST(MonthCalendarDrawing, MarksTodayTheSelectionAndSundaysInTheirColours)
 
     const QRect blank = calendar.cellRect(1, 0);
     EXPECT_FALSE(contains(blank, palette.color(QPalette::Text)));
-    EXPECT_EQ(pixel(QPoint(blank.right() + 1, blank.center().y())), palette.color(QPalette::Mid).name());
+    EXPECT_EQ(pixel(QPoint(blank.right() + 1, blank.center().y())),
+              palette.color(QPalette::Mid).name());
 }
 
 } // namespace

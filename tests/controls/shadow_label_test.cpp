@@ -50,6 +50,18 @@ TEST_P(ShadowOffsets, ShadowLiesAtItsOffsetUnderTheTextAndInsideTheLabel) {
 INSTANTIATE_TEST_SUITE_P(Offsets, ShadowOffsets,
                          ::testing::Values(QPoint(2, 2), QPoint(3, 1), QPoint(-2, -3)));
 
+TEST(ShadowLabel, ShadowedTextTakesAStyleSheetColour) {
+    ShadowLabel label(u"Zindara "_qs);
+    label.setShadow(QPoint(2, 2), Shadow);
+    dress(label);
+    label.setStyleSheet(u"color: rgb(255, 104, 0)"_qs);
+
+    const QImage image = label.grab().toImage();
+    EXPECT_FALSE(pixelsOf(image, QColor(255, 104, 0)).isEmpty());
+    EXPECT_TRUE(pixelsOf(image, Text).isEmpty());
+    EXPECT_FALSE(pixelsOf(image, Shadow).isEmpty());
+}
+
 TEST(ShadowLabel, AdjustSizeMakesRoomForTheShadow) {
     QLabel plain(u"Zindara "_qs);
     dress(plain);

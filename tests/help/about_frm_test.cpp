@@ -4,7 +4,6 @@
 #include "tests/help/test_application.h"
 
 #include <gtest/gtest.h>
-
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,8 +12,7 @@ namespace {
 
 class AboutFrmTest : public ::testing::Test {
 protected:
-    AboutFrmTest()
-    {
+    AboutFrmTest() {
         test.app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
             EXPECT_EQ(command, HelpCommand::Context);
             callHelp = false;
@@ -23,15 +21,12 @@ protected:
         });
     }
 
-    template<typename Control>
-    Control* control(const char* name) const
-    {
+    template <typename Control> Control* control(const char* name) const {
         auto* found = about.findChild<Control*>(QString::fromUtf8(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    static void click(QWidget* widget)
-    {
+    static void click(QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
@@ -40,8 +35,7 @@ protected:
     QList<qint32> topics;
 };
 
-TEST_F(AboutFrmTest, IsAFixedBoxWithoutTitleBarButtons)
-{
+TEST_F(AboutFrmTest, IsAFixedBoxWithoutTitleBarButtons) {
     EXPECT_EQ(about.windowTitle(), u"About this program"_qs);
     EXPECT_EQ(about.size(), QSize(417, 297));
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
@@ -49,14 +43,13 @@ TEST_F(AboutFrmTest, IsAFixedBoxWithoutTitleBarButtons)
     const Qt::WindowFlags flags = about.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                  Qt::WindowContextHelpButtonHint})
+    for (Qt::WindowType button :
+         {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         EXPECT_FALSE(flags.testFlag(button)) << button;
 }
 
-TEST_F(AboutFrmTest, PlacesEveryControlWithItsText)
-{
+TEST_F(AboutFrmTest, PlacesEveryControlWithItsText) {
     struct Place {
         const char* name;
         QRect geometry;
@@ -87,17 +80,19 @@ TEST_F(AboutFrmTest, PlacesEveryControlWithItsText)
     EXPECT_EQ(about.SRGradient1->endColor(), QColor(255, 152, 0));
     EXPECT_EQ(about.Image1->pixmap().size(), QSize(140, 300));
     EXPECT_EQ(about.Image2->pixmap().size(), QSize(32, 32));
-    EXPECT_EQ(about.children().indexOf(static_cast<QObject*>(about.SRGradient1)), 0) << "the gradient lies behind";
+    EXPECT_EQ(about.Image1->pixmap().toImage().pixelColor(70, 150).alpha(), 255) << "drawn";
+    EXPECT_EQ(about.Image2->pixmap().toImage().pixelColor(16, 16).alpha(), 255) << "drawn";
+    EXPECT_EQ(about.children().indexOf(static_cast<QObject*>(about.SRGradient1)), 0)
+        << "the gradient lies behind";
 }
 
-TEST_F(AboutFrmTest, LogoCreditAndMoreOpenTheirHelpTopics)
-{
+TEST_F(AboutFrmTest, LogoCreditAndMoreOpenTheirHelpTopics) {
     struct Request {
         const char* control;
         qint32 topic;
     };
-    for (const Request& request : {Request{"SRLabel1", 0}, Request{"BitBtn2", 8},
-                                   Request{"SRLabel2", 9}}) {
+    for (const Request& request :
+         {Request{"SRLabel1", 0}, Request{"BitBtn2", 8}, Request{"SRLabel2", 9}}) {
         SCOPED_TRACE(request.control);
         topics.clear();
         click(control<QWidget>(request.control));
@@ -109,8 +104,7 @@ TEST_F(AboutFrmTest, LogoCreditAndMoreOpenTheirHelpTopics)
     EXPECT_FALSE(about.SRLabel2->isLinkActive());
 }
 
-TEST_F(AboutFrmTest, LinkLabelsHandOverTheirAddresses)
-{
+TEST_F(AboutFrmTest, LinkLabelsHandOverTheirAddresses) {
     struct Link {
         LinkLabel* label;
         QString tooltip;
@@ -138,8 +132,7 @@ TEST_F(AboutFrmTest, LinkLabelsHandOverTheirAddresses)
 
 // Runs the box modally and presses `key` on the control that has the focus once it is
 // open; gives whether the box was still open after the key.
-bool openAfterKey(TAboutFrm& about, Qt::Key key, int& result)
-{
+bool openAfterKey(TAboutFrm& about, Qt::Key key, int& result) {
     bool open = false;
     QTimer::singleShot(0, &about, [&about, key, &open] {
         QWidget* focused = about.focusWidget();
@@ -153,8 +146,7 @@ bool openAfterKey(TAboutFrm& about, Qt::Key key, int& result)
     return open;
 }
 
-TEST_F(AboutFrmTest, EnterClosesTheBoxAndEscapeDoesNot)
-{
+TEST_F(AboutFrmTest, EnterClosesTheBoxAndEscapeDoesNot) {
     int result = 0;
     EXPECT_FALSE(openAfterKey(about, Qt::Key_Return, result));
     EXPECT_EQ(result, QDialog::Accepted);
@@ -167,8 +159,7 @@ TEST_F(AboutFrmTest, EnterClosesTheBoxAndEscapeDoesNot)
     EXPECT_TRUE(topics.isEmpty());
 }
 
-TEST_F(AboutFrmTest, TabGoesFromOkToMore)
-{
+TEST_F(AboutFrmTest, TabGoesFromOkToMore) {
     about.show();
     ASSERT_EQ(about.focusWidget(), about.BitBtn1);
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <QHelpEngineCore>
 #include <QHelpFilterEngine>
 #include <QHelpLink>
@@ -13,8 +12,7 @@ namespace {
 // collection of the test's own.
 class HelpFileTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         directory = new QTemporaryDir;
         engine = new QHelpEngineCore(directory->filePath(u"test.qhc"_qs));
         engine->setReadOnly(false);
@@ -23,18 +21,15 @@ protected:
         ASSERT_TRUE(engine->registerDocumentation(QString::fromUtf8(ZINDARA_HELP_FILE)))
             << engine->error().toStdString();
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete engine;
         delete directory;
     }
 
-    static QList<QHelpLink> topic(int number)
-    {
+    static QList<QHelpLink> topic(int number) {
         return engine->documentsForIdentifier(u"topic-%1"_qs.arg(number));
     }
-    static QString pageText(const QUrl& page)
-    {
+    static QString pageText(const QUrl& page) {
         QTextDocument document;
         document.setHtml(QString::fromUtf8(engine->fileData(page)));
         return document.toPlainText().simplified();
@@ -50,8 +45,7 @@ struct TopicCase {
     const char* title;
 };
 
-TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage)
-{
+TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
     const TopicCase cases[] = {
         {0, "quick_start.html", "Quick start"},
         {1, "prognosis_list.html", "The prognosis list"},
@@ -72,16 +66,14 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage)
     }
 }
 
-TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped)
-{
+TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped) {
     for (int unused : {5, 6, 10, -1}) {
         SCOPED_TRACE(unused);
         EXPECT_TRUE(topic(unused).isEmpty());
     }
 }
 
-TEST_F(HelpFileTest, DisclaimerSaysPlainlyWhatTheCalendarCannotDo)
-{
+TEST_F(HelpFileTest, DisclaimerSaysPlainlyWhatTheCalendarCannotDo) {
     const QString text = pageText(topic(9).value(0).url);
 
     EXPECT_TRUE(text.contains(u"A calendar method is not a reliable way to avoid pregnancy."_qs));
@@ -89,8 +81,7 @@ TEST_F(HelpFileTest, DisclaimerSaysPlainlyWhatTheCalendarCannotDo)
         u"The \"girl\" and \"boy\" tendency is a folk belief without scientific support."_qs));
 }
 
-TEST_F(HelpFileTest, EveryLinkBetweenPagesLeadsToAPageOfTheFile)
-{
+TEST_F(HelpFileTest, EveryLinkBetweenPagesLeadsToAPageOfTheFile) {
     const QString space = QHelpEngineCore::namespaceName(QString::fromUtf8(ZINDARA_HELP_FILE));
     const QList<QUrl> files = engine->files(space, QString(), u"html"_qs);
     ASSERT_GE(files.size(), 9);
@@ -105,8 +96,7 @@ TEST_F(HelpFileTest, EveryLinkBetweenPagesLeadsToAPageOfTheFile)
     }
 }
 
-TEST_F(HelpFileTest, HasAStartPageAndAnIndex)
-{
+TEST_F(HelpFileTest, HasAStartPageAndAnIndex) {
     const QList<QHelpLink> contents = engine->documentsForIdentifier(u"contents"_qs);
     ASSERT_EQ(contents.size(), 1);
     EXPECT_TRUE(pageText(contents[0].url).startsWith(u"Zindara Help"_qs));

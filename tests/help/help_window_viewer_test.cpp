@@ -5,7 +5,6 @@
 #include "tests/help/test_application.h"
 
 #include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
@@ -16,8 +15,7 @@ namespace {
 
 const QString helpFile = QString::fromUtf8(ZINDARA_HELP_FILE);
 
-QList<HelpWindow*> helpWindows()
-{
+QList<HelpWindow*> helpWindows() {
     QList<HelpWindow*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<HelpWindow*>(widget))
@@ -28,8 +26,7 @@ QList<HelpWindow*> helpWindows()
 
 class HelpWindowViewerTest : public ::testing::Test {
 protected:
-    void request(quint32 command, qint32 data, const std::optional<QString>& file = helpFile)
-    {
+    void request(quint32 command, qint32 data, const std::optional<QString>& file = helpFile) {
         viewer.HtmlHelp(nullptr, file, command, data);
     }
     QString shownText() const { return viewer.window()->browser()->toPlainText(); }
@@ -38,8 +35,7 @@ protected:
     HelpWindowViewer viewer;
 };
 
-TEST_F(HelpWindowViewerTest, OpensOneWindowWithoutOwnerAtTheFirstRequestAndReusesIt)
-{
+TEST_F(HelpWindowViewerTest, OpensOneWindowWithoutOwnerAtTheFirstRequestAndReusesIt) {
     EXPECT_EQ(viewer.window(), nullptr);
     EXPECT_TRUE(helpWindows().isEmpty());
 
@@ -59,8 +55,7 @@ TEST_F(HelpWindowViewerTest, OpensOneWindowWithoutOwnerAtTheFirstRequestAndReuse
     EXPECT_EQ(shownPage(), u"disclaimer.html"_qs);
 }
 
-TEST_F(HelpWindowViewerTest, ShowsItsOwnMessageWhereThereIsNoPage)
-{
+TEST_F(HelpWindowViewerTest, ShowsItsOwnMessageWhereThereIsNoPage) {
     const TemporaryDirectory empty;
     const QString missing = empty.filePath(u"Zindara.qch"_qs);
     struct Case {
@@ -86,8 +81,7 @@ TEST_F(HelpWindowViewerTest, ShowsItsOwnMessageWhereThereIsNoPage)
     }
 }
 
-TEST_F(HelpWindowViewerTest, ShowsTheStartPageAndTheIndex)
-{
+TEST_F(HelpWindowViewerTest, ShowsTheStartPageAndTheIndex) {
     request(HtmlHelpCommand::DisplayTopic, 0);
     EXPECT_EQ(shownPage(), u"contents.html"_qs);
 
@@ -111,14 +105,12 @@ TEST_F(HelpWindowViewerTest, ShowsTheStartPageAndTheIndex)
     EXPECT_EQ(shownPage(), u"mascot.html"_qs);
 }
 
-TEST_F(HelpWindowViewerTest, FreshIndexRequestOpensOnTheStartPage)
-{
+TEST_F(HelpWindowViewerTest, FreshIndexRequestOpensOnTheStartPage) {
     request(HtmlHelpCommand::DisplayIndex, 0);
     EXPECT_EQ(shownPage(), u"contents.html"_qs);
 }
 
-TEST_F(HelpWindowViewerTest, CloseAllClosesTheWindowAndOpensNone)
-{
+TEST_F(HelpWindowViewerTest, CloseAllClosesTheWindowAndOpensNone) {
     request(HtmlHelpCommand::CloseAll, 0, std::nullopt);
     EXPECT_EQ(viewer.window(), nullptr);
 
@@ -131,8 +123,7 @@ TEST_F(HelpWindowViewerTest, CloseAllClosesTheWindowAndOpensNone)
     EXPECT_EQ(shownPage(), u"mascot.html"_qs);
 }
 
-TEST_F(HelpWindowViewerTest, PagesTakeTheirStyleSheetFromTheHelpFile)
-{
+TEST_F(HelpWindowViewerTest, PagesTakeTheirStyleSheetFromTheHelpFile) {
     request(HtmlHelpCommand::HelpContext, 0);
 
     const QTextCursor heading(viewer.window()->browser()->document());
@@ -140,8 +131,7 @@ TEST_F(HelpWindowViewerTest, PagesTakeTheirStyleSheetFromTheHelpFile)
     EXPECT_EQ(heading.blockCharFormat().foreground().color().name(), u"#903000"_qs);
 }
 
-TEST(HelpRequest, ReachesTheHelpWindowFromTheApplication)
-{
+TEST(HelpRequest, ReachesTheHelpWindowFromTheApplication) {
     TestApplication test;
     test.app.setHelpFile(helpFile);
     HelpWindowViewer viewer;

@@ -4,10 +4,8 @@
 #include "tests/help/test_application.h"
 
 #include <gtest/gtest.h>
-
-#include <QList>
-
 #include <ostream>
+#include <QList>
 
 namespace {
 
@@ -19,18 +17,16 @@ struct ViewerCall {
     friend bool operator==(const ViewerCall&, const ViewerCall&) = default;
 };
 
-void PrintTo(const ViewerCall& call, std::ostream* os)
-{
+void PrintTo(const ViewerCall& call, std::ostream* os) {
     *os << "{caller " << call.caller << ", file "
-        << (call.file ? '"' + call.file->toStdString() + '"' : std::string("none"))
-        << ", command " << call.command << ", data " << call.data << "}";
+        << (call.file ? '"' + call.file->toStdString() + '"' : std::string("none")) << ", command "
+        << call.command << ", data " << call.data << "}";
 }
 
 class RecordingViewer final : public HtmlHelpViewer {
 public:
     void HtmlHelp(QWidget* caller, const std::optional<QString>& file, quint32 command,
-                  qint32 data) override
-    {
+                  qint32 data) override {
         calls.append({caller, file, command, data});
     }
 
@@ -46,6 +42,10 @@ struct RouteCase {
     ViewerCall expected;
 };
 
+void PrintTo(const RouteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RouteHelpTest : public ::testing::TestWithParam<RouteCase> {
 protected:
     RouteHelpTest() { test.app.setHelpFile(helpFile); }
@@ -54,8 +54,7 @@ protected:
     RecordingViewer viewer;
 };
 
-TEST_P(RouteHelpTest, HandsTheCommandToTheViewerAndAnswersHandled)
-{
+TEST_P(RouteHelpTest, HandsTheCommandToTheViewerAndAnswersHandled) {
     TUseHTMLHelp router(test.app, viewer);
     bool callHelp = true;
 
@@ -67,18 +66,16 @@ TEST_P(RouteHelpTest, HandsTheCommandToTheViewerAndAnswersHandled)
 
 INSTANTIATE_TEST_SUITE_P(
     CommandTable, RouteHelpTest,
-    ::testing::Values(
-        RouteCase{"Context", 1, 7, {nullptr, helpFile, 15, 7}},
-        RouteCase{"ContextPopup", 8, 9, {nullptr, helpFile, 15, 9}},
-        RouteCase{"Key", 257, 1234, {nullptr, helpFile, 2, 1234}},
-        RouteCase{"Quit", 2, 5, {nullptr, std::nullopt, 18, 0}},
-        RouteCase{"Contents", 3, 5, {nullptr, helpFile, 0, 0}},
-        RouteCase{"Zero", 0, 4, {nullptr, helpFile, 0, 0}},
-        RouteCase{"Largest", 0xFFFF, -1, {nullptr, helpFile, 0, 0}}),
+    ::testing::Values(RouteCase{"Context", 1, 7, {nullptr, helpFile, 15, 7}},
+                      RouteCase{"ContextPopup", 8, 9, {nullptr, helpFile, 15, 9}},
+                      RouteCase{"Key", 257, 1234, {nullptr, helpFile, 2, 1234}},
+                      RouteCase{"Quit", 2, 5, {nullptr, std::nullopt, 18, 0}},
+                      RouteCase{"Contents", 3, 5, {nullptr, helpFile, 0, 0}},
+                      RouteCase{"Zero", 0, 4, {nullptr, helpFile, 0, 0}},
+                      RouteCase{"Largest", 0xFFFF, -1, {nullptr, helpFile, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RouteHelp, ReadsTheHelpFileAnewAtEveryRequest)
-{
+TEST(RouteHelp, ReadsTheHelpFileAnewAtEveryRequest) {
     TestApplication test;
     RecordingViewer viewer;
     TUseHTMLHelp router(test.app, viewer);
@@ -93,8 +90,7 @@ TEST(RouteHelp, ReadsTheHelpFileAnewAtEveryRequest)
     EXPECT_EQ(viewer.calls[1].file, u"moved/Zindara.qch"_qs);
 }
 
-TEST(HelpRouting, RoutesTheApplicationsHelpRequestsWhileInstalled)
-{
+TEST(HelpRouting, RoutesTheApplicationsHelpRequestsWhileInstalled) {
     TestApplication test;
     test.app.setHelpFile(helpFile);
     RecordingViewer viewer;

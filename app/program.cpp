@@ -1,0 +1,42 @@
+#include "app/program.h"
+
+#include "controls/month_calendar_accessible.h"
+#include "help/about_frm.h"
+#include "help/help_routing.h"
+#include "main_window/form1.h"
+#include "settings_dialog/settings_form.h"
+
+#include <QApplication>
+#include <QIcon>
+
+Program::Program()
+    : m_app(m_clock, m_boxes, Application::programDirectory())
+{
+    QApplication::setApplicationName(u"Zindara"_qs);
+    QApplication::setWindowIcon(QIcon(u":/images/zindara.svg"_qs));
+    Application::installFontSubstitutes();
+    installMonthCalendarAccessibility();
+
+    m_helpRouting = std::make_unique<HelpRouting>(m_app, m_helpViewer);
+    m_app.setTitle(u"Zindara"_qs);
+    m_form1 = std::make_unique<TForm1>(m_app);
+    m_aboutFrm = std::make_unique<TAboutFrm>(m_app, m_form1.get());
+    m_settingsForm = std::make_unique<TSettingsForm>(
+        m_app, m_form1->settings(), [this] { return m_form1->SettingsFilePath; }, m_form1.get());
+    m_form1->setDialogs(m_aboutFrm.get(), m_settingsForm.get());
+}
+
+Program::~Program()
+{
+    // Help requests made while the windows are destroyed must not reach the viewer.
+    m_helpRouting.reset();
+    m_settingsForm.reset();
+    m_aboutFrm.reset();
+    m_form1.reset();
+}
+
+int Program::run()
+{
+    m_form1->show();
+    return QApplication::exec();
+}

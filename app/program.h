@@ -1,0 +1,37 @@
+#pragma once
+
+#include "controls/application.h"
+#include "controls/message_boxes.h"
+#include "engine/clock.h"
+#include "help/help_window_viewer.h"
+
+#include <memory>
+
+class HelpRouting;
+class TAboutFrm;
+class TForm1;
+class TSettingsForm;
+
+// The program's start and end: the help routing first, then the title, the main window,
+// the about box and the settings dialog in that order; at the end the routing goes
+// before the windows do.
+class Program {
+public:
+    Program();
+    ~Program();
+
+    TForm1& mainWindow() const { return *m_form1; }
+
+    // Shows the main window and runs the event loop until the program ends.
+    int run();
+
+private:
+    SystemClock m_clock;
+    QtMessageBoxes m_boxes;
+    Application m_app;
+    HelpWindowViewer m_helpViewer;
+    std::unique_ptr<HelpRouting> m_helpRouting;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TAboutFrm> m_aboutFrm;
+    std::unique_ptr<TSettingsForm> m_settingsForm;
+};

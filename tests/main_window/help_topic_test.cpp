@@ -1,0 +1,69 @@
+#include "main_window_fixture.h"
+
+#include "controls/animated_picture.h"
+#include "controls/list_box.h"
+#include "controls/shadow_label.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QByteArray marchFirst = "[LAST_MENSTRUATION]\nMDate=3/1/2010\n";
+
+} // namespace
+
+// Every help request reaches the application's hook; record the topics it is asked for.
+class HelpTopicTest : public MainWindowTest {
+protected:
+    HelpTopicTest()
+    {
+        app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
+            EXPECT_EQ(command, HelpCommand::Context);
+            requested.append(data);
+            callHelp = false;
+            return true;
+        });
+    }
+
+    void clickLine(int row) const
+    {
+        ListBox& list = *form->ListBox1;
+        list.scrollToItem(list.item(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+    }
+
+    QList<int> requested;
+};
+
+TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction)
+{
+    writeSettings(marchFirst);
+    TForm1& window = start();
+    const auto help = [&] { QTest::mouseClick(window.HelpBtn, Qt::LeftButton); };
+
+    help(); // after start-up: the calendar
+    window.ListBtnClick();
+    help(); // the list, opened
+    clickLine(40); // another day: the calendar moves
+    help();
+    clickLine(40); // the day already selected
+    help();
+    QTest::mouseClick(window.RxGIFAnimator, Qt::LeftButton);
+    help();
+    window.CloseListBtnClick();
+    help();
+    QTest::mouseClick(window.SRLabel1, Qt::LeftButton);
+    help();
+
+    EXPECT_EQ(requested, (QList<int>{2, 1, 2, 3, 7, 7, 2, 0, 0}));
+}
+
+TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar)
+{
+    TForm1& window = start();
+    window.ListBtnClick();
+    window.ListBtnClick();
+    window.HelpBtnClick();
+    EXPECT_EQ(requested, QList<int>{2});
+}

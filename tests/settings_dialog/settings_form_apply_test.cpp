@@ -1,0 +1,243 @@
+#include "tests/settings_dialog/settings_form_fixture.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
+
+// A settings file as an earlier run left it, with Windows line endings and the goal.
+const QByteArray StoredFile = "; Zindara\r\n"
+                              "[LAST_MENSTRUATION]\r\n"
+                              "MDate=5/1/2024\r\n"
+                              "[CYCLE]\r\n"
+                              "menses=5\r\n"
+                              "period=28\r\n"
+                              "luteal_phase=14\r\n"
+                              "[GOAL]\r\n"
+                              "pregnant=false\r\n";
+
+QByteArray storedWith(const char* date, int menses, int period, int luteal) {
+    return "; Zindara\r\n"
+           "[LAST_MENSTRUATION]\r\n"
+           "MDate=" +
+           QByteArray(date) +
+           "\r\n"
+           "[CYCLE]\r\n"
+           "menses=" +
+           QByteArray::number(menses) +
+           "\r\n"
+           "period=" +
+           QByteArray::number(period) +
+           "\r\n"
+           "luteal_phase=" +
+           QByteArray::number(luteal) +
+           "\r\n"
+           "[GOAL]\r\n"
+           "pregnant=false\r\n";
+}
+
+class SettingsFormApplyTest : public SettingsFormTest {
+protected:
+    SettingsFormApplyTest() { directory.write(u"Zindara.INI"_qs, StoredFile); }
+
+    void clickApply() { QTest::mouseClick(button("ApplyBtn"), Qt::LeftButton); }
+};
+
+TEST_F(SettingsFormApplyTest, CreationShowsTheStoredValuesInsideTheRanges) {
+    const struct {
+        quint16 menses;
+        quint16 cycle;
+        quint16 luteal;
+        const char* shown[3];
+    } cases[] = {
+        {5, 28, 14, {"5", "28", "14"}},   {1, 10, 5, {"1", "10", "5"}},
+        {10, 56, 28, {"10", "56", "28"}}, {0, 60, 30, {"1", "56", "28"}},
+        {11, 9, 4, {"10", "10", "5"}},
+    };
+    for (const auto& c : cases) {
+        settings.MensesLength = c.menses;
+        settings.CycleLength = c.cycle;
+        settings.LutealLength = c.luteal;
+        create();
+        for (int field = 1; field <= 3; ++field)
+            EXPECT_EQ(spinEdit(field)->text(), QString::fromLatin1(c.shown[field - 1]))
+                << "SpinEdit" << field << " from " << c.menses << "/" << c.cycle << "/" << c.luteal;
+        EXPECT_FALSE(form->SettingsChanged());
+        EXPECT_FALSE(button("ApplyBtn")->isEnabled());
+    }
+}
+
+TEST_F(SettingsFormApplyTest, CreationSetsTheDateInsideItsRangeAndTheStatusText) {
+    create();
+    EXPECT_EQ(datePicker()->date(), mDate);
+    EXPECT_EQ(datePicker()->minimumDate(), QDate(2024, 3, 22));
+    EXPECT_EQ(datePicker()->maximumDate(), QDate(2024, 6, 10));
+    EXPECT_EQ(statusText(), GeneralHelp);
+}
+
+TEST_F(SettingsFormApplyTest, EveryChangeOfAFieldCountsAndEnablesApply) {
+    const std::function<void()> changes[] = {
+        [this] {
+            DateField* picker = datePicker();
+            picker->setFocus();
+            picker->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClick(picker, Qt::Key_Up);
+        },
+        [this] { type(spinEdit(1), u"3"_qs); },
+        [this] { QTest::keyClick(spinEdit(2), Qt::Key_Up); },
+        [this] {
+            QTest::mouseClick(spinEdit(3)->findChild<QWidget*>(u"DownButton"_qs), Qt::LeftButton);
+        },
+    };
+    for (int field = 0; field < 4; ++field) {
+        create();
+        showActive();
+        changes[field]();
+        EXPECT_TRUE(form->SettingsChanged()) << "field " << field;
+        EXPECT_TRUE(button("ApplyBtn")->isEnabled()) << "field " << field;
+    }
+}
+
+TEST_F(SettingsFormApplyTest, ApplyWithTodayStoresTheShownValuesAndKeepsTheRestOfTheFile) {
+    settings.MDate = DateValue::fromDate(today);
+    create();
+    showActive();
+    type(spinEdit(1), u"4"_qs);
+    type(spinEdit(2), u"31"_qs);
+    type(spinEdit(3), u"12"_qs);
+    clickApply();
+
+    EXPECT_EQ(settingsBytes(), storedWith("5/20/2024", 4, 31, 12));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_FALSE(button("ApplyBtn")->isEnabled());
+    EXPECT_TRUE(form->SettingsChanged());
+}
+
+TEST_F(SettingsFormApplyTest, ApplyWithTomorrowShowsTheMessageAndStoresNothing) {
+    settings.MDate = DateValue::fromDate(today);
+    create();
+    showActive();
+    DateField* picker = datePicker();
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(picker, Qt::Key_Up);
+    ASSERT_EQ(picker->date(), today.addDays(1));
+    clickApply();
+
+    EXPECT_EQ(boxes.shown(),
+              QList<ScriptedMessageBoxes::Box>(
+                  {{u"Zindara"_qs, u"A menstruation date cannot be set in the future"_qs,
+                    QMessageBox::NoIcon, QMessageBox::Ok}}));
+    EXPECT_EQ(settingsBytes(), StoredFile);
+    EXPECT_TRUE(button("ApplyBtn")->isEnabled());
+}
+
+TEST_F(SettingsFormApplyTest, ACycleLengthOf60ShowsAndStoresAs56) {
+    settings.CycleLength = 60;
+    create();
+    ASSERT_EQ(spinEdit(2)->text(), u"56"_qs);
+    form->ApplyBtnClick();
+    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", 5, 56, 14));
+}
+
+// Apply stores what the field shows, whether clicked or reached by its accelerator.
+class SettingsFormApplyWayTest : public SettingsFormApplyTest,
+                                 public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SettingsFormApplyWayTest, ATypedCycleLengthOf70IsStoredAs56) {
+    const bool byAccelerator = GetParam();
+    create();
+    showActive();
+    NumberField* cycle = spinEdit(2);
+    type(cycle, u"70"_qs);
+    ASSERT_EQ(cycle->text(), u"70"_qs);
+
+    if (byAccelerator) {
+        QSignalSpy applied(button("ApplyBtn"), &QPushButton::clicked);
+        QTest::keyClick(cycle, Qt::Key_A, Qt::AltModifier);
+        ASSERT_TRUE(applied.wait());
+        EXPECT_TRUE(cycle->hasFocus());
+    } else {
+        clickApply();
+    }
+
+    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", 5, 56, 14));
+    EXPECT_EQ(cycle->text(), u"56"_qs);
+    EXPECT_FALSE(button("ApplyBtn")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickOrAltA, SettingsFormApplyWayTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AltA" : "Click"; });
+
+TEST_F(SettingsFormApplyTest, AnEmptiedLutealFieldStoresItsMinimumAndStaysEmpty) {
+    create();
+    showActive();
+    type(spinEdit(3), QString());
+    clickApply();
+    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", 5, 28, 5));
+    EXPECT_EQ(spinEdit(3)->text(), QString());
+}
+
+TEST_F(SettingsFormApplyTest, AChangeWithoutApplyLeavesTheFileAlone) {
+    create();
+    showActive();
+    type(spinEdit(1), u"7"_qs);
+    QTest::mouseClick(button("CloseBtn"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(settingsBytes(), StoredFile);
+    EXPECT_TRUE(form->SettingsChanged());
+}
+
+TEST_F(SettingsFormApplyTest, ApplyStaysDisabledAfterSuccessUntilTheNextChange) {
+    create();
+    showActive();
+    type(spinEdit(1), u"6"_qs);
+    clickApply();
+    ASSERT_FALSE(button("ApplyBtn")->isEnabled());
+    QTest::mouseClick(button("HelpBtn"), Qt::LeftButton);
+    hover(button("ApplyBtn"));
+    EXPECT_FALSE(button("ApplyBtn")->isEnabled());
+
+    QTest::keyClick(spinEdit(2), Qt::Key_Down);
+    EXPECT_TRUE(button("ApplyBtn")->isEnabled());
+    EXPECT_TRUE(form->SettingsChanged());
+}
+
+TEST_F(SettingsFormApplyTest, ARefusedWriteIsReportedAndApplyStaysEnabled) {
+    // A directory where the file should be refuses the write, whoever runs the
+    ASSERT_TRUE(QFile::remove(settingsPath()));
+    ASSERT_TRUE(QDir(directory.path()).mkdir(u"Zindara.INI"_qs));
+    create();
+    showActive();
+    type(spinEdit(1), u"6"_qs);
+    clickApply();
+
+    EXPECT_EQ(boxes.shown(), QList<ScriptedMessageBoxes::Box>(
+                                 {{u"Zindara"_qs, u"Unable to write to %1."_qs.arg(settingsPath()),
+                                   QMessageBox::Critical, QMessageBox::Ok}}));
+    EXPECT_TRUE(button("ApplyBtn")->isEnabled());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(SettingsFormApplyTest, AHandedInDateMovesTheRangeAndIsNoChange) {
+    settings.MDate = DateValue::fromDate(today.addDays(-60));
+    create();
+    const QDate later = today.addDays(-10);
+    ASSERT_GT(later, datePicker()->maximumDate());
+
+    // The calendar's date may carry a time of day.
+    form->setMDate(DateValue(DateValue::fromDate(later).days() + 0.75));
+
+    EXPECT_EQ(datePicker()->date(), later);
+    EXPECT_EQ(datePicker()->minimumDate(), later.addDays(-40));
+    EXPECT_EQ(datePicker()->maximumDate(), later.addDays(40));
+    EXPECT_FALSE(form->SettingsChanged());
+    EXPECT_FALSE(button("ApplyBtn")->isEnabled());
+
+    form->ApplyBtnClick();
+    EXPECT_EQ(settingsBytes(), storedWith("5/10/2024", 5, 28, 14));
+}
+
+} // namespace
