@@ -8,8 +8,9 @@ AnimatedPicture::AnimatedPicture(QWidget* parent)
     connect(&m_timer, &QTimer::timeout, this, &AnimatedPicture::showNextFrame);
 }
 
-void AnimatedPicture::setFrames(QList<QPixmap> frames, int frameMilliseconds) {
-    m_frames = std::move(frames);
+void AnimatedPicture::setFrames(int count, FrameSource source, int frameMilliseconds) {
+    m_source = std::move(source);
+    m_frames = QList<QPixmap>(count);
     m_current = 0;
     m_timer.setInterval(frameMilliseconds);
     updateGeometry();
@@ -26,7 +27,13 @@ void AnimatedPicture::setAnimate(bool on) {
 QSize AnimatedPicture::sizeHint() const {
     if (m_frames.isEmpty())
         return QWidget::sizeHint();
-    return m_frames.first().deviceIndependentSize().toSize();
+    return frame(0).deviceIndependentSize().toSize();
+}
+
+const QPixmap& AnimatedPicture::frame(int index) const {
+    if (m_frames.at(index).isNull())
+        m_frames[index] = m_source(index);
+    return m_frames.at(index);
 }
 
 void AnimatedPicture::showNextFrame() {
@@ -40,5 +47,5 @@ void AnimatedPicture::paintEvent(QPaintEvent* /*event*/) {
     if (m_frames.isEmpty())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_frames.at(m_current));
+    painter.drawPixmap(0, 0, frame(m_current));
 }

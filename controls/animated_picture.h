@@ -5,16 +5,21 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 // A picture that plays its frames while animation is on and stands still on the frame
-// it shows while off. Its frame timer is a child object, so tests can tick it.
+// it shows while off. Each frame is drawn when first shown. Its frame timer is a child
+// object, so tests can tick it.
 class AnimatedPicture : public QWidget {
     Q_OBJECT
 
 public:
+    using FrameSource = std::function<QPixmap(int index)>;
+
     explicit AnimatedPicture(QWidget* parent = nullptr);
 
     // Shows the first frame; a running animation goes on at the new pace.
-    void setFrames(QList<QPixmap> frames, int frameMilliseconds);
+    void setFrames(int count, FrameSource source, int frameMilliseconds);
     int frameCount() const { return static_cast<int>(m_frames.size()); }
     int currentFrame() const { return m_current; }
 
@@ -28,8 +33,10 @@ protected:
 
 private:
     void showNextFrame();
+    const QPixmap& frame(int index) const;
 
-    QList<QPixmap> m_frames;
+    FrameSource m_source;
+    mutable QList<QPixmap> m_frames; // null until first shown
     int m_current = 0;
     QTimer m_timer;
 };

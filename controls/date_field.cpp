@@ -12,7 +12,12 @@ DateField::DateField(const ErrorGuard& guard, QWidget* parent)
     , m_guard(guard) {
     setCalendarPopup(true);
     setDisplayFormat(shortDateFormat());
-    connect(this, &QDateEdit::dateChanged, this, [this] {
+    m_shownDate = date();
+    // Enter announces the shown date again; only a different one is a change.
+    connect(this, &QDateEdit::dateChanged, this, [this](QDate shown) {
+        if (shown == m_shownDate)
+            return;
+        m_shownDate = shown;
         if (!m_settingDate && OnChange)
             m_guard.run(OnChange);
     });
@@ -38,8 +43,7 @@ void DateField::setMaximum(QDate date) {
     setMaximumDate(date);
 }
 
-bool DateField::focusNextPrevChild(bool next)
-{
+bool DateField::focusNextPrevChild(bool next) {
     // Tab leaves the field; the arrow keys move between its parts.
     return QWidget::focusNextPrevChild(next);
 }

@@ -32,5 +32,6 @@ protected:
 
 private:
     const ErrorGuard& m_guard;
+    QDate m_shownDate;
     bool m_settingDate = false;
 };

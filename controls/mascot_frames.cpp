@@ -5,23 +5,28 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-QList<QPixmap> mascotFrames(QSize size) {
+namespace {
+QString framePath(int index) {
+    return u":/images/mascot/frame-%1.svg"_qs.arg(index + 1);
+}
+} // namespace
+
+int mascotFrameCount() {
+    int count = 0;
+    while (QFile::exists(framePath(count)))
+        ++count;
+    return count;
+}
+
+QPixmap mascotFrame(int index, QSize size) {
     // Sharp on high-density screens: drawn at device pixels, shown at `size`.
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QList<QPixmap> frames;
-    for (int number = 1;; ++number) {
-        const QString path = u":/images/mascot/frame-%1.svg"_qs.arg(number);
-        if (!QFile::exists(path))
-            break;
-        QSvgRenderer renderer(path);
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        QPixmap frame(size * ratio);
-        frame.setDevicePixelRatio(ratio);
-        frame.fill(Qt::transparent);
-        QPainter painter(&frame);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        painter.end();
-        frames.append(frame);
-    }
-    return frames;
+    QSvgRenderer renderer(framePath(index));
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    QPixmap frame(size * ratio);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return frame;
 }

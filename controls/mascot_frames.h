@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 
-// The mascot's animation, frame 1 (its resting pose) first, drawn from the program's
-// pictures at `size`. Empty when the pictures are not compiled into the program.
-QList<QPixmap> mascotFrames(QSize size);
+// The mascot's animation: how many frames the program's pictures hold (none when they
+// are not compiled in), and frame `index` drawn at `size`; frame 0 is its resting pose.
+int mascotFrameCount();
+QPixmap mascotFrame(int index, QSize size);

@@ -213,7 +213,7 @@ MonthCalendar::Cell MonthCalendar::cellOfDay(int day) const {
 
 int MonthCalendar::columnEdge(int column) const {
     // Rounded up, so that cellAt() finds the same cells by plain division.
-    return column * (width() + 1) / columnCount;
+    return (column * (width() + 1) + columnCount - 1) / columnCount;
 }
 
 int MonthCalendar::rowEdge(int row) const {

@@ -1,5 +1,7 @@
 #include "help/about_frm.h"
 
+#include "controls/button_picture.h"
+
 #include "controls/application.h"
 #include "controls/gradient_background.h"
 #include "controls/link_label.h"
@@ -7,7 +9,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QSvgRenderer>
 
 namespace {
@@ -75,14 +76,12 @@ void TAboutFrm::createPictures() {
     Image1->setObjectName(u"Image1"_qs);
     Image1->setGeometry(0, 0, 145, 297);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(picture(u":/images/about_photo.svg"_qs, QSize(140, 300)));
     Image1->setToolTip(tr("Moonrise over the meadow"));
 
     Image2 = new QLabel(this);
     Image2->setObjectName(u"Image2"_qs);
     Image2->setGeometry(224, 248, 33, 41);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setPixmap(picture(u":/images/about_icon.svg"_qs, QSize(32, 32)));
     Image2->setToolTip(tr("Zindara the butterfly"));
 }
 
@@ -137,12 +136,12 @@ void TAboutFrm::createLinks() {
 }
 
 void TAboutFrm::createButtons() {
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxInformation),
+    BitBtn2 = new QPushButton(buttonPicture(ButtonPicture::More),
                               tr(" &More.."), this);
     BitBtn2->setObjectName(u"BitBtn2"_qs);
     BitBtn2->setGeometry(280, 256, 65, 25);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr(" &OK"), this);
+    BitBtn1 = new QPushButton(buttonPicture(ButtonPicture::Ok), tr(" &OK"), this);
     BitBtn1->setObjectName(u"BitBtn1"_qs);
     BitBtn1->setGeometry(352, 256, 51, 25);
     BitBtn1->setDefault(true);
@@ -173,6 +172,11 @@ void TAboutFrm::SRLabel2Click() {
 }
 
 void TAboutFrm::showEvent(QShowEvent* event) {
+    // Drawn at the first showing: the box is created at start-up, seen much later.
+    if (Image1->pixmap().isNull()) {
+        Image1->setPixmap(picture(u":/images/about_photo.svg"_qs, QSize(140, 300)));
+        Image2->setPixmap(picture(u":/images/about_icon.svg"_qs, QSize(32, 32)));
+    }
     QDialog::showEvent(event);
     // Every showing starts on OK, so Enter closes the box.
     BitBtn1->setFocus();

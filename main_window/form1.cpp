@@ -2,6 +2,7 @@
 
 #include "controls/animated_picture.h"
 #include "controls/application.h"
+#include "controls/button_picture.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
 #include "controls/mascot_frames.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -31,9 +31,9 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false, bool itali
     return font;
 }
 
-QPushButton* pushButton(const QString& caption, QStyle::StandardPixmap picture, QRect place,
+QPushButton* pushButton(const QString& caption, ButtonPicture picture, QRect place,
                         QWidget* parent) {
-    auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
+    auto* button = new QPushButton(buttonPicture(picture), caption, parent);
     button->setGeometry(place);
     // Enter on a focused button clicks that button, as on every other desktop.
     button->setAutoDefault(true);
@@ -77,7 +77,8 @@ void TForm1::createControls() {
     RxGIFAnimator = new AnimatedPicture(this);
     RxGIFAnimator->setObjectName(u"RxGIFAnimator"_qs);
     RxGIFAnimator->setGeometry(8, 8, 50, 41);
-    RxGIFAnimator->setFrames(mascotFrames(QSize(50, 41)), 100);
+    RxGIFAnimator->setFrames(mascotFrameCount(), [](int index) { return mascotFrame(index, {50, 41}); },
+                            100);
     RxGIFAnimator->setToolTip(u"Flutters when you are fertile.\nClick me !"_qs);
 
     SRLabel1 = new ShadowLabel(u"Zindara "_qs, this);
@@ -182,21 +183,21 @@ void TForm1::createGroups() {
 
 void TForm1::createButtons() {
     SettingsBtn =
-        pushButton(u" &Settings"_qs, QStyle::SP_FileDialogDetailedView, {24, 200, 97, 25}, this);
+        pushButton(u" &Settings"_qs, ButtonPicture::Settings, {24, 200, 97, 25}, this);
     SettingsBtn->setObjectName(u"SettingsBtn"_qs);
 
     ListBtn =
-        pushButton(u"Open &List "_qs, QStyle::SP_FileDialogListView, {128, 200, 97, 25}, this);
+        pushButton(u"Open &List "_qs, ButtonPicture::List, {128, 200, 97, 25}, this);
     ListBtn->setObjectName(u"ListBtn"_qs);
     // The picture stands to the right of the caption.
     ListBtn->setLayoutDirection(Qt::RightToLeft);
     ListBtn->setDefault(true);
 
-    HelpBtn = pushButton(u"&Help"_qs, QStyle::SP_DialogHelpButton, {24, 456, 65, 25}, this);
+    HelpBtn = pushButton(u"&Help"_qs, ButtonPicture::Help, {24, 456, 65, 25}, this);
     HelpBtn->setObjectName(u"HelpBtn"_qs);
-    AboutBtn = pushButton(u"&About"_qs, QStyle::SP_MessageBoxInformation, {88, 456, 65, 25}, this);
+    AboutBtn = pushButton(u"&About"_qs, ButtonPicture::About, {88, 456, 65, 25}, this);
     AboutBtn->setObjectName(u"AboutBtn"_qs);
-    QuitBtn = pushButton(u" &Quit"_qs, QStyle::SP_DialogCloseButton, {152, 456, 73, 25}, this);
+    QuitBtn = pushButton(u" &Quit"_qs, ButtonPicture::Quit, {152, 456, 73, 25}, this);
     QuitBtn->setObjectName(u"QuitBtn"_qs);
 }
 
@@ -210,10 +211,10 @@ void TForm1::createListPanel() {
     ListBox1->setAccessibleName(u"Prognosis list"_qs);
 
     CloseListBtn =
-        pushButton(u" &Close List"_qs, QStyle::SP_DialogCloseButton, {288, 456, 105, 25}, this);
+        pushButton(u" &Close List"_qs, ButtonPicture::Close, {288, 456, 105, 25}, this);
     CloseListBtn->setObjectName(u"CloseListBtn"_qs);
     BitBtn4 =
-        pushButton(u" &Print List"_qs, QStyle::SP_DialogSaveButton, {408, 456, 105, 25}, this);
+        pushButton(u" &Print List"_qs, ButtonPicture::Print, {408, 456, 105, 25}, this);
     BitBtn4->setObjectName(u"BitBtn4"_qs);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "engine/settings_file.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,18 @@ QFont dialogFont(int points, bool bold) {
     QFont font(u"MS Sans Serif"_qs);
     font.setPixelSize(qRound(points * 96 / 72.0));
     font.setBold(bold);
+    return font;
+}
+
+// The free stand-ins for the dialog's fonts run wider than the originals: a text keeps
+// the place the layout made for it by drawing its letters narrower.
+QFont narrowedToFit(QFont font, const QString& text, int width) {
+    constexpr int NarrowestStretch = 70;
+    for (int stretch = 100; stretch > NarrowestStretch; stretch -= 2) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            break;
+    }
     return font;
 }
 
@@ -65,17 +78,16 @@ void TSettingsForm::createControls() {
     SRGradient1->setStartColor(GradientStart);
     SRGradient1->setEndColor(ActiveCaptionGradient);
 
-    SRLabel1 = createLabel(u"SRLabel1"_qs, u"First menstruation day date:"_qs, {24, 43, 192, 16});
-    SRLabel2 = createLabel(u"SRLabel2"_qs, u"Menstrual period length:"_qs, {24, 76, 167, 16});
-    SRLabel3 = createLabel(u"SRLabel3"_qs, u"days"_qs, {288, 72, 35, 16});
-    SRLabel4 = createLabel(u"SRLabel4"_qs, u"Cycle length:"_qs, {24, 108, 90, 16});
-    SRLabel5 = createLabel(u"SRLabel5"_qs, u"days"_qs, {288, 104, 35, 16});
-    SRLabel6 = createLabel(u"SRLabel6"_qs, u"Luteal phase length:"_qs, {24, 140, 140, 16});
-    SRLabel7 = createLabel(u"SRLabel7"_qs, u"days"_qs, {288, 136, 35, 16});
-    SRLabel8 = new ShadowLabel(
-        u"Immediate help see bar below. Hover with mouse over components."_qs, this);
-    SRLabel8->setObjectName(u"SRLabel8"_qs);
-    SRLabel8->setGeometry(24, 208, 319, 13);
+    SRLabel1 = createHeading(u"SRLabel1"_qs, u"First menstruation day date:"_qs, {24, 43, 192, 16});
+    SRLabel2 = createHeading(u"SRLabel2"_qs, u"Menstrual period length:"_qs, {24, 76, 167, 16});
+    SRLabel3 = createHeading(u"SRLabel3"_qs, u"days"_qs, {288, 72, 35, 16});
+    SRLabel4 = createHeading(u"SRLabel4"_qs, u"Cycle length:"_qs, {24, 108, 90, 16});
+    SRLabel5 = createHeading(u"SRLabel5"_qs, u"days"_qs, {288, 104, 35, 16});
+    SRLabel6 = createHeading(u"SRLabel6"_qs, u"Luteal phase length:"_qs, {24, 140, 140, 16});
+    SRLabel7 = createHeading(u"SRLabel7"_qs, u"days"_qs, {288, 136, 35, 16});
+    SRLabel8 = createLabel(u"SRLabel8"_qs,
+                           u"Immediate help see bar below. Hover with mouse over components."_qs,
+                           {24, 208, 319, 13}, font());
 
     DateTimePicker = new DateField(m_app.guard(), this);
     DateTimePicker->setObjectName(u"DateTimePicker"_qs);
@@ -83,16 +95,6 @@ void TSettingsForm::createControls() {
     DateTimePicker->setCalendarColor(CalendarColor);
     SRLabel1->setBuddy(DateTimePicker);
 
-    const auto createNumberField = [this](const QString& name, const QRect& place, int minimum,
-                                          int maximum, int value, ShadowLabel* label) {
-        auto* field = new NumberField(m_app.guard(), this);
-        field->setObjectName(name);
-        field->setGeometry(place);
-        field->setRange(minimum, maximum);
-        field->setValue(value);
-        label->setBuddy(field);
-        return field;
-    };
     SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, 1, 10, 5, SRLabel2);
     SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, 10, 56, 28, SRLabel4);
     SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, 5, 28, 14, SRLabel6);
@@ -127,15 +129,32 @@ void TSettingsForm::createStatusBar() {
 }
 
 ShadowLabel* TSettingsForm::createLabel(const QString& name, const QString& text,
-                                        const QRect& place) {
+                                        const QRect& place, const QFont& font) {
     auto* label = new ShadowLabel(text, this);
     label->setObjectName(name);
     label->setGeometry(place);
-    label->setFont(dialogFont(10, true));
+    label->setFont(narrowedToFit(font, text, place.width()));
+    return label;
+}
+
+ShadowLabel* TSettingsForm::createHeading(const QString& name, const QString& text,
+                                          const QRect& place) {
+    ShadowLabel* label = createLabel(name, text, place, dialogFont(10, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, HeadingColor);
     label->setPalette(palette);
     return label;
+}
+
+NumberField* TSettingsForm::createNumberField(const QString& name, const QRect& place, int minimum,
+                                              int maximum, int value, ShadowLabel* label) {
+    auto* field = new NumberField(m_app.guard(), this);
+    field->setObjectName(name);
+    field->setGeometry(place);
+    field->setRange(minimum, maximum);
+    field->setValue(value);
+    label->setBuddy(field);
+    return field;
 }
 
 QPushButton* TSettingsForm::createButton(const QString& name, const QString& text,
@@ -143,6 +162,8 @@ QPushButton* TSettingsForm::createButton(const QString& name, const QString& tex
     auto* button = new QPushButton(style()->standardIcon(icon), text, this);
     button->setObjectName(name);
     button->setGeometry(place);
+    // The dialog has no default button (see keyPressEvent).
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -248,9 +269,13 @@ bool TSettingsForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSettingsForm::keyPressEvent(QKeyEvent* event) {
-    // No button is the dialog's default one: Enter in a field clicks nothing.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    // Enter clicks the focused button; in a field it clicks nothing, as no button is the
+    // dialog's default one.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
+            focused->click();
         return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -55,7 +55,11 @@ private:
     void createStatusBar();
     void connectControls();
     void FormCreate(const CycleSettings& settings);
-    ShadowLabel* createLabel(const QString& name, const QString& text, const QRect& place);
+    ShadowLabel* createLabel(const QString& name, const QString& text, const QRect& place,
+                             const QFont& font);
+    ShadowLabel* createHeading(const QString& name, const QString& text, const QRect& place);
+    NumberField* createNumberField(const QString& name, const QRect& place, int minimum,
+                                   int maximum, int value, ShadowLabel* label);
     QPushButton* createButton(const QString& name, const QString& text, const QRect& place,
                               QStyle::StandardPixmap icon);
     void watchHover(QWidget* control, const QString& text);

@@ -9,20 +9,22 @@ namespace {
 
 const QList<QColor> Colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
 
-QList<QPixmap> solidFrames() {
-    QList<QPixmap> frames;
-    for (const QColor& colour : Colours) {
-        QPixmap frame(50, 41);
-        frame.fill(colour);
-        frames.append(frame);
-    }
-    return frames;
+QPixmap solidFrame(const QColor& colour) {
+    QPixmap frame(50, 41);
+    frame.fill(colour);
+    return frame;
 }
 
 class AnimatedPictureTest : public ::testing::Test {
 protected:
     AnimatedPictureTest() {
-        picture.setFrames(solidFrames(), 100);
+        picture.setFrames(
+            static_cast<int>(Colours.size()),
+            [this](int index) {
+                drawn.append(index);
+                return solidFrame(Colours.at(index));
+            },
+            100);
         picture.resize(picture.sizeHint());
     }
 
@@ -37,6 +39,7 @@ protected:
 
     QColor shown() { return picture.grab().toImage().pixelColor(25, 20); }
 
+    QList<int> drawn; // the frames asked of the source, in order
     AnimatedPicture picture;
 };
 
@@ -46,6 +49,7 @@ TEST_F(AnimatedPictureTest, StartsStillOnTheFirstFrame) {
     EXPECT_EQ(picture.currentFrame(), 0);
     EXPECT_EQ(picture.sizeHint(), QSize(50, 41));
     EXPECT_EQ(shown(), Colours[0]);
+    EXPECT_EQ(drawn, QList<int>{0}) << "later frames are drawn when first shown";
 }
 
 TEST_F(AnimatedPictureTest, PlaysTheFramesInTurnWhileOn) {
@@ -58,6 +62,7 @@ TEST_F(AnimatedPictureTest, PlaysTheFramesInTurnWhileOn) {
         EXPECT_EQ(picture.currentFrame(), frame);
         EXPECT_EQ(shown(), Colours[frame]);
     }
+    EXPECT_EQ(drawn, (QList<int>{0, 1, 2, 3})) << "each frame is drawn once";
 }
 
 TEST_F(AnimatedPictureTest, SwitchedOffKeepsItsFrameAndGoesOnFromThereWhenOn) {
@@ -79,10 +84,12 @@ TEST_F(AnimatedPictureTest, SwitchedOffKeepsItsFrameAndGoesOnFromThereWhenOn) {
 TEST_F(AnimatedPictureTest, NewFramesShowTheirFirstFrameAtTheirPace) {
     picture.setAnimate(true);
     tick();
-    QList<QPixmap> frames = solidFrames();
-    std::reverse(frames.begin(), frames.end());
+    QList<QColor> reversed = Colours;
+    std::reverse(reversed.begin(), reversed.end());
 
-    picture.setFrames(frames, 80);
+    picture.setFrames(
+        static_cast<int>(reversed.size()),
+        [reversed](int index) { return solidFrame(reversed.at(index)); }, 80);
 
     EXPECT_EQ(picture.currentFrame(), 0);
     EXPECT_EQ(shown(), Colours[3]);

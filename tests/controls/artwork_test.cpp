@@ -70,6 +70,13 @@ TEST(Artwork, AboutPhotoFillsItsWholeFrame) {
     EXPECT_EQ(seeThrough, 0);
 }
 
+QList<QPixmap> mascotFrames(QSize size) {
+    QList<QPixmap> frames;
+    for (int index = 0; index < mascotFrameCount(); ++index)
+        frames.append(mascotFrame(index, size));
+    return frames;
+}
+
 TEST(MascotFrames, FlutterFromAnOpenRestingPose) {
     const QList<QPixmap> frames = mascotFrames({50, 41});
     ASSERT_GE(frames.size(), 6);

@@ -3,7 +3,9 @@
 #include "engine/error.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -112,6 +114,27 @@ TEST_F(DateFieldTest, KeysStopAtTheBounds) {
         QTest::keyClick(&field, c.key);
         EXPECT_EQ(field.date(), c.reached) << c.start.toString().toStdString();
     }
+}
+
+TEST_F(DateFieldTest, EnterIsNoChange) {
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.date(), shown);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DateFieldTest, TabLeavesTheFieldFromAnyPart) {
+    QWidget window;
+    field.setParent(&window);
+    auto* next = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field.setFocus();
+    field.setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    field.setParent(nullptr);
 }
 
 TEST_F(DateFieldTest, FreeTextIsNotAccepted) {

@@ -78,6 +78,8 @@ TEST_F(AboutFrmTest, PlacesEveryControlWithItsText) {
         }
     }
     EXPECT_EQ(about.SRGradient1->endColor(), QColor(255, 152, 0));
+    EXPECT_TRUE(about.Image1->pixmap().isNull()) << "nothing drawn before the box is seen";
+    about.show();
     EXPECT_EQ(about.Image1->pixmap().size(), QSize(140, 300));
     EXPECT_EQ(about.Image2->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(about.Image1->pixmap().toImage().pixelColor(70, 150).alpha(), 255) << "drawn";

@@ -72,6 +72,7 @@ TEST_F(SettingsFormLayoutTest, LabelsShowTheirTextsInTheirFonts) {
         EXPECT_EQ(label->font().family(), u"MS Sans Serif"_qs) << c.name;
         EXPECT_EQ(label->font().pixelSize(), c.heading ? 13 : 11) << c.name;
         EXPECT_EQ(label->font().bold(), c.heading) << c.name;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << c.name;
         if (c.heading) {
             EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255)) << c.name;
         }
