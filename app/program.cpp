@@ -13,6 +13,8 @@ Program::Program()
     : m_app(m_clock, m_boxes, Application::programDirectory())
 {
     QApplication::setApplicationName(u"Zindara"_qs);
+    // Matches the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(u"org.example.Zindara"_qs);
     QApplication::setWindowIcon(QIcon(u":/images/zindara.svg"_qs));
     Application::installFontSubstitutes();
     installMonthCalendarAccessibility();

@@ -49,9 +49,17 @@ bool DateField::focusNextPrevChild(bool next) {
 }
 
 void DateField::setCalendarColor(const QColor& color) {
-    QCalendarWidget* calendar = calendarWidget();
-    QPalette palette = calendar->palette();
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Window, color);
-    calendar->setPalette(palette);
+    m_calendarColor = color;
+}
+
+void DateField::showEvent(QShowEvent* event) {
+    if (m_calendarColor.isValid()) {
+        QCalendarWidget* calendar = calendarWidget();
+        QPalette palette = calendar->palette();
+        palette.setColor(QPalette::Base, m_calendarColor);
+        palette.setColor(QPalette::Window, m_calendarColor);
+        calendar->setPalette(palette);
+        m_calendarColor = QColor();
+    }
+    QDateEdit::showEvent(event);
 }

@@ -21,7 +21,8 @@ public:
     void setMinimum(QDate date);
     void setMaximum(QDate date);
 
-    // The background of the drop-down calendar and of its month.
+    // The background of the drop-down calendar and of its month. The calendar is made
+    // when the field is first shown, not before.
     void setCalendarColor(const QColor& color);
 
     // Runs when the user changes the date; dates set by code raise nothing.
@@ -29,9 +30,11 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     const ErrorGuard& m_guard;
     QDate m_shownDate;
     bool m_settingDate = false;
+    QColor m_calendarColor;
 };

@@ -184,5 +184,11 @@ bool ProfileFile::writeString(QStringView section, QStringView key, const QStrin
             return false;
         }
     }
+    // commit() does not notice when the buffered bytes fail to reach the disk (a full
+    // disk) and would put the short file in place of the old one.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }

@@ -1,6 +1,7 @@
 #include "settings_dialog/settings_form.h"
 
 #include "controls/application.h"
+#include "controls/button_picture.h"
 #include "controls/date_field.h"
 #include "controls/gradient_background.h"
 #include "controls/message_boxes.h"
@@ -100,13 +101,12 @@ void TSettingsForm::createControls() {
     SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, 5, 28, 14, SRLabel6);
     SpinEdit3->setToolTip(u"Default value: 14"_qs);
 
-    HelpBtn =
-        createButton(u"HelpBtn"_qs, u" &Help"_qs, {24, 176, 81, 25}, QStyle::SP_DialogHelpButton);
-    ApplyBtn = createButton(u"ApplyBtn"_qs, u" &Apply changes"_qs, {120, 176, 113, 25},
-                            QStyle::SP_DialogApplyButton);
+    HelpBtn = createButton(u"HelpBtn"_qs, u" &Help"_qs, {24, 176, 81, 25}, ButtonPicture::Help);
+    ApplyBtn =
+        createButton(u"ApplyBtn"_qs, u" &Apply changes"_qs, {120, 176, 113, 25}, ButtonPicture::Ok);
     ApplyBtn->setEnabled(false);
-    CloseBtn = createButton(u"CloseBtn"_qs, u" &Close"_qs, {248, 176, 89, 25},
-                            QStyle::SP_DialogCloseButton);
+    CloseBtn =
+        createButton(u"CloseBtn"_qs, u" &Close"_qs, {248, 176, 89, 25}, ButtonPicture::Close);
 
     setTabOrder(DateTimePicker, SpinEdit1);
     setTabOrder(SpinEdit1, SpinEdit2);
@@ -158,8 +158,8 @@ NumberField* TSettingsForm::createNumberField(const QString& name, const QRect& 
 }
 
 QPushButton* TSettingsForm::createButton(const QString& name, const QString& text,
-                                         const QRect& place, QStyle::StandardPixmap icon) {
-    auto* button = new QPushButton(style()->standardIcon(icon), text, this);
+                                         const QRect& place, ButtonPicture picture) {
+    auto* button = new QPushButton(buttonPicture(picture), text, this);
     button->setObjectName(name);
     button->setGeometry(place);
     // The dialog has no default button (see keyPressEvent).

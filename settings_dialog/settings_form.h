@@ -5,9 +5,9 @@
 #include <functional>
 #include <QDialog>
 #include <QHash>
-#include <QStyle>
 
 class Application;
+enum class ButtonPicture;
 class DateField;
 class GradientBackground;
 class NumberField;
@@ -61,7 +61,7 @@ private:
     NumberField* createNumberField(const QString& name, const QRect& place, int minimum,
                                    int maximum, int value, ShadowLabel* label);
     QPushButton* createButton(const QString& name, const QString& text, const QRect& place,
-                              QStyle::StandardPixmap icon);
+                              ButtonPicture picture);
     void watchHover(QWidget* control, const QString& text);
     void recordChange();
     void setStatusText(const QString& text);

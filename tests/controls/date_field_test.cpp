@@ -156,6 +156,7 @@ TEST_F(DateFieldTest, ADayPickedInTheCalendarIsAChange) {
 TEST_F(DateFieldTest, TheCalendarTakesTheGivenBackground) {
     const QColor color(240, 202, 166);
     field.setCalendarColor(color);
+    field.show();
     const QPalette palette = field.calendarWidget()->palette();
     EXPECT_EQ(palette.color(QPalette::Base), color);
     EXPECT_EQ(palette.color(QPalette::Window), color);

@@ -295,9 +295,15 @@ TEST_F(SettingsFileTest, GoalAloneOnAMachineWithoutAFileLeavesTheOtherDefaults) 
 enum class Obstacle { DirectoryInPlace, ParentIsAFile, ReadOnlyFile };
 constexpr const char* ObstacleNames[] = {"DirectoryInPlace", "ParentIsAFile", "ReadOnlyFile"};
 
+void PrintTo(Obstacle obstacle, std::ostream* os) {
+    *os << ObstacleNames[static_cast<int>(obstacle)];
+}
+
 struct Writer {
     const char* name;
     std::function<void(const SettingsFile&)> write;
+
+    friend void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
 };
 
 const Writer Writers[] = {

@@ -3,6 +3,8 @@
 #include "controls/animated_picture.h"
 #include "controls/list_box.h"
 #include "controls/shadow_label.h"
+#include "help/about_frm.h"
+#include "settings_dialog/settings_form.h"
 
 #include <QPushButton>
 
@@ -66,4 +68,22 @@ TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar)
     window.ListBtnClick();
     window.HelpBtnClick();
     EXPECT_EQ(requested, QList<int>{2});
+}
+
+TEST_F(HelpTopicTest, DialogTopicsLeaveTheMainWindowsTopicAlone)
+{
+    TForm1& window = start();
+    TAboutFrm about(app, &window);
+    TSettingsForm settings(app, window.settings(), [&window] { return window.SettingsFilePath; },
+                           &window);
+    window.RxGIFAnimatorClick();
+    requested.clear();
+
+    about.BitBtn2Click();
+    about.SRLabel1Click();
+    about.SRLabel2Click();
+    settings.HelpBtnClick();
+    window.HelpBtnClick();
+
+    EXPECT_EQ(requested, (QList<int>{8, 0, 9, 4, 7}));
 }

@@ -111,6 +111,7 @@ TEST_F(SettingsFormLayoutTest, FieldsBarsAndBackgroundAreSetUp) {
     EXPECT_EQ(spinEdit(3)->toolTip(), u"Default value: 14"_qs);
 
     EXPECT_TRUE(datePicker()->calendarPopup());
+    showActive(); // the drop-down calendar is made when the dialog is first seen
     EXPECT_EQ(datePicker()->calendarWidget()->palette().color(QPalette::Base),
               QColor(240, 202, 166));
 

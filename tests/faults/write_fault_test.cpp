@@ -1,0 +1,408 @@
+// Every path that writes the settings file, against every way the file system can
+// refuse it: the user sees the error box, the file keeps every byte, and the window
+// goes on showing what the file holds.
+#include "controls/animated_picture.h"
+#include "controls/application.h"
+#include "controls/gradient_background.h"
+#include "controls/list_box.h"
+#include "controls/month_calendar.h"
+#include "controls/number_field.h"
+#include "controls/panel_status_bar.h"
+#include "controls/radio_button.h"
+#include "main_window/form1.h"
+#include "settings_dialog/settings_form.h"
+#include "tests/faults/fault_scene.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_message_boxes.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Box = ScriptedMessageBoxes::Box;
+
+enum class WritePath {
+    SetDate, // a double-click on a day, answered Yes
+    Apply,   // a changed length applied in the settings dialog, then the dialog closed
+    Quit,    // quitting after a goal click
+};
+
+const char* pathName(WritePath path) {
+    switch (path) {
+    case WritePath::SetDate:
+        return "SetDate";
+    case WritePath::Apply:
+        return "Apply";
+    case WritePath::Quit:
+        return "Quit";
+    }
+    return "?";
+}
+
+struct FaultCase {
+    Fault fault;
+    WritePath path;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << faultName(c.fault) << " against " << pathName(c.path);
+}
+
+std::vector<FaultCase> everyPathAgainst(std::initializer_list<Fault> faults) {
+    std::vector<FaultCase> cases;
+    for (const Fault fault : faults)
+        for (const WritePath path : {WritePath::SetDate, WritePath::Apply, WritePath::Quit})
+            cases.push_back({fault, path});
+    return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
+    return std::string(faultName(info.param.fault)) + "_" + pathName(info.param.path);
+}
+
+// Windows line endings, a comment, blank lines and a section of someone else's, so that
+// a write which touches more than its key shows.
+const QByteArray stored = "; Zindara\r\n"
+                          "[LAST_MENSTRUATION]\r\nMDate=3/1/2010\r\n\r\n"
+                          "[CYCLE]\r\nmenses=4\r\nperiod=30\r\nluteal_phase=13\r\n"
+                          "[GOAL]\r\npregnant=true\r\n"
+                          "[Notes]\r\nmood = 'fine'\r\n";
+
+// Whether the stored file is still there once the fault is laid.
+bool keepsStoredFile(Fault fault) {
+    return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyDirectoryWithFile ||
+           fault == Fault::FullDisk;
+}
+
+// What each path writes when the write goes through.
+struct Change {
+    const char* before;
+    const char* after;
+};
+Change changeOf(WritePath path) {
+    switch (path) {
+    case WritePath::SetDate:
+        return {"MDate=3/1/2010", "MDate=3/10/2010"};
+    case WritePath::Apply:
+        return {"period=30", "period=31"};
+    case WritePath::Quit:
+        return {"pregnant=true", "pregnant=false"};
+    }
+    return {};
+}
+
+// All the main window shows and keeps that comes from the settings file.
+struct WindowState {
+    QDate mDate;
+    int cycleLength = 0;
+    int lutealLength = 0;
+    int mensesLength = 0;
+    bool goalConceive = false;
+    bool conceiveChecked = false;
+    bool avoidChecked = false;
+    bool goalChanged = false;
+    QStringList lines;
+    int currentRow = -1;
+    QString setDateTip;
+    QDate shownDay;
+    QList<int> marks;
+    QString dateLabel;
+    QString info;
+    QColor gradient;
+    bool flutters = false;
+    QString status0;
+    QString status1;
+    int width = 0;
+    bool listCollapsed = false;
+
+    bool operator==(const WindowState&) const = default;
+};
+
+void PrintTo(const WindowState& s, std::ostream* os) {
+    QStringList marks;
+    for (int day : s.marks)
+        marks.append(QString::number(day));
+    *os << "{MDate " << s.mDate.toString(Qt::ISODate).toStdString() << ", lengths "
+        << s.mensesLength << "/" << s.cycleLength << "/" << s.lutealLength << ", conceive "
+        << s.goalConceive << " (buttons " << s.conceiveChecked << s.avoidChecked << ", changed "
+        << s.goalChanged << "), " << s.lines.size() << " lines from \""
+        << s.lines.value(0).toStdString() << "\" to \""
+        << s.lines.value(s.lines.size() - 1).toStdString() << "\", row " << s.currentRow
+        << ", tip \"" << s.setDateTip.toStdString() << "\", day "
+        << s.shownDay.toString(Qt::ISODate).toStdString() << ", marks ["
+        << marks.join(u',').toStdString() << "], \"" << s.dateLabel.toStdString() << "\" \""
+        << s.info.toStdString() << "\" " << s.gradient.name().toStdString()
+        << (s.flutters ? " fluttering" : "") << ", status \"" << s.status0.toStdString() << "\" \""
+        << s.status1.toStdString() << "\", width " << s.width << ", collapsed " << s.listCollapsed
+        << "}";
+}
+
+WindowState stateOf(const TForm1& window) {
+    WindowState s;
+    const CycleSettings& settings = window.settings();
+    s.mDate = settings.MDate.date();
+    s.cycleLength = settings.CycleLength;
+    s.lutealLength = settings.LutealLength;
+    s.mensesLength = settings.MensesLength;
+    s.goalConceive = settings.GoalConceive;
+    s.conceiveChecked = window.ConceiveRB->isChecked();
+    s.avoidChecked = window.AvoidRB->isChecked();
+    s.goalChanged = window.GoalChanged;
+    s.lines = window.ListBox1->lines();
+    s.currentRow = window.ListBox1->currentRow();
+    s.setDateTip = window.MDateSet->toolTip();
+    s.shownDay = window.Kalender->SelectedDate().date();
+    for (int day = 1; day <= window.Kalender->MonthDayCount(); ++day)
+        if (window.Kalender->DayMark(day))
+            s.marks.append(day);
+    s.dateLabel = window.TodayLbl->text();
+    s.info = window.InfoLbl->text();
+    s.gradient = window.SRGradient1->endColor();
+    s.flutters = window.RxGIFAnimator->animate();
+    s.status0 = window.StatusBar1->panelText(0);
+    s.status1 = window.StatusBar1->panelText(1);
+    s.width = window.frameGeometry().width();
+    s.listCollapsed = window.ListCollapsed;
+    return s;
+}
+
+} // namespace
+
+// The program as it starts (main window, then the settings dialog) on a fixed day,
+// Monday 15 March 2010, in a scratch program directory that the case's fault is laid on.
+class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
+protected:
+    static QDate today() { return QDate(2010, 3, 15); }
+
+    void SetUp() override {
+        const Fault fault = GetParam().fault;
+        if (needsOrdinaryUser(fault) && ::geteuid() == 0)
+            GTEST_SKIP() << "running as root, for whom permission bits refuse nothing; "
+                            "fault_tests_unprivileged runs this case as an ordinary user";
+        QString base;
+        if (fault == Fault::FullDisk) {
+            base = smallFileSystem();
+            if (base.isEmpty())
+                GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not "
+                                "set); fault_tests_full_disk mounts one and runs this case";
+        }
+        scene = std::make_unique<FaultScene>(fault, base);
+        ASSERT_EQ(scene->setUpError().toStdString(), "");
+        if (scene->canHoldSettingsFile())
+            scene->writeSettings(stored);
+
+        app = std::make_unique<Application>(clock, boxes, scene->programDirectory());
+        app->setTitle(u"Zindara"_qs);
+        window = std::make_unique<TForm1>(*app);
+        dialog = std::make_unique<TSettingsForm>(
+            *app, window->settings(), [this] { return window->SettingsFilePath; }, window.get());
+        window->setDialogs(nullptr, dialog.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(boxes.shown().isEmpty());
+    }
+
+    // The user's steps before the write that do not write yet.
+    void prepare(WritePath path) {
+        if (path == WritePath::Quit)
+            QTest::mouseClick(window->AvoidRB, Qt::LeftButton, {},
+                              QPoint(5, window->AvoidRB->height() / 2));
+    }
+
+    // Lays the fault and records what the disk and the window were just before the write.
+    void arm() {
+        const QString failure = scene->arm();
+        ASSERT_EQ(failure.toStdString(), "") << "the fault did not take";
+        diskBefore = scene->describe();
+        windowBefore = stateOf(*window);
+    }
+
+    // The write path, by real input.
+    void write(WritePath path) {
+        switch (path) {
+        case WritePath::SetDate: {
+            boxes.answerNext(QMessageBox::Yes);
+            const QRect cell = window->Kalender->dayRect(10);
+            QTest::mouseClick(window->Kalender, Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(window->Kalender, Qt::LeftButton, {}, cell.center());
+            break;
+        }
+        case WritePath::Apply:
+            QTimer::singleShot(0, dialog.get(), [this] {
+                if (QTest::qWaitForWindowActive(dialog.get()))
+                    applyCycleLength(u"31"_qs);
+                else
+                    ADD_FAILURE() << "the settings dialog did not become active";
+                dialog->close();
+            });
+            QTest::mouseClick(window->SettingsBtn, Qt::LeftButton);
+            break;
+        case WritePath::Quit:
+            boxes.answerNext(QMessageBox::Ok);
+            boxes.answerNext(QMessageBox::No);
+            QTest::mouseClick(window->QuitBtn, Qt::LeftButton);
+            break;
+        }
+    }
+
+    // Inside the shown dialog: types the cycle length and clicks Apply with the mouse.
+    void applyCycleLength(const QString& days) {
+        auto* field = dialog->findChild<NumberField*>(u"SpinEdit2"_qs);
+        auto* apply = dialog->findChild<QPushButton*>(u"ApplyBtn"_qs);
+        if (!field || !apply) {
+            ADD_FAILURE() << "SpinEdit2 or ApplyBtn missing";
+            return;
+        }
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, days);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        applyEnabledAfterClick = apply->isEnabled();
+        windowWhileDialogOpen = stateOf(*window);
+        diskWhileDialogOpen = scene->describe();
+    }
+
+    // What a newly started program would show from the disk as it now stands.
+    WindowState freshProgramState() const {
+        ScriptedMessageBoxes quiet;
+        Application other(clock, quiet, scene->programDirectory());
+        other.setTitle(u"Zindara"_qs);
+        TForm1 fresh(other);
+        fresh.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        return stateOf(fresh);
+    }
+
+    Box errorBox() const {
+        return {u"Zindara"_qs, u"Unable to write to "_qs + scene->settingsPath() + u'.',
+                QMessageBox::Critical, QMessageBox::Ok};
+    }
+    static Box setDateQuestion() {
+        return {u"Set first day of menstrual cycle"_qs,
+                u"Are you sure to set the selected date as the new menstruation date?"_qs,
+                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
+    }
+    static Box quitQuestion() {
+        return {u"Zindara"_qs, u"The goal could not be saved. Quit anyway?"_qs,
+                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
+    }
+
+    FixedClock clock{QDateTime(today(), QTime(10, 30))};
+    ScriptedMessageBoxes boxes;
+    std::unique_ptr<FaultScene> scene;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<TSettingsForm> dialog;
+
+    std::string diskBefore;
+    WindowState windowBefore;
+    bool applyEnabledAfterClick = false;
+    WindowState windowWhileDialogOpen;
+    std::string diskWhileDialogOpen;
+};
+
+class RefusedWrite : public WriteFaultTest {};
+
+TEST_P(RefusedWrite, IsReportedAndLosesNothing) {
+    const WritePath path = GetParam().path;
+    prepare(path);
+    arm();
+    if (HasFatalFailure())
+        return;
+    boxes.clear();
+
+    write(path);
+
+    // The file, or its absence, exactly as it was, and no temporary file left behind.
+    EXPECT_EQ(scene->describe(), diskBefore);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->hasQuit());
+    const WindowState fresh = freshProgramState();
+    // Without a file the program runs on its defaults: the last menstruation today.
+    const char* firstLine = keepsStoredFile(GetParam().fault) ? "Mon 01 Mar last menstruation"
+                                                              : "Mon 15 Mar last menstruation";
+    switch (path) {
+    case WritePath::SetDate:
+        EXPECT_EQ(boxes.shown(), (QList<Box>{setDateQuestion(), errorBox()}));
+        // The reload brought memory back to what the file holds.
+        EXPECT_EQ(stateOf(*window), fresh);
+        EXPECT_EQ(window->ListBox1->lines().value(0).toStdString(), firstLine);
+        break;
+    case WritePath::Apply:
+        EXPECT_EQ(boxes.shown(), QList<Box>{errorBox()});
+        EXPECT_TRUE(applyEnabledAfterClick);
+        EXPECT_EQ(diskWhileDialogOpen, diskBefore);
+        EXPECT_EQ(windowWhileDialogOpen, windowBefore);
+        // Closing the changed dialog reloads the file, which kept its old values.
+        EXPECT_EQ(stateOf(*window), fresh);
+        EXPECT_EQ(window->ListBox1->lines().value(0).toStdString(), firstLine);
+        break;
+    case WritePath::Quit:
+        EXPECT_EQ(boxes.shown(), (QList<Box>{errorBox(), quitQuestion()}));
+        // Still the unsaved goal, so the next quit tries again.
+        EXPECT_EQ(stateOf(*window), windowBefore);
+        EXPECT_TRUE(window->GoalChanged);
+        EXPECT_FALSE(window->settings().GoalConceive);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefusedWrite,
+    ::testing::ValuesIn(everyPathAgainst({Fault::ReadOnlyFile, Fault::ReadOnlyDirectoryWithoutFile,
+                                          Fault::DirectoryInPlace, Fault::ParentIsRegularFile,
+                                          Fault::FullDisk})),
+    caseName);
+
+// A directory that takes no new file but holds a writable one: the file is written in
+// place, since it cannot be replaced.
+class WriteInPlace : public WriteFaultTest {};
+
+TEST_P(WriteInPlace, ChangesOnlyTheKey) {
+    const WritePath path = GetParam().path;
+    prepare(path);
+    arm();
+    if (HasFatalFailure())
+        return;
+    boxes.clear();
+
+    write(path);
+
+    const Change change = changeOf(path);
+    std::string expectedDisk = diskBefore;
+    const std::string::size_type at = expectedDisk.find(change.before);
+    ASSERT_NE(at, std::string::npos);
+    expectedDisk.replace(at, std::strlen(change.before), change.after);
+    EXPECT_EQ(scene->describe(), expectedDisk);
+    switch (path) {
+    case WritePath::SetDate:
+        EXPECT_EQ(boxes.shown(), QList<Box>{setDateQuestion()});
+        EXPECT_EQ(window->settings().MDate.date(), QDate(2010, 3, 10));
+        EXPECT_EQ(window->ListBox1->lines().value(0).toStdString(), "Wed 10 Mar last menstruation");
+        EXPECT_EQ(stateOf(*window), freshProgramState());
+        break;
+    case WritePath::Apply:
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_FALSE(applyEnabledAfterClick);
+        EXPECT_EQ(window->settings().CycleLength, 31);
+        EXPECT_EQ(stateOf(*window), freshProgramState());
+        break;
+    case WritePath::Quit:
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_TRUE(window->hasQuit());
+        EXPECT_FALSE(window->isVisible());
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteInPlace,
+                         ::testing::ValuesIn(everyPathAgainst({Fault::ReadOnlyDirectoryWithFile})),
+                         caseName);

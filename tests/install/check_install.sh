@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Usage: check_install.sh CMAKE BUILD_DIR PROGRAM HELP_FILE INSTALL_DIR BIN_DIR DATA_DIR APP_ID
+set -uo pipefail
+cmake=$1 build=$2 built_program=$3 built_help=$4 install_dir=$5 bin_dir=$6 data_dir=$7 id=$8
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+check() { local what=$1; shift; "$@" || fail "$what"; }
+
+for file in "$built_program" "$built_help"; do
+    if [ ! -f "$file" ]; then
+        echo "FAIL: $file is missing; build the project before running this test" >&2
+        exit 1
+    fi
+done
+
+# The test's own install must not replace the manifest of the user's real install.
+manifest=$build/install_manifest.txt
+work=$(mktemp -d)
+[ -f "$manifest" ] && cp -p "$manifest" "$work/saved_manifest"
+cleanup() {
+    if [ -f "$work/saved_manifest" ]; then cp -p "$work/saved_manifest" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Undoes a desktop entry's string escapes, then the quoting of one Exec argument.
+unescape_string() {
+    local in=$1 out="" i c
+    for ((i = 0; i < ${#in}; i++)); do
+        c=${in:i:1}
+        if [ "$c" = '\' ]; then
+            i=$((i + 1))
+            case ${in:i:1} in s) c=' ' ;; n) c=$'\n' ;; t) c=$'\t' ;; r) c=$'\r' ;; *) c=${in:i:1} ;; esac
+        fi
+        out+=$c
+    done
+    printf '%s' "$out"
+}
+unquote_argument() {
+    local in=$1 out="" i c
+    # Unquoted, the first blank ends the argument.
+    case $in in \"*\") in=${in:1:${#in}-2} ;; *) printf '%s' "${in%% *}"; return ;; esac
+    for ((i = 0; i < ${#in}; i++)); do
+        c=${in:i:1}
+        case $c in
+            '\') i=$((i + 1)); c=${in:i:1} ;;
+            '"' | '`' | '$') c="<unescaped $c>" ;;
+        esac
+        out+=$c
+    done
+    printf '%s' "${out//%%/%}"
+}
+entry_value() { sed -n "s/^$2=//p" "$1" | head -n 1; }
+exec_program() { unquote_argument "$(unescape_string "$(entry_value "$1" Exec)")"; }
+
+# A prefix with a space and a dollar sign, which the Exec line must quote and escape.
+prefix="$work/home with \$pace/.local"
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+    cat "$work/install.log" >&2
+    fail "cmake --install into $prefix"
+    exit 1
+fi
+
+folder=$prefix/$install_dir
+program=$folder/$(basename "$built_program")
+check "program installed and executable: $program" test -x "$program" -a -f "$program"
+check "help file installed beside the program" test -f "$folder/$(basename "$built_help")"
+check "help file installed unchanged" cmp -s "$built_help" "$folder/$(basename "$built_help")"
+check "install folder writable for the settings file" test -w "$folder"
+
+link=$prefix/$bin_dir/$(basename "$built_program")
+check "launcher is a symbolic link: $link" test -L "$link"
+case $(readlink "$link") in /*) fail "launcher link is absolute: $(readlink "$link")" ;; esac
+check "launcher resolves to the installed program" test "$(readlink -f "$link")" = "$(readlink -f "$program")"
+
+desktop=$prefix/$data_dir/applications/$id.desktop
+if [ -f "$desktop" ]; then
+    check "Exec names the installed program (got '$(exec_program "$desktop")')" \
+        test "$(exec_program "$desktop")" = "$program"
+    check "TryExec names the installed program" \
+        test "$(unescape_string "$(entry_value "$desktop" TryExec)")" = "$program"
+    check "Icon is the application id" test "$(entry_value "$desktop" Icon)" = "$id"
+    check "Name is Zindara" test "$(entry_value "$desktop" Name)" = "Zindara"
+    check "Categories name a menu" grep -Eq '^Categories=.*(Office|Utility)' "$desktop"
+    if command -v desktop-file-validate >/dev/null; then
+        check "desktop-file-validate accepts $desktop" desktop-file-validate "$desktop"
+    else
+        echo "SKIP: desktop-file-validate not installed (package desktop-file-utils)"
+    fi
+else
+    fail "desktop entry missing: $desktop"
+fi
+
+icon=$prefix/$data_dir/icons/hicolor/scalable/apps/$id.svg
+check "hicolor icon installed as an SVG: $icon" grep -q '<svg' "$icon"
+
+metainfo=$prefix/$data_dir/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ]; then
+    check "metainfo carries the id" grep -q "<id>$id</id>" "$metainfo"
+    check "metainfo launches the desktop entry" grep -q ">$id.desktop</launchable>" "$metainfo"
+    if command -v appstreamcli >/dev/null; then
+        check "appstreamcli validate accepts $metainfo" appstreamcli validate --no-net "$metainfo"
+    else
+        echo "SKIP: appstreamcli not installed (package appstream)"
+    fi
+else
+    fail "metainfo missing: $metainfo"
+fi
+
+# The installed program starts through its launcher and keeps running.
+QT_QPA_PLATFORM=offscreen "$link" >"$work/run.log" 2>&1 &
+pid=$!
+sleep 2
+if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+else
+    cat "$work/run.log" >&2
+    fail "installed program exited during start-up"
+fi
+
+# The manifest lists every installed file and link, so removing its lines uninstalls.
+(cd "$prefix" && find . ! -type d | sed "s|^\.|$prefix|" | sort) >"$work/installed"
+{ cat "$manifest"; echo; } | sed '/^$/d' | sort >"$work/listed"
+check "install_manifest.txt lists exactly the installed files" diff "$work/installed" "$work/listed"
+xargs -d '\n' rm -f <"$manifest"
+check "nothing left after removing the manifest's files" test -z "$(find "$prefix" ! -type d)"
+
+# A staged install keeps DESTDIR out of the paths written into the files.
+stage=$work/stage
+if DESTDIR=$stage "$cmake" --install "$build" --prefix /opt/zindara-check >"$work/stage.log" 2>&1; then
+    staged=/opt/zindara-check/$install_dir/$(basename "$built_program")
+    check "staged program under DESTDIR" test -x "$stage$staged"
+    check "staged Exec names the final path" \
+        test "$(exec_program "$stage/opt/zindara-check/$data_dir/applications/$id.desktop")" = "$staged"
+    check "staged launcher resolves inside the stage" \
+        test "$(readlink -f "$stage/opt/zindara-check/$bin_dir/$(basename "$built_program")")" = "$(readlink -f "$stage$staged")"
+else
+    cat "$work/stage.log" >&2
+    fail "cmake --install with DESTDIR"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "install checks passed"

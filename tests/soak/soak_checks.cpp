@@ -1,0 +1,144 @@
+#include "tests/soak/soak_checks.h"
+
+#include "controls/animated_picture.h"
+#include "controls/gradient_background.h"
+#include "controls/list_box.h"
+#include "controls/month_calendar.h"
+#include "controls/radio_button.h"
+#include "engine/clock.h"
+#include "engine/date_text.h"
+#include "engine/day_prognosis.h"
+#include "engine/error.h"
+#include "engine/prognosis_list.h"
+#include "engine/settings_file.h"
+#include "main_window/form1.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The letters of each mark group, spelled out here rather than taken from the engine.
+bool inMenstruationGroup(DayCode code) {
+    const char letter = static_cast<char>(code);
+    return letter == 'M' || letter == 'm' || letter == 'n';
+}
+
+bool inFertileGroup(DayCode code) {
+    const char letter = static_cast<char>(code);
+    return letter == 'B' || letter == 'G' || letter == 'b' || letter == 'g' || letter == 'o';
+}
+
+std::string text(const QString& value) {
+    return value.toStdString();
+}
+
+} // namespace
+
+void expectMarksMatchTimeline(const TForm1& window) {
+    const MonthCalendar& calendar = *window.Kalender;
+    const CycleTimeline& timeline = window.timeline();
+    const bool menstruation = window.MenstruationRB->isChecked();
+    const QDate shown = calendar.SelectedDate().date();
+
+    std::array<bool, 32> expected{};
+    for (int k = 1; k <= CycleTimeline::LastIndex; ++k) {
+        const DayCode code = timeline.DayCodes[k];
+        const QDate date = timeline.DayDates[k];
+        const bool inGroup = menstruation ? inMenstruationGroup(code) : inFertileGroup(code);
+        if (inGroup && date.year() == shown.year() && date.month() == shown.month())
+            expected[date.day()] = true;
+    }
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_EQ(calendar.DayMark(day), expected[day])
+            << "mark of day " << day << " in " << text(shown.toString(Qt::ISODate))
+            << (menstruation ? " (menstruation mode)" : " (fertile days mode)");
+
+    EXPECT_EQ(calendar.MarkedColor(), menstruation ? QColor(255, 0, 0) : QColor(0, 128, 0));
+}
+
+void expectDayPanelMatchesSelectedDay(const TForm1& window, const Clock& clock) {
+    const CycleTimeline& timeline = window.timeline();
+    const QDate day = window.Kalender->SelectedDate().date();
+
+    // The panel scans from the last menstruation date on; earlier days have no data.
+    std::optional<int> found;
+    for (int k = timeline.MDateIndex(); k <= CycleTimeline::LastIndex; ++k)
+        if (timeline.DayDates[k] == day)
+            found = k;
+    const DayPrognosis prognosis =
+        dayPrognosis(found ? std::optional(timeline.DayCodes[*found]) : std::nullopt);
+
+    const QString label = day == clock.todayDate() ? u"Today:  "_qs : u"Selected day:  "_qs;
+    EXPECT_EQ(text(window.TodayLbl->text()), text(label + shortDateText(day)));
+    EXPECT_EQ(text(window.InfoLbl->text()),
+              text(QString(prognosis.text).replace(u"\r\n"_qs, u"\n"_qs)))
+        << "for " << text(day.toString(Qt::ISODate));
+    EXPECT_EQ(window.SRGradient1->endColor(), QColor::fromRgb(prognosis.colour))
+        << "for " << text(day.toString(Qt::ISODate));
+    EXPECT_EQ(window.RxGIFAnimator->animate(), prognosis.fertile)
+        << "for " << text(day.toString(Qt::ISODate));
+
+    // A day without data asks for the last row, which only a full list has.
+    const ListBox& list = *window.ListBox1;
+    const int row = found ? *found - timeline.MDateIndex() : 96;
+    EXPECT_EQ(list.currentRow(), row < list.count() ? row : -1)
+        << "list line of " << text(day.toString(Qt::ISODate));
+}
+
+void expectListMatchesTimeline(const TForm1& window) {
+    CycleTimeline expected;
+    expected.rebuild(window.settings());
+    const CycleTimeline& timeline = window.timeline();
+    EXPECT_EQ(timeline.MDateIndex(), expected.MDateIndex());
+    EXPECT_TRUE(timeline.DayDates == expected.DayDates) << "timeline dates";
+    EXPECT_TRUE(timeline.DayCodes == expected.DayCodes) << "timeline codes";
+
+    const QStringList lines = window.ListBox1->lines();
+    EXPECT_EQ(lines.size(), CycleTimeline::LastIndex + 1 - timeline.MDateIndex());
+    EXPECT_EQ(lines, BuildPrognosisList(timeline));
+    if (!lines.isEmpty()) {
+        EXPECT_EQ(text(window.MDateSet->toolTip()), text(lines.first()));
+    }
+}
+
+void expectControlsAgree(const TForm1& window) {
+    EXPECT_FALSE(window.RebuildRequested);
+
+    const bool collapsed = window.ListCollapsed;
+    EXPECT_EQ(text(window.ListBtn->text()), collapsed ? "Open &List " : "Close &List ");
+    EXPECT_EQ(window.frameGeometry().width(), collapsed ? TForm1::NarrowWidth : TForm1::WideWidth);
+
+    const bool fertile = window.FertileDaysRB->isChecked();
+    EXPECT_NE(window.MenstruationRB->isChecked(), fertile);
+    EXPECT_EQ(window.GroupBox2->isVisible(), fertile);
+    EXPECT_EQ(window.GroupBox2->isEnabled(), fertile);
+    EXPECT_TRUE(window.MDateSet->isVisible());
+
+    const bool conceive = window.settings().GoalConceive;
+    EXPECT_EQ(window.ConceiveRB->isChecked(), conceive);
+    EXPECT_EQ(window.AvoidRB->isChecked(), !conceive);
+}
+
+void expectSettingsFileMatches(const TForm1& window, const QString& path, const Clock& clock) {
+    CycleSettings loaded;
+    try {
+        SettingsFile(path, clock).LoadSettings(loaded);
+    } catch (const Error& error) {
+        ADD_FAILURE() << "the settings file does not load: " << error.what();
+        return;
+    }
+    // A missing file loads as the defaults, which is then what the window holds too.
+    const CycleSettings& held = window.settings();
+    EXPECT_EQ(loaded.MDate.date(), held.MDate.date());
+    EXPECT_EQ(held.MDate.timeOfDay(), QTime(0, 0)) << "the loaded date keeps no time of day";
+    EXPECT_EQ(loaded.MensesLength, held.MensesLength);
+    EXPECT_EQ(loaded.CycleLength, held.CycleLength);
+    EXPECT_EQ(loaded.LutealLength, held.LutealLength);
+    if (!window.GoalChanged) {
+        EXPECT_EQ(loaded.GoalConceive, held.GoalConceive);
+    }
+}
