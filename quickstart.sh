@@ -43,11 +43,15 @@ install_missing() {
 
 jobs=$(nproc)
 
-build() { # build DIR [cmake options...]
+configure() { # configure DIR [cmake options...]
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" --parallel "$jobs"
+}
+
+build() { # build DIR [cmake options...]
+    configure "$@"
+    cmake --build "$1" --parallel "$jobs"
 }
 
 command=${1:-run}
@@ -68,9 +72,13 @@ sanitize)
     ;;
 fuzz)
     seconds=${2:-60}
-    CC=clang CXX=clang++ build build-fuzz -DZINDARA_FUZZ=ON -DZINDARA_TESTS=OFF -DZINDARA_BENCH=OFF
+    CC=clang CXX=clang++ configure build-fuzz -DZINDARA_FUZZ=ON -DZINDARA_TESTS=OFF -DZINDARA_BENCH=OFF
+    cmake --build build-fuzz --parallel "$jobs" --target settings_file_fuzzer
     mkdir -p build-fuzz/corpus
-    ./build-fuzz/fuzz/settings_file_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
+    # Every input writes a settings file; memory-backed files make that much faster.
+    scratch=/dev/shm
+    [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
+    TMPDIR=$scratch ./build-fuzz/fuzz/settings_file_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
         build-fuzz/corpus fuzz/seeds
     ;;
 bench)

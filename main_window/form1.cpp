@@ -80,6 +80,8 @@ void TForm1::createControls() {
     RxGIFAnimator->setFrames(mascotFrameCount(), [](int index) { return mascotFrame(index, {50, 41}); },
                             100);
     RxGIFAnimator->setToolTip(u"Flutters when you are fertile.\nClick me !"_qs);
+    RxGIFAnimator->setAccessibleName(u"Mascot"_qs);
+    RxGIFAnimator->setAccessibleDescription(RxGIFAnimator->toolTip());
 
     SRLabel1 = new ShadowLabel(u"Zindara "_qs, this);
     SRLabel1->setObjectName(u"SRLabel1"_qs);
@@ -108,6 +110,7 @@ void TForm1::createControls() {
 
     StatusBar1 = new PanelStatusBar({270, 250}, this);
     StatusBar1->setObjectName(u"StatusBar1"_qs);
+    StatusBar1->setAccessibleName(u"Status"_qs);
     StatusBar1->setGeometry(0, 496, 555, 27);
 }
 

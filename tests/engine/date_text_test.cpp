@@ -35,6 +35,10 @@ struct ReadCase {
     QDate today;
     QString text;
     QDate expected; // invalid: the text does not read as a date
+
+    friend void PrintTo(const ReadCase& c, std::ostream* os) {
+        *os << c.locale.name().toStdString() << " \"" << c.text.toStdString() << '"';
+    }
 };
 
 class ReadShortDateTest : public ::testing::TestWithParam<ReadCase> {};

@@ -163,6 +163,8 @@ TEST_F(SettingsFileTest, BeforeDateRunsAlsoWhenTheDateIsBadButNotAfterABadLength
 struct IntegerCase {
     const char* text;
     std::optional<int> stored; // empty: the conversion fails
+
+    friend void PrintTo(const IntegerCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class SettingsFileIntegerTest : public SettingsFileTest,
@@ -203,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct GoalCase {
     const char* line; // the whole line under [GOAL]
     bool conceive;
+
+    friend void PrintTo(const GoalCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 };
 
 class SettingsFileGoalTest : public SettingsFileTest,

@@ -34,6 +34,9 @@ chmod 700 "$work/home"
 
 drop="setpriv --reuid=$user --regid=$group --clear-groups"
 $drop true 2>/dev/null || skip "setpriv cannot switch to $user here"
+cp "$(command -v env)" "$work/probe"
+$drop "$work/probe" true 2>/dev/null || skip "$user cannot run programs from $work (mounted noexec?)"
+rm -f "$work/probe"
 $drop test -x "$work/fault_tests" || skip "$user cannot execute $work/fault_tests"
 $drop test -w "$work/home" || skip "$user cannot write $work/home"
 if $drop sh -c ": >'$work/probe'" 2>/dev/null; then

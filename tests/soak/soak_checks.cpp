@@ -38,6 +38,18 @@ std::string text(const QString& value) {
 
 } // namespace
 
+::testing::AssertionResult sameLines(const QStringList& actual, const QStringList& expected) {
+    for (qsizetype line = 0; line < qMin(actual.size(), expected.size()); ++line)
+        if (actual[line] != expected[line])
+            return ::testing::AssertionFailure()
+                   << "line " << line << " is \"" << text(actual[line]) << "\", expected \""
+                   << text(expected[line]) << '"';
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure()
+               << actual.size() << " lines, expected " << expected.size();
+    return ::testing::AssertionSuccess();
+}
+
 void expectMarksMatchTimeline(const TForm1& window) {
     const MonthCalendar& calendar = *window.Kalender;
     const CycleTimeline& timeline = window.timeline();
@@ -82,10 +94,14 @@ void expectDayPanelMatchesSelectedDay(const TForm1& window, const Clock& clock) 
     EXPECT_EQ(window.RxGIFAnimator->animate(), prognosis.fertile)
         << "for " << text(day.toString(Qt::ISODate));
 
-    // A day without data asks for the last row, which only a full list has.
+    // A day without data asks for the last row, which only a full list has. The line
+    // shown selected counts; the list's focus frame may rest elsewhere.
     const ListBox& list = *window.ListBox1;
     const int row = found ? *found - timeline.MDateIndex() : 96;
-    EXPECT_EQ(list.currentRow(), row < list.count() ? row : -1)
+    QList<int> selected;
+    for (const QListWidgetItem* item : list.selectedItems())
+        selected.append(list.row(item));
+    EXPECT_EQ(selected, row < list.count() ? QList<int>{row} : QList<int>{})
         << "list line of " << text(day.toString(Qt::ISODate));
 }
 
@@ -94,12 +110,15 @@ void expectListMatchesTimeline(const TForm1& window) {
     expected.rebuild(window.settings());
     const CycleTimeline& timeline = window.timeline();
     EXPECT_EQ(timeline.MDateIndex(), expected.MDateIndex());
-    EXPECT_TRUE(timeline.DayDates == expected.DayDates) << "timeline dates";
+    EXPECT_EQ(timeline.FirstDayIndex(), expected.FirstDayIndex());
+    // Indexes before the month's first day hold no date that anything reads.
+    for (int k = expected.FirstDayIndex(); k <= CycleTimeline::LastIndex; ++k)
+        EXPECT_EQ(timeline.DayDates[k], expected.DayDates[k]) << "date of index " << k;
     EXPECT_TRUE(timeline.DayCodes == expected.DayCodes) << "timeline codes";
 
     const QStringList lines = window.ListBox1->lines();
     EXPECT_EQ(lines.size(), CycleTimeline::LastIndex + 1 - timeline.MDateIndex());
-    EXPECT_EQ(lines, BuildPrognosisList(timeline));
+    EXPECT_TRUE(sameLines(lines, BuildPrognosisList(timeline))) << "the list";
     if (!lines.isEmpty()) {
         EXPECT_EQ(text(window.MDateSet->toolTip()), text(lines.first()));
     }

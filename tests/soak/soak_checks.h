@@ -1,9 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <gtest/gtest.h>
+#include <QStringList>
 
 class Clock;
 class TForm1;
+
+// Equal lists of lines, or the first line where they part.
+::testing::AssertionResult sameLines(const QStringList& actual, const QStringList& expected);
 
 // What the main window must show, worked out again from its settings, its timeline and
 // the clock rather than read back from the window's own routines. Each check reports

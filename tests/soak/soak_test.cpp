@@ -192,12 +192,16 @@ protected:
     // Adds to the log line of the running step.
     void note(const QString& detail) { step += u' ' + detail; }
 
-    void ensureActive() {
-        if (QApplication::activeWindow() == form.get())
-            return;
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get())) << "the main window is not active";
+    // The offscreen platform does not always hand the activation to a window that
+    // shows, nor back when a dialog closes; the user would click into the window.
+    static bool activate(QWidget& window) {
+        if (QApplication::activeWindow() == &window)
+            return true;
+        window.activateWindow();
+        return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
     }
+
+    void ensureActive() { EXPECT_TRUE(activate(*form)) << "the main window is not active"; }
 
     static QString nameOf(const QWidget* widget) {
         return widget->objectName().isEmpty()
@@ -499,18 +503,14 @@ protected:
             ADD_FAILURE() << "the settings dialog closed before its steps ran";
             return;
         }
-        if (!QTest::qWaitForWindowActive(&settings)) {
+        if (!activate(settings)) {
             ADD_FAILURE() << "the settings dialog did not become active";
             settings.close();
             return;
         }
         const int steps = uniform(0, 6);
-        auto dbg = [&] { note(u"[active "_qs + (QApplication::activeWindow() ? nameOf(QApplication::activeWindow()) : u"none"_qs) + u"]"_qs); };
-        dbg();
-        for (int index = 0; index < steps && settings.isVisible(); ++index) {
+        for (int index = 0; index < steps && settings.isVisible(); ++index)
             settingsStep(settings);
-            dbg();
-        }
         closeSettings(settings);
         if (settings.isVisible()) {
             ADD_FAILURE() << "the settings dialog stayed open";
@@ -568,7 +568,7 @@ protected:
         }
         case 5: {
             QWidget* focused = focusedIn(&settings);
-            note(u"Tab on "_qs + nameOf(focused) + u" active "_qs + (QApplication::activeWindow() ? nameOf(QApplication::activeWindow()) : u"none"_qs) + u" focus "_qs + (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : u"none"_qs));
+            note(u"Tab on "_qs + nameOf(focused));
             QTest::keyClick(focused, Qt::Key_Tab);
             break;
         }
@@ -671,7 +671,7 @@ protected:
             ADD_FAILURE() << "the about box closed before its steps ran";
             return;
         }
-        if (!QTest::qWaitForWindowActive(&box)) {
+        if (!activate(box)) {
             ADD_FAILURE() << "the about box did not become active";
             box.close();
             return;
@@ -725,10 +725,21 @@ protected:
             note(u"OK"_qs);
             click(box.BitBtn1);
             break;
-        case 1:
-            note(u"Enter"_qs);
-            QTest::keyClick(focusedIn(&box), Qt::Key_Return);
+        case 1: {
+            // Enter clicks the focused button, which is OK unless More took the focus.
+            QWidget* focused = focusedIn(&box);
+            note(u"Enter on "_qs + nameOf(focused));
+            const std::size_t requests = helpRequests.size();
+            QTest::keyClick(focused, Qt::Key_Return);
+            if (focused == box.BitBtn2) {
+                EXPECT_TRUE(box.isVisible());
+                ASSERT_EQ(helpRequests.size(), requests + 1);
+                EXPECT_EQ(helpRequests.back().topic, 8);
+                note(u"OK"_qs);
+                click(box.BitBtn1);
+            }
             break;
+        }
         case 2:
             note(u"Alt+O"_qs);
             pressAccelerator(focusedIn(&box), Qt::Key_O, box.BitBtn1);
@@ -788,7 +799,7 @@ protected:
             ++counts.printed;
             if (job.failAt < 0 || job.failAt > printed.size() + 1) {
                 EXPECT_FALSE(job.failed);
-                EXPECT_EQ(job.lines, printed);
+                EXPECT_TRUE(sameLines(job.lines, printed)) << "printed";
                 EXPECT_EQ(job.closeCalls, 1);
                 continue;
             }
@@ -796,9 +807,11 @@ protected:
             EXPECT_TRUE(job.failed);
             EXPECT_EQ(job.opened, job.failAt > 0);
             EXPECT_EQ(job.closeCalls, job.failAt > 0 ? 1 : 0);
-            EXPECT_EQ(job.lines, job.failAt == 0
-                                     ? QStringList()
-                                     : printed.first(qMin(job.failAt - 1, printed.size())));
+            // The job keeps what was written before the failing line.
+            const QStringList beforeFailure =
+                job.failAt == 0 ? QStringList()
+                                : printed.first(qMin(job.failAt - 1, printed.size()));
+            EXPECT_TRUE(sameLines(job.lines, beforeFailure)) << "printed before the failure";
         }
         EXPECT_EQ(jobs.size() - before.jobs,
                   static_cast<std::size_t>(printsAnsweredOk - before.printsAnsweredOk))
@@ -812,6 +825,7 @@ protected:
             EXPECT_EQ(directory.read(u"Zindara.INI"_qs), before.file) << "quit wrote";
             return;
         }
+        ++counts.goalsStored;
         CycleSettings stored;
         SettingsFile(form->SettingsFilePath, clock).LoadSettings(stored);
         EXPECT_EQ(stored.GoalConceive, before.goalConceive) << "quit did not store the goal";
@@ -904,6 +918,7 @@ protected:
         int aboutShown = 0;
         int printed = 0;
         int restarts = 0;
+        int goalsStored = 0;
     };
 
     FixedClock clock{QDateTime(QDate(2010, 3, 15), QTime(10, 30))};
@@ -959,8 +974,8 @@ TEST_F(GuiSoak, RandomUserInputKeepsTheWindowsConsistent) {
 
     std::printf("soak: %d actions, seed %u, %.1f s; %d boxes (set date: %d yes, %d no), "
                 "%d settings dialogs with %d applies, %d about boxes, %d print jobs, "
-                "%d restarts\n",
+                "%d restarts (%d storing the goal)\n",
                 actions, Seed, elapsed.elapsed() / 1000.0, counts.boxes, counts.setDateYes,
                 counts.setDateNo, counts.settingsShown, counts.applies, counts.aboutShown,
-                counts.printed, counts.restarts);
+                counts.printed, counts.restarts, counts.goalsStored);
 }

@@ -1,0 +1,16 @@
+// A second yardstick: the bare window with one line of text, which is what first costs a
+// program its font set-up.
+#include "first_paint_report.h"
+
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApplication(argc, argv);
+    QLabel window(u"Zindara"_qs);
+    window.setFixedSize(260, 523);
+    new FirstPaintReport(&window);
+    window.show();
+    return QApplication::exec();
+}
