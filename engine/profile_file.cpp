@@ -8,19 +8,15 @@
 
 namespace {
 
+constexpr QByteArrayView Utf8Bom("\xef\xbb\xbf");
+
 // One line of the file as it stands, its line ending included.
 struct Line {
     QByteArray bytes;
+    qsizetype contentSize = 0;
 
-    QByteArrayView content() const
-    {
-        QByteArrayView view(bytes);
-        if (view.endsWith('\n'))
-            view.chop(1);
-        if (view.endsWith('\r'))
-            view.chop(1);
-        return view;
-    }
+    QByteArrayView content() const { return QByteArrayView(bytes).first(contentSize); }
+    bool hasEnding() const { return bytes.size() > contentSize; }
 };
 
 struct KeyLine {
@@ -29,22 +25,44 @@ struct KeyLine {
     qsizetype equalsAt = 0;
 };
 
-QList<Line> splitLines(const QByteArray& data)
-{
+// The file as lines. A byte order mark that an editor put at the start is no part of
+// the first line, so the first section is found after it; it is written back as it was.
+struct Text {
+    QByteArray bom;
     QList<Line> lines;
-    qsizetype start = 0;
+};
+
+// LF, CRLF and a lone CR (old Mac files) each end a line, so no value can hold a CR and
+// a file saved with CR endings is not one long line.
+Text splitLines(const QByteArray& data)
+{
+    Text text;
+    const qsizetype bomSize = data.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    text.bom = data.first(bomSize);
+    qsizetype start = bomSize;
     while (start < data.size()) {
-        const qsizetype end = data.indexOf('\n', start);
-        const qsizetype next = end < 0 ? data.size() : end + 1;
-        lines.append(Line{data.mid(start, next - start)});
+        qsizetype end = start;
+        while (end < data.size() && data.at(end) != '\n' && data.at(end) != '\r')
+            ++end;
+        qsizetype next = end;
+        if (end < data.size()) {
+            next = end + 1;
+            if (data.at(end) == '\r' && next < data.size() && data.at(next) == '\n')
+                ++next;
+        }
+        text.lines.append(Line{data.sliced(start, next - start), end - start});
         start = next;
     }
-    return lines;
+    return text;
 }
 
 std::optional<QString> sectionName(QByteArrayView content)
 {
-    const QByteArrayView trimmed = content.trimmed();
+    QByteArrayView trimmed = content.trimmed();
+    // A byte order mark starting a line (a file appended to another) is ignored, as
+    // QString::fromUtf8 ignores one before a key name or a value.
+    if (trimmed.startsWith(Utf8Bom))
+        trimmed = trimmed.sliced(Utf8Bom.size()).trimmed();
     if (!trimmed.startsWith('['))
         return std::nullopt;
     const qsizetype close = trimmed.indexOf(']');
@@ -110,13 +128,24 @@ QString cleanValue(QByteArrayView raw)
         if ((first == u'"' || first == u'\'') && value.back() == first)
             value = value.mid(1, value.size() - 2);
     }
-    value.truncate(ProfileFile::MaxValueLength);
+    if (value.size() > ProfileFile::MaxValueLength) {
+        qsizetype length = ProfileFile::MaxValueLength;
+        // Half a character beyond the basic plane would be no character at all.
+        if (value.at(length - 1).isHighSurrogate() && value.at(length).isLowSurrogate())
+            --length;
+        value.truncate(length);
+    }
     return value;
 }
 
-QByteArray lineEndingOf(const QByteArray& data)
+// New lines take the ending of the file's first line; a file without one gets LF.
+QByteArray lineEndingOf(const QList<Line>& lines)
 {
-    return data.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    for (const Line& line : lines) {
+        if (line.hasEnding())
+            return line.bytes.sliced(line.contentSize);
+    }
+    return QByteArrayLiteral("\n");
 }
 
 std::optional<QByteArray> readAll(const QString& path)
@@ -137,7 +166,7 @@ QString ProfileFile::readString(QStringView section, QStringView key,
     const std::optional<QByteArray> data = readAll(m_path);
     if (!data)
         return defaultValue;
-    const QList<Line> lines = splitLines(*data);
+    const QList<Line> lines = splitLines(*data).lines;
     const Location location = locate(lines, section, key);
     if (location.keyLine < 0)
         return defaultValue;
@@ -152,32 +181,39 @@ bool ProfileFile::writeString(QStringView section, QStringView key, const QStrin
     if (!data)
         return false;
 
-    const QByteArray eol = lineEndingOf(*data);
-    QList<Line> lines = splitLines(*data);
-    const QByteArray keyValue = key.toUtf8() + '=' + value.toUtf8() + eol;
+    Text text = splitLines(*data);
+    QList<Line>& lines = text.lines;
+    const QByteArray eol = lineEndingOf(lines);
+    const QByteArray keyValue = key.toUtf8() + '=' + value.toUtf8();
 
     const Location location = locate(lines, section, key);
     if (location.keyLine >= 0) {
         Line& line = lines[location.keyLine];
-        const QByteArray ending = line.bytes.mid(line.content().size());
+        const QByteArray ending = line.bytes.sliced(line.contentSize);
         const qsizetype equalsAt = keyLine(line.content())->equalsAt;
-        line.bytes = line.bytes.left(equalsAt + 1) + value.toUtf8() + ending;
+        const QByteArray content = line.bytes.left(equalsAt + 1) + value.toUtf8();
+        line = Line{content + ending, content.size()};
     } else if (location.sectionLine >= 0) {
         Line& last = lines[location.lastContentLine];
-        if (!last.bytes.endsWith('\n'))
+        if (!last.hasEnding())
             last.bytes += eol;
-        lines.insert(location.lastContentLine + 1, Line{keyValue});
+        lines.insert(location.lastContentLine + 1, Line{keyValue + eol, keyValue.size()});
     } else {
-        if (!lines.isEmpty() && !lines.last().bytes.endsWith('\n'))
+        if (!lines.isEmpty() && !lines.last().hasEnding())
             lines.last().bytes += eol;
-        lines.append(Line{'[' + section.toUtf8() + ']' + eol});
-        lines.append(Line{keyValue});
+        const QByteArray header = '[' + section.toUtf8() + ']';
+        lines.append(Line{header + eol, header.size()});
+        lines.append(Line{keyValue + eol, keyValue.size()});
     }
 
     QSaveFile file(m_path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    if (file.write(text.bom) != text.bom.size()) {
+        file.cancelWriting();
+        return false;
+    }
     for (const Line& line : std::as_const(lines)) {
         if (file.write(line.bytes) != line.bytes.size()) {
             file.cancelWriting();

@@ -46,13 +46,42 @@ public:
 
     const CycleSettings& settings() const { return m_settings; }
     const CycleTimeline& timeline() const { return m_timeline; }
+    // True once the program was told to end.
+    bool hasQuit() const { return m_quit; }
+
+    // The flags that tie the handlers together.
     bool RebuildRequested = false;
     bool GoalChanged = false;
     bool ListCollapsed = false;
     int HelpTopic = 0;
     QString SettingsFilePath;
-    // True once the program was told to end.
-    bool hasQuit() const { return m_quit; }
+
+    // The controls, by the names the handlers use.
+    GradientBackground* SRGradient1 = nullptr;
+    AnimatedPicture* RxGIFAnimator = nullptr;
+    ShadowLabel* SRLabel1 = nullptr;
+    QLabel* TodayLbl = nullptr;
+    QLabel* InfoLbl = nullptr;
+    QPushButton* SettingsBtn = nullptr;
+    QPushButton* ListBtn = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    MonthButton* TodayBtn = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    MonthCalendar* Kalender = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    RadioButton* MenstruationRB = nullptr;
+    RadioButton* FertileDaysRB = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    RadioButton* ConceiveRB = nullptr;
+    RadioButton* AvoidRB = nullptr;
+    QPushButton* MDateSet = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* AboutBtn = nullptr;
+    QPushButton* QuitBtn = nullptr;
+    ListBox* ListBox1 = nullptr;
+    QPushButton* CloseListBtn = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    PanelStatusBar* StatusBar1 = nullptr;
 
     // Start-up and reload.
     void FormCreate();
@@ -113,7 +142,7 @@ private:
     void changeGoal(bool conceive);
     void setOuterWidth(int width);
     void setListPanel(bool collapsed);
-    void showFertilityMode();
+    void refreshShownMonth();
     void endProgram();
 
     Application& m_app;
@@ -124,32 +153,4 @@ private:
     PrinterFactory m_printerFactory;
     bool m_quit = false;
     int m_outerWidth = WideWidth;
-
-public:
-    // The controls, by the names the handlers use.
-    GradientBackground* SRGradient1 = nullptr;
-    AnimatedPicture* RxGIFAnimator = nullptr;
-    ShadowLabel* SRLabel1 = nullptr;
-    QLabel* TodayLbl = nullptr;
-    QLabel* InfoLbl = nullptr;
-    QPushButton* SettingsBtn = nullptr;
-    QPushButton* ListBtn = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    MonthButton* TodayBtn = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    MonthCalendar* Kalender = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    RadioButton* MenstruationRB = nullptr;
-    RadioButton* FertileDaysRB = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    RadioButton* ConceiveRB = nullptr;
-    RadioButton* AvoidRB = nullptr;
-    QPushButton* MDateSet = nullptr;
-    QPushButton* HelpBtn = nullptr;
-    QPushButton* AboutBtn = nullptr;
-    QPushButton* QuitBtn = nullptr;
-    ListBox* ListBox1 = nullptr;
-    QPushButton* CloseListBtn = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-    PanelStatusBar* StatusBar1 = nullptr;
 };

@@ -67,7 +67,7 @@ void TForm1::FertileDaysRBClick() {
     KalenderMonthChange();
 }
 
-void TForm1::showFertilityMode() {
+void TForm1::refreshShownMonth() {
     TodayBtn->setText(MonthYearText(Kalender->SelectedDate().date()));
     if (FertileDaysRB->isChecked())
         FertileDaysRBClick();
@@ -78,18 +78,18 @@ void TForm1::showFertilityMode() {
 void TForm1::SpeedButton5Click() {
     Kalender->ShowNextMonth();
     Kalender->setDay(1);
-    showFertilityMode();
+    refreshShownMonth();
 }
 
 void TForm1::SpeedButton4Click() {
     Kalender->ShowPreviousMonth();
     Kalender->setDay(Kalender->MonthDayCount());
-    showFertilityMode();
+    refreshShownMonth();
 }
 
 void TForm1::TodayBtnClick() {
     Kalender->setSelectedDate(m_app.clock().today());
-    showFertilityMode();
+    refreshShownMonth();
 }
 
 void TForm1::KalenderChange() {

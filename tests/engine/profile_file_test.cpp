@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlanksAroundNamesAndValue", "[ CYCLE ]\n  period\t=  30 \t\n", "CYCLE", "period",
                  u"30"_qs},
         ReadCase{"CrLfLines", "[CYCLE]\r\nperiod=30\r\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"CrLines", "[CYCLE]\rperiod=30\r", "CYCLE", "period", u"30"_qs},
+        ReadCase{"LoneCrEndsTheValue", "[CYCLE]\r\nperiod=3\r0\r\n", "CYCLE", "period", u"3"_qs},
+        ReadCase{"ByteOrderMarkBeforeTheFirstSection", "\xef\xbb\xbf[CYCLE]\nperiod=30\n", "CYCLE",
+                 "period", u"30"_qs},
         ReadCase{"NoFinalNewline", "[CYCLE]\nperiod=30", "CYCLE", "period", u"30"_qs},
         ReadCase{"DoubleQuotes", "[CYCLE]\nperiod=\"30\"\n", "CYCLE", "period", u"30"_qs},
         ReadCase{"SingleQuotes", "[CYCLE]\nperiod='30'\n", "CYCLE", "period", u"30"_qs},
@@ -110,6 +114,11 @@ struct WriteCase {
 
     friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 };
+
+// The bytes of a literal, embedded NULs included.
+template <std::size_t N> QByteArray raw(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
 
 const QByteArray Sample = "; Zindara settings, edited by hand\n"
                           "[LAST_MENSTRUATION]\n"
@@ -172,12 +181,71 @@ INSTANTIATE_TEST_SUITE_P(
             WriteCase{"NoFinalNewlineMissingSection", "[Notes]\ntext=a", "GOAL", "pregnant", "true",
                       "[Notes]\ntext=a\n[GOAL]\npregnant=true\n"},
             WriteCase{"Utf8Value", "[Notes]\ntext=a\n", "Notes", "text", "Z\xc3\xbcrich",
-                      "[Notes]\ntext=Z\xc3\xbcrich\n"}),
-        ::testing::Values("\n", "\r\n")),
+                      "[Notes]\ntext=Z\xc3\xbcrich\n"},
+            WriteCase{"DuplicateSectionsReplaceInTheFirstOnly",
+                      "[Cycle]\nmenses=3\n[Notes]\nx=1\n[CYCLE]\nmenses=9\nperiod=8\n", "CYCLE",
+                      "menses", "5",
+                      "[Cycle]\nmenses=5\n[Notes]\nx=1\n[CYCLE]\nmenses=9\nperiod=8\n"},
+            WriteCase{"DuplicateSectionsGetAMissingKeyInTheFirst",
+                      "[Cycle]\nmenses=3\n[Notes]\nx=1\n[CYCLE]\nmenses=9\nperiod=8\n", "CYCLE",
+                      "period", "30",
+                      "[Cycle]\nmenses=3\nperiod=30\n[Notes]\nx=1\n[CYCLE]\nmenses=9\nperiod=8\n"},
+            WriteCase{"DuplicateKeysReplaceTheFirstOnly", "[CYCLE]\nperiod=1\nPERIOD=2\nperiod=3\n",
+                      "CYCLE", "period", "30", "[CYCLE]\nperiod=30\nPERIOD=2\nperiod=3\n"},
+            WriteCase{"KeyBeforeAnySectionStays", "period=1\n[CYCLE]\nmenses=3\n", "CYCLE",
+                      "period", "30", "period=1\n[CYCLE]\nmenses=3\nperiod=30\n"},
+            WriteCase{"ByteOrderMarkStaysOnReplace", "\xef\xbb\xbf[CYCLE]\nperiod=1\n", "CYCLE",
+                      "period", "30", "\xef\xbb\xbf[CYCLE]\nperiod=30\n"},
+            WriteCase{"ByteOrderMarkStaysOnMissingKey", "\xef\xbb\xbf[CYCLE]\nmenses=3\n", "CYCLE",
+                      "period", "30", "\xef\xbb\xbf[CYCLE]\nmenses=3\nperiod=30\n"},
+            WriteCase{"ByteOrderMarkStaysOnMissingSection", "\xef\xbb\xbf; note\n[CYCLE]\nmenses=3",
+                      "GOAL", "pregnant", "true",
+                      "\xef\xbb\xbf; note\n[CYCLE]\nmenses=3\n[GOAL]\npregnant=true\n"},
+            WriteCase{"ByteOrderMarkOfAnAppendedFileStays",
+                      "[Notes]\nx=1\n\xef\xbb\xbf[CYCLE]\nperiod=1\n", "CYCLE", "period", "30",
+                      "[Notes]\nx=1\n\xef\xbb\xbf[CYCLE]\nperiod=30\n"},
+            WriteCase{"InvalidUtf8AndNulBytesElsewhereStay",
+                      raw("\xff\xfe\0\n[CYC\xffLE]\nperiod=\xc0\xb0\n[CYCLE]\nmenses=\0\xe2\n"
+                          "period=\0 1\n"),
+                      "CYCLE", "period", "30",
+                      raw("\xff\xfe\0\n[CYC\xffLE]\nperiod=\xc0\xb0\n[CYCLE]\nmenses=\0\xe2\n"
+                          "period=30\n")}),
+        ::testing::Values("\n", "\r\n", "\r")),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == std::string_view("\n") ? "_Lf" : "_CrLf");
+        const std::string_view eol = std::get<1>(info.param);
+        const char* suffix = eol == "\n" ? "_Lf" : eol == "\r\n" ? "_CrLf" : "_Cr";
+        return std::string(std::get<0>(info.param).name) + suffix;
     });
+
+// In a file of mixed endings every line keeps its own; new lines take the first line's.
+struct MixedStep {
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+TEST_F(ProfileFileTest, MixedLineEndingsStayAndNewLinesTakeTheFirstOne) {
+    dir.write(FileName, "[A]\r\nx=1\n[CYCLE]\rmenses=3\n\r\n[B]\ry=2");
+    const MixedStep steps[] = {
+        {"CYCLE", "period", "30", "[A]\r\nx=1\n[CYCLE]\rmenses=3\nperiod=30\r\n\r\n[B]\ry=2"},
+        {"CYCLE", "menses", "5", "[A]\r\nx=1\n[CYCLE]\rmenses=5\nperiod=30\r\n\r\n[B]\ry=2"},
+        {"GOAL", "pregnant", "true",
+         "[A]\r\nx=1\n[CYCLE]\rmenses=5\nperiod=30\r\n\r\n[B]\ry=2\r\n[GOAL]\r\npregnant=true\r\n"},
+        {"B", "z", "3",
+         "[A]\r\nx=1\n[CYCLE]\rmenses=5\nperiod=30\r\n\r\n[B]\ry=2\r\nz=3\r\n[GOAL]\r\n"
+         "pregnant=true\r\n"},
+    };
+    for (const MixedStep& step : steps) {
+        SCOPED_TRACE(std::string(step.section) + "/" + step.key);
+        ASSERT_TRUE(file().writeString(QString::fromUtf8(step.section), QString::fromUtf8(step.key),
+                                       QString::fromUtf8(step.value)));
+        EXPECT_EQ(dir.read(FileName), step.after);
+        EXPECT_EQ(file().readString(QString::fromUtf8(step.section), QString::fromUtf8(step.key),
+                                    Default),
+                  QString::fromUtf8(step.value));
+    }
+}
 
 TEST_F(ProfileFileTest, MissingFileIsCreatedWithLfLines) {
     ASSERT_TRUE(file().writeString(u"GOAL", u"pregnant", u"true"_qs));
@@ -189,7 +257,8 @@ TEST_F(ProfileFileTest, FileWithoutLineEndsGetsLfLines) {
     using Bytes = std::pair<QByteArray, QByteArray>;
     for (const auto& [before, after] :
          {Bytes("", "[GOAL]\npregnant=true\n"), Bytes("[GOAL]", "[GOAL]\npregnant=true\n"),
-          Bytes("; note", "; note\n[GOAL]\npregnant=true\n")}) {
+          Bytes("; note", "; note\n[GOAL]\npregnant=true\n"),
+          Bytes("\xef\xbb\xbf", "\xef\xbb\xbf[GOAL]\npregnant=true\n")}) {
         dir.write(FileName, before);
         ASSERT_TRUE(file().writeString(u"GOAL", u"pregnant", u"true"_qs));
         EXPECT_EQ(dir.read(FileName), after);

@@ -1,5 +1,6 @@
 #include "engine/error.h"
 #include "engine/settings_file.h"
+#include "tests/engine/loaded_settings.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/temporary_directory.h"
@@ -14,26 +15,6 @@
 namespace {
 
 const QDate Today(2010, 3, 15);
-
-// What a load leaves behind, in a form gtest compares and prints.
-struct Loaded {
-    QDate MDate;
-    int CycleLength;
-    int LutealLength;
-    int MensesLength;
-    bool GoalConceive;
-
-    friend bool operator==(const Loaded&, const Loaded&) = default;
-    friend void PrintTo(const Loaded& s, std::ostream* os) {
-        *os << "{MDate " << s.MDate.toString(Qt::ISODate).toStdString() << ", period "
-            << s.CycleLength << ", luteal " << s.LutealLength << ", menses " << s.MensesLength
-            << ", conceive " << s.GoalConceive << "}";
-    }
-};
-
-Loaded loaded(const CycleSettings& s) {
-    return {s.MDate.date(), s.CycleLength, s.LutealLength, s.MensesLength, s.GoalConceive};
-}
 
 // Values unlike any the files below hold, so every field shows whether a load reached it.
 CycleSettings previousSettings() {

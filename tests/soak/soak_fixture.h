@@ -1,0 +1,199 @@
+#pragma once
+
+#include "controls/application.h"
+#include "help/about_frm.h"
+#include "main_window/form1.h"
+#include "settings_dialog/settings_form.h"
+#include "tests/soak/soak_doubles.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temporary_directory.h"
+
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <QApplication>
+#include <QTest>
+#include <QUrl>
+#include <random>
+#include <utility>
+#include <vector>
+
+class NumberField;
+
+// The program's three windows as it starts them, on a fixed day with a fixed seed,
+// driven by random user input. Each action adds its details to `step`, so that a
+// failure names what was done.
+class GuiSoak : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t Seed = 20100315;
+
+    // The list box changes its selected line on a right press, on a press below its
+    // last line, while the left button drags, and on Space and Control+Space, without
+    // telling the window, so the list then shows another day than the calendar
+    // (reported). Until it reports every change those inputs are left out; set this
+    // to true to run them.
+    static constexpr bool ListReportsEverySelection = false;
+
+    static inline const QString SetDateTitle = u"Set first day of menstrual cycle"_qs;
+    static inline const QString SetDateQuestion =
+        u"Are you sure to set the selected date as the new menstruation date?"_qs;
+    static inline const QString FutureDate = u"A menstruation date cannot be set in the future"_qs;
+    static inline const QString PrintTitle = u"Print listbox. Prepare printer."_qs;
+    static inline const QString PrintQuestion = u"You are about to print the list. Continue?..."_qs;
+    static inline const QString PrintError = u"Error Printing text."_qs;
+
+    using Step = void (GuiSoak::*)();
+    struct Action {
+        const char* name;
+        int weight;
+        Step run;
+    };
+
+    struct HelpRequest {
+        quint16 command;
+        qint32 topic;
+    };
+
+    // What an action is checked against afterwards.
+    struct Before {
+        QByteArray file;
+        bool goalChanged = false;
+        bool goalConceive = false;
+        qsizetype boxes = 0;
+        std::size_t jobs = 0;
+        int printsAnsweredOk = 0;
+        QStringList lines;
+    };
+
+    struct Counts {
+        int boxes = 0;
+        int setDateYes = 0;
+        int setDateNo = 0;
+        int settingsShown = 0;
+        int applies = 0;
+        int aboutShown = 0;
+        int printed = 0;
+        int restarts = 0;
+        int goalsStored = 0;
+    };
+
+    GuiSoak();
+    ~GuiSoak() override { stop(); }
+
+    // The program's start order: main window, about box, settings dialog.
+    void start();
+    void stop();
+
+    // ---- helpers ----
+
+    static std::string text(const QString& value) { return value.toStdString(); }
+    static QString iso(QDate date) { return date.toString(Qt::ISODate); }
+    static QString nameOf(const QWidget* widget);
+    static QString keyName(Qt::Key key);
+
+    int uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
+    template <typename T> T pick(std::initializer_list<T> choices) {
+        return *(choices.begin() + uniform(0, static_cast<int>(choices.size()) - 1));
+    }
+
+    // Adds to the log line of the running step.
+    void note(const QString& detail) { step += u' ' + detail; }
+
+    // The offscreen platform does not always hand the activation to a window that
+    // shows, nor back when a dialog closes; the user would click into the window.
+    static bool activate(QWidget& window);
+    void ensureActive() { EXPECT_TRUE(activate(*form)) << "the main window is not active"; }
+
+    static void click(QWidget* widget, QPoint at = {});
+    // A button's keyboard accelerator clicks it after a short press animation.
+    static void pressAccelerator(QWidget* receiver, Qt::Key letter, QAbstractButton* button);
+    // The focused control of `window`, or the window itself.
+    static QWidget* focusedIn(QWidget* window);
+
+    QDate selectedDay() const;
+    QDate today() const { return clock.todayDate(); }
+
+    // ---- main window actions ----
+
+    std::pair<QWidget*, QPoint> randomPoint();
+    void clickAnywhere();
+    void wheel();
+    void dragInCalendar();
+    void dragInList();
+    void keysDuringPress();
+    void clickCell();
+    void doubleClickDay();
+    void calendarKey();
+    // The day an arrow key leads to, by the calendar's rules for the grid's edges.
+    static QDate afterArrow(QDate day, Qt::Key key);
+    void focusedKey();
+    void clickListLine();
+    void listKey();
+    void switchMode();
+    void switchGoal();
+    void navigate();
+    void toggleList();
+    void accelerator();
+    void print();
+    void openSettings();
+    void openAbout();
+    void hover();
+    void setDateButton();
+    void help();
+    void quit();
+
+    // ---- the dialogs, driven from inside their modal showing ----
+
+    // Every showing of a dialog runs its random steps from the dialog's own event loop.
+    void watchShowing(QDialog* window, Step drive);
+
+    template <typename Widget> Widget* dialogControl(const char* name) const {
+        auto* widget = dialog->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void driveSettings();
+    NumberField* numberField();
+    void settingsStep(TSettingsForm& settings);
+    void pickFromCalendarPopup();
+    // Apply stores what the fields show, or refuses a day after today.
+    void apply(TSettingsForm& settings);
+    void closeSettings(TSettingsForm& settings);
+    void driveAbout();
+    void aboutStep(TAboutFrm& box);
+    void closeAbout(TAboutFrm& box);
+
+    // ---- checks after every action ----
+
+    Before snapshot() const;
+    void expectBoxesAndPrints(const Before& before);
+    void expectQuitKeptTheFile(const Before& before);
+    void expectFileKeepsItsForm();
+    void expectConsistent();
+    void afterAction(const Before& before);
+    void reportRecentSteps() const;
+    const Action& chooseAction();
+
+    FixedClock clock{QDateTime(QDate(2010, 3, 15), QTime(10, 30))};
+    std::mt19937 random{Seed};
+    ScriptedMessageBoxes script;
+    RandomAnswers boxes{script, random};
+    TemporaryDirectory directory;
+    Application app{clock, boxes, directory.path()};
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TAboutFrm> about;
+    std::unique_ptr<TSettingsForm> dialog;
+
+    std::vector<HelpRequest> helpRequests;
+    QList<QUrl> openedLinks;
+    std::deque<PrintJob> jobs;
+    std::optional<QDate> setDateAnswered;
+    int printsAnsweredOk = 0;
+    QString step;
+    std::deque<QString> recent;
+    Counts counts;
+};
