@@ -10,8 +10,7 @@
 #include <QIcon>
 
 Program::Program()
-    : m_app(m_clock, m_boxes, Application::programDirectory())
-{
+    : m_app(m_clock, m_boxes, Application::programDirectory()) {
     QApplication::setApplicationName(u"Zindara"_qs);
     // Matches the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(u"org.example.Zindara"_qs);
@@ -28,8 +27,7 @@ Program::Program()
     m_form1->setDialogs(m_aboutFrm.get(), m_settingsForm.get());
 }
 
-Program::~Program()
-{
+Program::~Program() {
     // Help requests made while the windows are destroyed must not reach the viewer.
     m_helpRouting.reset();
     m_settingsForm.reset();
@@ -37,8 +35,7 @@ Program::~Program()
     m_form1.reset();
 }
 
-int Program::run()
-{
+int Program::run() {
     m_form1->show();
     return QApplication::exec();
 }

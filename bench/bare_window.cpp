@@ -4,8 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     QWidget window;
     window.setFixedSize(260, 523);

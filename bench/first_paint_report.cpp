@@ -1,19 +1,16 @@
 #include "first_paint_report.h"
 
+#include <chrono>
+#include <cstdio>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-
 #include <sys/resource.h>
-
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
-void report()
-{
+void report() {
     const qint64 launched = qgetenv("ZINDARA_LAUNCH_NS").toLongLong();
     const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
@@ -29,13 +26,11 @@ void report()
 } // namespace
 
 FirstPaintReport::FirstPaintReport(QWidget* window)
-    : QObject(window)
-{
+    : QObject(window) {
     window->installEventFilter(this);
 }
 
-bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event)
-{
+bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && !m_reported) {
         m_reported = true;
         // Once this paint is done and its frame has gone to the screen.

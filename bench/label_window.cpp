@@ -5,8 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     QLabel window(u"Zindara"_qs);
     window.setFixedSize(260, 523);

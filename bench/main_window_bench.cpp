@@ -7,25 +7,23 @@
 #include "main_window/form1.h"
 #include "tests/support/fixed_clock.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
 class NoBoxes final : public MessageBoxes {
 public:
     QMessageBox::StandardButton ask(const QString&, const QString&, QMessageBox::Icon,
-                                    QMessageBox::StandardButtons) override
-    {
+                                    QMessageBox::StandardButtons) override {
         return QMessageBox::NoButton;
     }
 };
 
 struct ShownWindow {
-    ShownWindow() : app(clock, boxes, directory.path())
-    {
+    ShownWindow()
+        : app(clock, boxes, directory.path()) {
         app.setTitle(u"Zindara"_qs);
         form = std::make_unique<TForm1>(app);
         form->show();
@@ -39,8 +37,7 @@ struct ShownWindow {
     std::unique_ptr<TForm1> form;
 };
 
-void BM_GoalClick(benchmark::State& state)
-{
+void BM_GoalClick(benchmark::State& state) {
     ShownWindow window;
     bool conceive = false;
     for (auto _ : state) {
@@ -51,8 +48,7 @@ void BM_GoalClick(benchmark::State& state)
 }
 BENCHMARK(BM_GoalClick)->Unit(benchmark::kMicrosecond);
 
-void BM_DayClick(benchmark::State& state)
-{
+void BM_DayClick(benchmark::State& state) {
     ShownWindow window;
     MonthCalendar& calendar = *window.form->Kalender;
     int day = 1;
@@ -68,8 +64,7 @@ BENCHMARK(BM_DayClick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
     Application::installFontSubstitutes();

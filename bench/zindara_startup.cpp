@@ -5,8 +5,7 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     Program program;
     new FirstPaintReport(&program.mainWindow());

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <QList>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-
-#include <functional>
 
 // A picture that plays its frames while animation is on and stands still on the frame
 // it shows while off. Each frame is drawn when first shown. Its frame timer is a child

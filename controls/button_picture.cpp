@@ -10,8 +10,7 @@ const QColor Ink(60, 60, 90);
 const QColor Accent(225, 80, 150);
 
 // Each picture is drawn on a 16 × 16 grid and scaled to the size asked for.
-void draw(QPainter& p, ButtonPicture picture)
-{
+void draw(QPainter& p, ButtonPicture picture) {
     QPen pen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -82,10 +81,10 @@ void draw(QPainter& p, ButtonPicture picture)
 
 class PictureEngine final : public QIconEngine {
 public:
-    explicit PictureEngine(ButtonPicture picture) : m_picture(picture) {}
+    explicit PictureEngine(ButtonPicture picture)
+        : m_picture(picture) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
-    {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(rect.topLeft());
@@ -96,8 +95,7 @@ public:
         painter->restore();
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -113,7 +111,6 @@ private:
 
 } // namespace
 
-QIcon buttonPicture(ButtonPicture picture)
-{
+QIcon buttonPicture(ButtonPicture picture) {
     return QIcon(new PictureEngine(picture));
 }

@@ -1,6 +1,5 @@
 #include "engine/clock.h"
 
-DateValue SystemClock::now() const
-{
+DateValue SystemClock::now() const {
     return DateValue::fromDateTime(QDateTime::currentDateTime());
 }

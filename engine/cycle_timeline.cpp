@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-bool isInGroup(DayCode code, MarkGroup group)
-{
+bool isInGroup(DayCode code, MarkGroup group) {
     switch (code) {
     case DayCode::LastMenstruation:
     case DayCode::Menstruation:
@@ -30,15 +29,16 @@ namespace {
 // window's offsets are dropped, so any lengths are safe.
 class OffsetRow {
 public:
-    explicit OffsetRow(int size) : m_size(size) { m_codes.fill(DayCode::NoCode); }
+    explicit OffsetRow(int size)
+        : m_size(size) {
+        m_codes.fill(DayCode::NoCode);
+    }
 
-    void set(int offset, DayCode code)
-    {
+    void set(int offset, DayCode code) {
         if (offset >= 0 && offset < m_size)
             m_codes[offset] = code;
     }
-    void fill(int first, int last, DayCode code)
-    {
+    void fill(int first, int last, DayCode code) {
         for (int offset = std::max(first, 0); offset <= std::min(last, m_size - 1); ++offset)
             m_codes[offset] = code;
     }
@@ -49,8 +49,7 @@ private:
     int m_size;
 };
 
-void writeFertileDays(OffsetRow& row, int ovulation, bool goalConceive)
-{
+void writeFertileDays(OffsetRow& row, int ovulation, bool goalConceive) {
     if (!goalConceive) {
         row.set(ovulation - 5, DayCode::LowFertilityGirl);
         row.set(ovulation + 2, DayCode::LowFertilityBoy);
@@ -61,21 +60,18 @@ void writeFertileDays(OffsetRow& row, int ovulation, bool goalConceive)
     row.set(ovulation + 1, DayCode::FertileDayBoy);
 }
 
-void writeMenstruation(OffsetRow& row, int first, int length, DayCode firstCode)
-{
+void writeMenstruation(OffsetRow& row, int first, int length, DayCode firstCode) {
     row.set(first, firstCode);
     row.fill(first + 1, first + length - 1, DayCode::Menstruation);
 }
 
 } // namespace
 
-void CycleTimeline::clearCodes()
-{
+void CycleTimeline::clearCodes() {
     DayCodes.fill(DayCode::NoCode);
 }
 
-void CycleTimeline::rebuild(const CycleSettings& settings)
-{
+void CycleTimeline::rebuild(const CycleSettings& settings) {
     const QDate mdate = settings.MDate.date();
     const QDate first = firstDayOfMonth(mdate);
     MDateDay = static_cast<quint16>(mdate.day());
@@ -103,8 +99,7 @@ void CycleTimeline::rebuild(const CycleSettings& settings)
         DayCodes[MDateIndex() + r] = row.at(r);
 }
 
-std::optional<int> CycleTimeline::indexOf(QDate date) const
-{
+std::optional<int> CycleTimeline::indexOf(QDate date) const {
     if (MDateDay == 0 || !date.isValid())
         return std::nullopt;
     const qint64 index = MDateIndex() + DayDates[MDateIndex()].daysTo(date);
@@ -113,8 +108,7 @@ std::optional<int> CycleTimeline::indexOf(QDate date) const
     return static_cast<int>(index);
 }
 
-std::optional<int> CycleTimeline::rowOf(QDate date) const
-{
+std::optional<int> CycleTimeline::rowOf(QDate date) const {
     const std::optional<int> index = indexOf(date);
     if (!index)
         return std::nullopt;

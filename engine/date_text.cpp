@@ -7,8 +7,7 @@ namespace {
 
 // The format with its year field (a run of two or four 'y' outside quotes) replaced
 // by `yearField`.
-QString withYearField(const QString& format, QStringView yearField)
-{
+QString withYearField(const QString& format, QStringView yearField) {
     QString result;
     bool quoted = false;
     for (qsizetype i = 0; i < format.size();) {
@@ -33,8 +32,7 @@ QString withYearField(const QString& format, QStringView yearField)
     return result;
 }
 
-int yearNearest(int twoDigitYear, int centreYear)
-{
+int yearNearest(int twoDigitYear, int centreYear) {
     const int lowest = centreYear - 50;
     const int century = lowest - ((lowest % 100) + 100) % 100;
     int year = century + twoDigitYear;
@@ -45,18 +43,15 @@ int yearNearest(int twoDigitYear, int centreYear)
 
 } // namespace
 
-QString shortDateFormat()
-{
+QString shortDateFormat() {
     return withYearField(QLocale().dateFormat(QLocale::ShortFormat), u"yyyy");
 }
 
-QString shortDateText(QDate date)
-{
+QString shortDateText(QDate date) {
     return QLocale().toString(date, shortDateFormat());
 }
 
-std::optional<QDate> readShortDate(const QString& text, QDate today)
-{
+std::optional<QDate> readShortDate(const QString& text, QDate today) {
     const QLocale locale;
     if (const QDate fourDigit = locale.toDate(text, shortDateFormat()); fourDigit.isValid())
         return fourDigit;
@@ -76,8 +71,7 @@ std::optional<QDate> readShortDate(const QString& text, QDate today)
     return placed;
 }
 
-QString MonthYearText(QDate date)
-{
-    return QLocale().standaloneMonthName(date.month(), QLocale::LongFormat) + u", "_qs
-           + QString::number(date.year());
+QString MonthYearText(QDate date) {
+    return QLocale().standaloneMonthName(date.month(), QLocale::LongFormat) + u", "_qs +
+           QString::number(date.year());
 }

@@ -6,50 +6,42 @@ namespace {
 constexpr qint64 msecsPerDay = 24LL * 60 * 60 * 1000;
 }
 
-QDate dateValueEpoch()
-{
+QDate dateValueEpoch() {
     return QDate(1899, 12, 30);
 }
 
-DateValue DateValue::fromDate(QDate date)
-{
+DateValue DateValue::fromDate(QDate date) {
     return DateValue(static_cast<double>(dateValueEpoch().daysTo(date)));
 }
 
-DateValue DateValue::fromDateAndTime(QDate date, QTime time)
-{
+DateValue DateValue::fromDateAndTime(QDate date, QTime time) {
     const double fraction = static_cast<double>(time.msecsSinceStartOfDay()) / msecsPerDay;
     return DateValue(static_cast<double>(dateValueEpoch().daysTo(date)) + fraction);
 }
 
-DateValue DateValue::fromDateTime(const QDateTime& dateTime)
-{
+DateValue DateValue::fromDateTime(const QDateTime& dateTime) {
     return fromDateAndTime(dateTime.date(), dateTime.time());
 }
 
-QDate DateValue::date() const
-{
+QDate DateValue::date() const {
     return dateValueEpoch().addDays(static_cast<qint64>(std::floor(m_days)));
 }
 
-QTime DateValue::timeOfDay() const
-{
+QTime DateValue::timeOfDay() const {
     const double fraction = m_days - std::floor(m_days);
     const auto msecs = static_cast<int>(std::llround(fraction * msecsPerDay));
-    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::min<qint64>(msecs, msecsPerDay - 1)));
+    return QTime::fromMSecsSinceStartOfDay(
+        static_cast<int>(std::min<qint64>(msecs, msecsPerDay - 1)));
 }
 
-DateValue DateValue::wholeDay() const
-{
+DateValue DateValue::wholeDay() const {
     return DateValue(std::floor(m_days));
 }
 
-QDate firstDayOfMonth(QDate date)
-{
+QDate firstDayOfMonth(QDate date) {
     return QDate(date.year(), date.month(), 1);
 }
 
-int weekdayNumber(QDate date)
-{
+int weekdayNumber(QDate date) {
     return date.dayOfWeek() % 7 + 1;
 }

@@ -8,8 +8,7 @@ constexpr quint32 SkyBlue = 0x87CEEB;
 constexpr quint32 Silver = 0xC0C0C0;
 } // namespace
 
-DayPrognosis dayPrognosis(std::optional<DayCode> code)
-{
+DayPrognosis dayPrognosis(std::optional<DayCode> code) {
     if (!code)
         return {u"No data available for this date"_qs, false, Silver};
     switch (*code) {
@@ -24,8 +23,9 @@ DayPrognosis dayPrognosis(std::optional<DayCode> code)
     case DayCode::FertileDayGirl:
         return {u"This is a fertile day\r\nA likely day to conceive a girl."_qs, true, HotPink};
     case DayCode::OvulationDue:
-        return {u"Ovulation is due\r\nYou are very fertile this day\r\nA likely day to conceive a boy."_qs,
-                true, SkyBlue};
+        return {
+            u"Ovulation is due\r\nYou are very fertile this day\r\nA likely day to conceive a boy."_qs,
+            true, SkyBlue};
     case DayCode::FertileDayBoy:
         return {u"This is a fertile day\r\nA likely day to conceive a boy."_qs, true, SkyBlue};
     case DayCode::LowFertilityBoy:

@@ -1,10 +1,9 @@
 #include "engine/profile_file.h"
 
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <optional>
 
 namespace {
 
@@ -34,8 +33,7 @@ struct Text {
 
 // LF, CRLF and a lone CR (old Mac files) each end a line, so no value can hold a CR and
 // a file saved with CR endings is not one long line.
-Text splitLines(const QByteArray& data)
-{
+Text splitLines(const QByteArray& data) {
     Text text;
     const qsizetype bomSize = data.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
     text.bom = data.first(bomSize);
@@ -56,8 +54,7 @@ Text splitLines(const QByteArray& data)
     return text;
 }
 
-std::optional<QString> sectionName(QByteArrayView content)
-{
+std::optional<QString> sectionName(QByteArrayView content) {
     QByteArrayView trimmed = content.trimmed();
     // A byte order mark starting a line (a file appended to another) is ignored, as
     // QString::fromUtf8 ignores one before a key name or a value.
@@ -71,8 +68,7 @@ std::optional<QString> sectionName(QByteArrayView content)
     return QString::fromUtf8(trimmed.sliced(1, close - 1)).trimmed();
 }
 
-std::optional<KeyLine> keyLine(QByteArrayView content)
-{
+std::optional<KeyLine> keyLine(QByteArrayView content) {
     const qsizetype equalsAt = content.indexOf('=');
     if (equalsAt < 0)
         return std::nullopt;
@@ -80,20 +76,18 @@ std::optional<KeyLine> keyLine(QByteArrayView content)
                    content.sliced(equalsAt + 1), equalsAt};
 }
 
-bool sameName(const QString& a, QStringView b)
-{
+bool sameName(const QString& a, QStringView b) {
     return QStringView(a).compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Where a section and its key stand among the lines.
 struct Location {
-    qsizetype sectionLine = -1; // the header of the first section of that name
-    qsizetype keyLine = -1;     // the first line of that key in it
+    qsizetype sectionLine = -1;     // the header of the first section of that name
+    qsizetype keyLine = -1;         // the first line of that key in it
     qsizetype lastContentLine = -1; // the section's last non-blank line
 };
 
-Location locate(const QList<Line>& lines, QStringView section, QStringView key)
-{
+Location locate(const QList<Line>& lines, QStringView section, QStringView key) {
     Location location;
     bool inSection = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -120,8 +114,7 @@ Location locate(const QList<Line>& lines, QStringView section, QStringView key)
     return location;
 }
 
-QString cleanValue(QByteArrayView raw)
-{
+QString cleanValue(QByteArrayView raw) {
     QString value = QString::fromUtf8(raw).trimmed();
     if (value.size() >= 2) {
         const QChar first = value.front();
@@ -139,8 +132,7 @@ QString cleanValue(QByteArrayView raw)
 }
 
 // New lines take the ending of the file's first line; a file without one gets LF.
-QByteArray lineEndingOf(const QList<Line>& lines)
-{
+QByteArray lineEndingOf(const QList<Line>& lines) {
     for (const Line& line : lines) {
         if (line.hasEnding())
             return line.bytes.sliced(line.contentSize);
@@ -148,8 +140,7 @@ QByteArray lineEndingOf(const QList<Line>& lines)
     return QByteArrayLiteral("\n");
 }
 
-std::optional<QByteArray> readAll(const QString& path)
-{
+std::optional<QByteArray> readAll(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return QByteArray();
@@ -161,8 +152,7 @@ std::optional<QByteArray> readAll(const QString& path)
 } // namespace
 
 QString ProfileFile::readString(QStringView section, QStringView key,
-                                const QString& defaultValue) const
-{
+                                const QString& defaultValue) const {
     const std::optional<QByteArray> data = readAll(m_path);
     if (!data)
         return defaultValue;
@@ -173,8 +163,7 @@ QString ProfileFile::readString(QStringView section, QStringView key,
     return cleanValue(keyLine(lines.at(location.keyLine).content())->rawValue);
 }
 
-bool ProfileFile::writeString(QStringView section, QStringView key, const QString& value) const
-{
+bool ProfileFile::writeString(QStringView section, QStringView key, const QString& value) const {
     if (QFileInfo(m_path).isDir())
         return false;
     const std::optional<QByteArray> data = readAll(m_path);

@@ -11,8 +11,7 @@ namespace {
 // per line, so that a line costs a single allocation.
 class DateNames {
 public:
-    DateNames()
-    {
+    DateNames() {
         const QLocale locale;
         for (int day = 1; day <= 7; ++day)
             m_days[day - 1] = locale.standaloneDayName(day, QLocale::ShortFormat);
@@ -22,13 +21,12 @@ public:
             m_dayNumbers[day - 1] = ZeroPad(QString::number(day), u'0', 2);
     }
 
-    QString line(QDate date, DayCode code) const
-    {
+    QString line(QDate date, DayCode code) const {
         int month = 0;
         int day = 0;
         date.getDate(nullptr, &month, &day);
-        return m_days[date.dayOfWeek() - 1] % u' ' % m_dayNumbers[day - 1] % u' '
-               % m_months[month - 1] % dayCodeSuffix(code);
+        return m_days[date.dayOfWeek() - 1] % u' ' % m_dayNumbers[day - 1] % u' ' %
+               m_months[month - 1] % dayCodeSuffix(code);
     }
 
 private:
@@ -39,15 +37,13 @@ private:
 
 } // namespace
 
-QString ZeroPad(const QString& text, QChar fill, int width)
-{
+QString ZeroPad(const QString& text, QChar fill, int width) {
     if (width <= text.size())
         return text;
     return QString(width - text.size(), fill) + text;
 }
 
-QString dayCodeSuffix(DayCode code)
-{
+QString dayCodeSuffix(DayCode code) {
     switch (code) {
     case DayCode::LastMenstruation:
         return u" last menstruation"_qs;
@@ -71,13 +67,11 @@ QString dayCodeSuffix(DayCode code)
     return {};
 }
 
-QString PrognosisLine(const CycleTimeline& timeline, int index)
-{
+QString PrognosisLine(const CycleTimeline& timeline, int index) {
     return DateNames().line(timeline.DayDates[index], timeline.DayCodes[index]);
 }
 
-QStringList BuildPrognosisList(const CycleTimeline& timeline)
-{
+QStringList BuildPrognosisList(const CycleTimeline& timeline) {
     const DateNames names;
     QStringList lines;
     lines.reserve(timeline.rowCount());

@@ -12,8 +12,7 @@ constexpr auto GoalSection = u"GOAL";
 
 } // namespace
 
-int toInteger(const QString& text)
-{
+int toInteger(const QString& text) {
     const QStringView digits = QStringView(text).sliced(
         !text.isEmpty() && (text.front() == u'+' || text.front() == u'-') ? 1 : 0);
     bool allDigits = !digits.isEmpty();
@@ -28,21 +27,18 @@ int toInteger(const QString& text)
 
 SettingsFile::SettingsFile(QString path, const Clock& clock)
     : m_file(std::move(path))
-    , m_clock(clock)
-{
-}
+    , m_clock(clock) {}
 
 void SettingsFile::LoadSettings(CycleSettings& settings,
-                                const std::function<void()>& beforeDate) const
-{
+                                const std::function<void()>& beforeDate) const {
     const QDate today = m_clock.todayDate();
     const QString dateText =
         m_file.readString(LastMenstruationSection, u"MDate", shortDateText(today));
     // A number is kept as its low 16 bits, whatever its range.
     settings.CycleLength =
         static_cast<quint16>(toInteger(m_file.readString(CycleSection, u"period", u"28"_qs)));
-    settings.LutealLength = static_cast<quint16>(
-        toInteger(m_file.readString(CycleSection, u"luteal_phase", u"14"_qs)));
+    settings.LutealLength =
+        static_cast<quint16>(toInteger(m_file.readString(CycleSection, u"luteal_phase", u"14"_qs)));
     settings.MensesLength =
         static_cast<quint16>(toInteger(m_file.readString(CycleSection, u"menses", u"1"_qs)));
     settings.GoalConceive = m_file.readString(GoalSection, u"pregnant", u"true"_qs) == u"true";
@@ -54,27 +50,23 @@ void SettingsFile::LoadSettings(CycleSettings& settings,
     settings.MDate = DateValue::fromDate(*date);
 }
 
-void SettingsFile::WriteLastMenstruation(DateValue date) const
-{
+void SettingsFile::WriteLastMenstruation(DateValue date) const {
     write(LastMenstruationSection, u"MDate", shortDateText(date.date()));
 }
 
 void SettingsFile::WriteCycleParameters(DateValue date, int menses, int cycle,
-                                        int lutealPhase) const
-{
+                                        int lutealPhase) const {
     WriteLastMenstruation(date);
     write(CycleSection, u"menses", QString::number(menses));
     write(CycleSection, u"period", QString::number(cycle));
     write(CycleSection, u"luteal_phase", QString::number(lutealPhase));
 }
 
-void SettingsFile::WriteGoal(bool goalConceive) const
-{
+void SettingsFile::WriteGoal(bool goalConceive) const {
     write(GoalSection, u"pregnant", goalConceive ? u"true"_qs : u"false"_qs);
 }
 
-void SettingsFile::write(QStringView section, QStringView key, const QString& value) const
-{
+void SettingsFile::write(QStringView section, QStringView key, const QString& value) const {
     if (!m_file.writeString(section, key, value))
         throw Error(QStringLiteral("Unable to write to %1").arg(m_file.path()));
 }

@@ -1,8 +1,7 @@
 #include "help/about_frm.h"
 
-#include "controls/button_picture.h"
-
 #include "controls/application.h"
+#include "controls/button_picture.h"
 #include "controls/gradient_background.h"
 #include "controls/link_label.h"
 
@@ -136,8 +135,7 @@ void TAboutFrm::createLinks() {
 }
 
 void TAboutFrm::createButtons() {
-    BitBtn2 = new QPushButton(buttonPicture(ButtonPicture::More),
-                              tr(" &More.."), this);
+    BitBtn2 = new QPushButton(buttonPicture(ButtonPicture::More), tr(" &More.."), this);
     BitBtn2->setObjectName(u"BitBtn2"_qs);
     BitBtn2->setGeometry(280, 256, 65, 25);
 

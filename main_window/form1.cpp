@@ -77,8 +77,12 @@ void TForm1::createControls() {
     RxGIFAnimator = new AnimatedPicture(this);
     RxGIFAnimator->setObjectName(u"RxGIFAnimator"_qs);
     RxGIFAnimator->setGeometry(8, 8, 50, 41);
-    RxGIFAnimator->setFrames(mascotFrameCount(), [](int index) { return mascotFrame(index, {50, 41}); },
-                            100);
+    RxGIFAnimator->setFrames(
+        mascotFrameCount(),
+        [](int index) {
+            return mascotFrame(index, {50, 41});
+        },
+        100);
     RxGIFAnimator->setToolTip(u"Flutters when you are fertile.\nClick me !"_qs);
     RxGIFAnimator->setAccessibleName(u"Mascot"_qs);
     RxGIFAnimator->setAccessibleDescription(RxGIFAnimator->toolTip());
@@ -185,12 +189,10 @@ void TForm1::createGroups() {
 }
 
 void TForm1::createButtons() {
-    SettingsBtn =
-        pushButton(u" &Settings"_qs, ButtonPicture::Settings, {24, 200, 97, 25}, this);
+    SettingsBtn = pushButton(u" &Settings"_qs, ButtonPicture::Settings, {24, 200, 97, 25}, this);
     SettingsBtn->setObjectName(u"SettingsBtn"_qs);
 
-    ListBtn =
-        pushButton(u"Open &List "_qs, ButtonPicture::List, {128, 200, 97, 25}, this);
+    ListBtn = pushButton(u"Open &List "_qs, ButtonPicture::List, {128, 200, 97, 25}, this);
     ListBtn->setObjectName(u"ListBtn"_qs);
     // The picture stands to the right of the caption.
     ListBtn->setLayoutDirection(Qt::RightToLeft);
@@ -213,11 +215,9 @@ void TForm1::createListPanel() {
     ListBox1->setFont(fixed);
     ListBox1->setAccessibleName(u"Prognosis list"_qs);
 
-    CloseListBtn =
-        pushButton(u" &Close List"_qs, ButtonPicture::Close, {288, 456, 105, 25}, this);
+    CloseListBtn = pushButton(u" &Close List"_qs, ButtonPicture::Close, {288, 456, 105, 25}, this);
     CloseListBtn->setObjectName(u"CloseListBtn"_qs);
-    BitBtn4 =
-        pushButton(u" &Print List"_qs, ButtonPicture::Print, {408, 456, 105, 25}, this);
+    BitBtn4 = pushButton(u" &Print List"_qs, ButtonPicture::Print, {408, 456, 105, 25}, this);
     BitBtn4->setObjectName(u"BitBtn4"_qs);
 }
 

@@ -2,8 +2,7 @@
 
 #include <QAccessible>
 
-TEST_F(MainWindowTest, EveryControlHasAnAccessibleName)
-{
+TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
     TForm1& window = start();
     const char* controls[] = {"RxGIFAnimator", "SRLabel1",     "TodayLbl",     "InfoLbl",
                               "SettingsBtn",   "ListBtn",      "SpeedButton4", "TodayBtn",

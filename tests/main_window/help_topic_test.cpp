@@ -1,9 +1,8 @@
-#include "main_window_fixture.h"
-
 #include "controls/animated_picture.h"
 #include "controls/list_box.h"
 #include "controls/shadow_label.h"
 #include "help/about_frm.h"
+#include "main_window_fixture.h"
 #include "settings_dialog/settings_form.h"
 
 #include <QPushButton>
@@ -17,8 +16,7 @@ const QByteArray marchFirst = "[LAST_MENSTRUATION]\nMDate=3/1/2010\n";
 // Every help request reaches the application's hook; record the topics it is asked for.
 class HelpTopicTest : public MainWindowTest {
 protected:
-    HelpTopicTest()
-    {
+    HelpTopicTest() {
         app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
             EXPECT_EQ(command, HelpCommand::Context);
             requested.append(data);
@@ -27,8 +25,7 @@ protected:
         });
     }
 
-    void clickLine(int row) const
-    {
+    void clickLine(int row) const {
         ListBox& list = *form->ListBox1;
         list.scrollToItem(list.item(row));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
@@ -38,15 +35,14 @@ protected:
     QList<int> requested;
 };
 
-TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction)
-{
+TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction) {
     writeSettings(marchFirst);
     TForm1& window = start();
     const auto help = [&] { QTest::mouseClick(window.HelpBtn, Qt::LeftButton); };
 
     help(); // after start-up: the calendar
     window.ListBtnClick();
-    help(); // the list, opened
+    help();        // the list, opened
     clickLine(40); // another day: the calendar moves
     help();
     clickLine(40); // the day already selected
@@ -61,8 +57,7 @@ TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction)
     EXPECT_EQ(requested, (QList<int>{2, 1, 2, 3, 7, 7, 2, 0, 0}));
 }
 
-TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar)
-{
+TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar) {
     TForm1& window = start();
     window.ListBtnClick();
     window.ListBtnClick();
@@ -70,12 +65,11 @@ TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar)
     EXPECT_EQ(requested, QList<int>{2});
 }
 
-TEST_F(HelpTopicTest, DialogTopicsLeaveTheMainWindowsTopicAlone)
-{
+TEST_F(HelpTopicTest, DialogTopicsLeaveTheMainWindowsTopicAlone) {
     TForm1& window = start();
     TAboutFrm about(app, &window);
-    TSettingsForm settings(app, window.settings(), [&window] { return window.SettingsFilePath; },
-                           &window);
+    TSettingsForm settings(
+        app, window.settings(), [&window] { return window.SettingsFilePath; }, &window);
     window.RxGIFAnimatorClick();
     requested.clear();
 

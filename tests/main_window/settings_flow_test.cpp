@@ -1,8 +1,7 @@
-#include "main_window_fixture.h"
-
 #include "controls/date_field.h"
 #include "controls/number_field.h"
 #include "controls/radio_button.h"
+#include "main_window_fixture.h"
 #include "settings_dialog/settings_form.h"
 
 #include <QPushButton>
@@ -18,8 +17,7 @@ const QByteArray stored = "[LAST_MENSTRUATION]\nMDate=3/1/2010\n[CYCLE]\nmenses=
 // The main window with its settings dialog, created after it as at start-up.
 class SettingsFlowTest : public MainWindowTest {
 protected:
-    TForm1& startWithDialog()
-    {
+    TForm1& startWithDialog() {
         TForm1& window = start();
         dialog = std::make_unique<TSettingsForm>(
             app, window.settings(), [&window] { return window.SettingsFilePath; }, &window);
@@ -28,8 +26,7 @@ protected:
     }
 
     // Opens the dialog from the main window, runs `steps` inside it, then closes it.
-    void openDialog(const std::function<void()>& steps)
-    {
+    void openDialog(const std::function<void()>& steps) {
         QTimer::singleShot(0, dialog.get(), [this, steps] {
             steps();
             dialog->CloseBtnClick();
@@ -37,16 +34,14 @@ protected:
         form->SettingsBtnClick();
     }
 
-    NumberField* field(const char* name) const
-    {
+    NumberField* field(const char* name) const {
         return dialog->findChild<NumberField*>(QString::fromLatin1(name));
     }
 
     std::unique_ptr<TSettingsForm> dialog;
 };
 
-TEST_F(SettingsFlowTest, ClosingWithoutAnyChangeDoesNotReload)
-{
+TEST_F(SettingsFlowTest, ClosingWithoutAnyChangeDoesNotReload) {
     writeSettings(stored);
     TForm1& window = startWithDialog();
     QTest::mouseClick(window.AvoidRB, Qt::LeftButton, {}, QPoint(5, 8));
@@ -59,8 +54,7 @@ TEST_F(SettingsFlowTest, ClosingWithoutAnyChangeDoesNotReload)
     EXPECT_FALSE(window.ListCollapsed);
 }
 
-TEST_F(SettingsFlowTest, AChangeWithoutApplyStillReloadsTheUnchangedFile)
-{
+TEST_F(SettingsFlowTest, AChangeWithoutApplyStillReloadsTheUnchangedFile) {
     writeSettings(stored);
     TForm1& window = startWithDialog();
     QTest::mouseClick(window.AvoidRB, Qt::LeftButton, {}, QPoint(5, 8));
@@ -83,8 +77,7 @@ TEST_F(SettingsFlowTest, AChangeWithoutApplyStillReloadsTheUnchangedFile)
     EXPECT_TRUE(window.ListCollapsed);
 }
 
-TEST_F(SettingsFlowTest, AppliedLengthsReachTheMainWindow)
-{
+TEST_F(SettingsFlowTest, AppliedLengthsReachTheMainWindow) {
     writeSettings(stored);
     TForm1& window = startWithDialog();
 
@@ -99,8 +92,7 @@ TEST_F(SettingsFlowTest, AppliedLengthsReachTheMainWindow)
     EXPECT_EQ(markedDays(), (QList<int>{1, 31}));
 }
 
-TEST_F(SettingsFlowTest, SetDateFarFromTheStartUpDateMovesTheDialogWithIt)
-{
+TEST_F(SettingsFlowTest, SetDateFarFromTheStartUpDateMovesTheDialogWithIt) {
     writeSettings("[LAST_MENSTRUATION]\nMDate=1/20/2010\n");
     TForm1& window = startWithDialog();
     const QDate chosen(2010, 3, 11); // 50 days after the start-up date
