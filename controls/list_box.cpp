@@ -3,6 +3,7 @@
 #include "controls/error_guard.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 ListBox::ListBox(const ErrorGuard& guard, QWidget* parent)
@@ -11,10 +12,15 @@ ListBox::ListBox(const ErrorGuard& guard, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_userInput) {
+            m_choseDuringPress = true;
+            userChoseLine();
+        }
+    });
     // A click on the line already selected counts as a choice too.
-    connect(this, &QListWidget::clicked, this, [this] { userChoseLine(); });
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (m_keyPressed)
+    connect(this, &QListWidget::clicked, this, [this] {
+        if (!m_choseDuringPress)
             userChoseLine();
     });
 }
@@ -30,6 +36,11 @@ void ListBox::selectRowFromCode(int row) {
     }
 }
 
+int ListBox::selectedRow() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
 QStringList ListBox::lines() const {
     QStringList result;
     result.reserve(count());
@@ -38,8 +49,34 @@ QStringList ListBox::lines() const {
     return result;
 }
 
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    // Only a left press on a line chooses it; other presses leave the selection alone.
+    if (event->button() != Qt::LeftButton || !indexAt(event->position().toPoint()).isValid()) {
+        event->accept();
+        return;
+    }
+    m_choseDuringPress = false;
+    const QScopedValueRollback input(m_userInput, true);
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+    const QScopedValueRollback input(m_userInput, true);
+    QListWidget::mouseMoveEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QScopedValueRollback input(m_userInput, true);
+    QListWidget::mouseReleaseEvent(event);
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    const QScopedValueRollback pressed(m_keyPressed, true);
+    // A single-choice list has no way back to no line.
+    if (event->key() == Qt::Key_Space && event->modifiers().testFlag(Qt::ControlModifier)) {
+        event->accept();
+        return;
+    }
+    const QScopedValueRollback input(m_userInput, true);
     QListWidget::keyPressEvent(event);
 }
 

@@ -17,18 +17,25 @@ public:
     // does not have leaves no line selected.
     void selectRowFromCode(int row);
 
+    // The selected line, or -1; the current (focus) line may differ while a choice is made.
+    int selectedRow() const;
+
     QStringList lines() const;
 
     // The user clicked a line or moved the selection with the keyboard.
     std::function<void()> OnClick;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void userChoseLine();
 
     const ErrorGuard& m_guard;
-    bool m_keyPressed = false;
+    bool m_userInput = false;
+    bool m_choseDuringPress = false;
     bool m_selectingFromCode = false;
 };

@@ -32,7 +32,7 @@ void TForm1::CloseListBtnClick() {
 void TForm1::ListBox1Click() {
     HelpTopic = 3;
     StatusBar1->setPanelText(1, u"Click to select a date"_qs);
-    if (const int row = ListBox1->currentRow(); row >= 0)
+    if (const int row = ListBox1->selectedRow(); row >= 0)
         Kalender->setSelectedDate(DateValue::fromDate(m_timeline.dateOfRow(row)));
     TodayBtn->setText(MonthYearText(Kalender->SelectedDate().date()));
 }

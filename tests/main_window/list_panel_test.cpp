@@ -209,3 +209,27 @@ TEST_F(MainWindowTest, FailingPrinterClosesTheJobAndSaysSo) {
               (QList<ScriptedMessageBoxes::Box>{{u"Error"_qs, u"Error Printing text."_qs,
                                                  QMessageBox::Critical, QMessageBox::Ok}}));
 }
+
+TEST_F(MainWindowTest, EveryWayOfChoosingALineMovesTheCalendar)
+{
+    writeSettings(marchFirst);
+    TForm1& window = start();
+    window.ListBtnClick();
+    ListBox& list = *window.ListBox1;
+    QWidget* viewport = list.viewport();
+    const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+
+    // Dragging with the button held ends on the line where it is released.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(5));
+    QTest::mouseMove(viewport, centre(9));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(9));
+    EXPECT_EQ(list.currentRow(), 9);
+    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 10));
+
+    // Other presses and Control+Space keep the line.
+    QTest::mouseClick(viewport, Qt::RightButton, {}, centre(3));
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{list.item(9)});
+    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 10));
+}

@@ -30,12 +30,14 @@ void GuiSoak::driveSettings() {
     const int steps = uniform(0, 6);
     for (int index = 0; index < steps && settings.isVisible(); ++index) {
         settingsStep(settings);
-        // The user clicks back into the dialog: an open drop-down closes, and the
-        // offscreen platform may have left no window active.
+        // The user clicks back into the dialog: an open drop-down closes. The offscreen
+        // platform hands the activation to a closed drop-down once events run, so they
+        // run before the dialog is activated again.
         if (QWidget* popup = QApplication::activePopupWidget()) {
             note(u"(drop-down closed)"_qs);
             popup->close();
         }
+        QCoreApplication::processEvents();
         EXPECT_TRUE(activate(settings)) << "the settings dialog is not active";
     }
     closeSettings(settings);
@@ -201,7 +203,6 @@ void GuiSoak::closeSettings(TSettingsForm& settings) {
         break;
     case 1: {
         QWidget* receiver = focusedIn(&settings);
-        note(u"[pre active %1 popup %2 focuswin %3]"_qs.arg(QApplication::activeWindow() ? nameOf(QApplication::activeWindow()) : u"none"_qs, QApplication::activePopupWidget() ? nameOf(QApplication::activePopupWidget()) : u"none"_qs, QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : u"none"_qs));
         note(u"Alt+C on "_qs + nameOf(receiver));
         pressAccelerator(receiver, Qt::Key_C, button);
         if (settings.isVisible()) {

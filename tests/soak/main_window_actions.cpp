@@ -23,17 +23,8 @@ std::pair<QWidget*, QPoint> GuiSoak::randomPoint() {
 
 void GuiSoak::clickAnywhere() {
     const auto [target, at] = randomPoint();
-    const bool onList = target == form->ListBox1->viewport();
-    if (onList && !ListReportsEverySelection && !form->ListBox1->indexAt(at).isValid()) {
-        note(u"(below the last line: left out)"_qs);
-        return;
-    }
     switch (uniform(0, 9)) {
     case 0:
-        if (onList && !ListReportsEverySelection) {
-            click(target, at);
-            break;
-        }
         note(u"right button"_qs);
         QTest::mouseClick(target, Qt::RightButton, {}, at);
         break;
@@ -201,7 +192,7 @@ void GuiSoak::listKey() {
     Qt::Key key =
         pick({Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
               Qt::Key_Home, Qt::Key_End, Qt::Key_Return, Qt::Key_M, Qt::Key_T, Qt::Key_S});
-    if (ListReportsEverySelection && uniform(0, 12) == 0)
+    if (uniform(0, 12) == 0)
         key = Qt::Key_Space;
     const Qt::KeyboardModifiers modifiers =
         uniform(0, 5) == 0 ? Qt::ControlModifier : Qt::NoModifier;

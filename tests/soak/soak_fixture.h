@@ -30,13 +30,6 @@ class GuiSoak : public ::testing::Test {
 protected:
     static constexpr std::uint32_t Seed = 20100315;
 
-    // The list box changes its selected line on a right press, on a press below its
-    // last line, while the left button drags, and on Space and Control+Space, without
-    // telling the window, so the list then shows another day than the calendar
-    // (reported). Until it reports every change those inputs are left out; set this
-    // to true to run them.
-    static constexpr bool ListReportsEverySelection = false;
-
     static inline const QString SetDateTitle = u"Set first day of menstrual cycle"_qs;
     static inline const QString SetDateQuestion =
         u"Are you sure to set the selected date as the new menstruation date?"_qs;

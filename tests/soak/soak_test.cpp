@@ -4,7 +4,8 @@
 // The run has a fixed seed and a fixed clock, so every run takes the same steps.
 // ZINDARA_SOAK_ACTIONS=10000 runs the long soak; without it the short run of
 // DefaultActions is made, which CI runs. ZINDARA_SOAK_TRACE=1 prints every step as it
-// starts, for a failure that ends the process before gtest can name the step.
+// starts and, with its details, as it ends, for a failure that ends the process
+// before gtest can name the step.
 #include "controls/list_box.h"
 #include "engine/settings_file.h"
 #include "tests/soak/soak_checks.h"
@@ -157,7 +158,7 @@ const GuiSoak::Action& GuiSoak::chooseAction() {
         {"click calendar cell", 14, &GuiSoak::clickCell},
         {"double-click day", 3, &GuiSoak::doubleClickDay},
         {"drag in calendar", 2, &GuiSoak::dragInCalendar},
-        {"drag in list", ListReportsEverySelection ? 2 : 0, &GuiSoak::dragInList},
+        {"drag in list", 2, &GuiSoak::dragInList},
         {"keys during a press", 2, &GuiSoak::keysDuringPress},
         {"wheel", 2, &GuiSoak::wheel},
         {"calendar arrow keys", 12, &GuiSoak::calendarKey},
@@ -188,6 +189,7 @@ const GuiSoak::Action& GuiSoak::chooseAction() {
     }
     return actions[0];
 }
+
 TEST_F(GuiSoak, RandomUserInputKeepsTheWindowsConsistent) {
     const int actions = actionCount();
     const bool trace = qEnvironmentVariableIsSet("ZINDARA_SOAK_TRACE");
@@ -209,6 +211,8 @@ TEST_F(GuiSoak, RandomUserInputKeepsTheWindowsConsistent) {
         const Before before = snapshot();
         (this->*action.run)();
         afterAction(before);
+        if (trace)
+            std::fprintf(stderr, "  done: %s\n", qPrintable(step));
 
         recent.push_back(step);
         if (recent.size() > RecentSteps)
