@@ -210,8 +210,7 @@ TEST_F(MainWindowTest, FailingPrinterClosesTheJobAndSaysSo) {
                                                  QMessageBox::Critical, QMessageBox::Ok}}));
 }
 
-TEST_F(MainWindowTest, EveryWayOfChoosingALineMovesTheCalendar)
-{
+TEST_F(MainWindowTest, EveryWayOfChoosingALineMovesTheCalendar) {
     writeSettings(marchFirst);
     TForm1& window = start();
     window.ListBtnClick();
