@@ -78,7 +78,9 @@ fuzz)
     # Every input writes a settings file; memory-backed files make that much faster.
     scratch=/dev/shm
     [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
-    TMPDIR=$scratch ./build-fuzz/fuzz/settings_file_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
+    # A small quarantine keeps the sanitizer's memory flat over long runs.
+    TMPDIR=$scratch ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} \
+        ./build-fuzz/fuzz/settings_file_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
         build-fuzz/corpus fuzz/seeds
     ;;
 bench)
