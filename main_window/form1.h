@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class RadioButton;
+class SettingsFile;
 class ShadowLabel;
 class TSettingsForm;
 class TextPrinterOutput;
@@ -134,6 +135,8 @@ private:
     void connectHandlers();
     void connectHoverTexts();
 
+    // The file at SettingsFilePath, opened anew by each operation.
+    SettingsFile settingsFile() const;
     void ClearTimeline();
     void RebuildTimeline();
     void markShownMonth();

@@ -26,8 +26,7 @@ void TForm1::FormCreate() {
     SettingsFilePath = directory.filePath(QString::fromLatin1(SettingsFile::FileName));
     HelpTopic = 0;
 
-    const SettingsFile file(SettingsFilePath, m_app.clock());
-    file.LoadSettings(m_settings, [this] {
+    settingsFile().LoadSettings(m_settings, [this] {
         // Checking a button runs its goal handler, which rebuilds with what is loaded so far.
         ConceiveRB->check(m_settings.GoalConceive);
         AvoidRB->check(!m_settings.GoalConceive);
@@ -55,6 +54,10 @@ void TForm1::showStartupStatus() {
     if (qAbs(days) < 4)
         text = u"Menstruation"_qs;
     StatusBar1->setPanelText(0, text);
+}
+
+SettingsFile TForm1::settingsFile() const {
+    return SettingsFile(SettingsFilePath, m_app.clock());
 }
 
 void TForm1::KalenderDblClick() {
@@ -93,7 +96,7 @@ void TForm1::MDateSetClick() {
                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         m_settings.MDate = selected;
         try {
-            SettingsFile(SettingsFilePath, m_app.clock()).WriteLastMenstruation(m_settings.MDate);
+            settingsFile().WriteLastMenstruation(m_settings.MDate);
         } catch (const Error& error) {
             // The reload below brings memory back to what the file holds before we report.
             writeFailure = error;
@@ -141,7 +144,7 @@ void TForm1::changeGoal(bool conceive) {
 void TForm1::QuitBtnClick() {
     if (GoalChanged) {
         try {
-            SettingsFile(SettingsFilePath, m_app.clock()).WriteGoal(m_settings.GoalConceive);
+            settingsFile().WriteGoal(m_settings.GoalConceive);
         } catch (const Error& error) {
             m_app.showError(error.text());
             if (m_app.boxes().ask(m_app.title(), u"The goal could not be saved. Quit anyway?"_qs,

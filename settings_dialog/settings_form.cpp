@@ -5,6 +5,7 @@
 #include "controls/date_field.h"
 #include "controls/gradient_background.h"
 #include "controls/message_boxes.h"
+#include "controls/mouse_hook.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
 #include "engine/clock.h"
@@ -190,9 +191,7 @@ void TSettingsForm::connectControls() {
 }
 
 void TSettingsForm::watchHover(QWidget* control, const QString& text) {
-    m_hoverTexts.insert(control, text);
-    control->setMouseTracking(true);
-    control->installEventFilter(this);
+    MouseHook::onMove(control, m_app.guard(), [this, text] { setStatusText(text); });
 }
 
 void TSettingsForm::FormCreate(const CycleSettings& settings) {
@@ -256,16 +255,6 @@ void TSettingsForm::HelpBtnClick() {
 
 void TSettingsForm::CloseBtnClick() {
     close();
-}
-
-void TSettingsForm::ControlMouseMove(QObject* sender) {
-    setStatusText(m_hoverTexts.value(sender));
-}
-
-bool TSettingsForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove && m_hoverTexts.contains(watched))
-        m_app.guard().run([this, watched] { ControlMouseMove(watched); });
-    return QDialog::eventFilter(watched, event);
 }
 
 void TSettingsForm::keyPressEvent(QKeyEvent* event) {

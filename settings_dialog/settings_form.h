@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <QDialog>
-#include <QHash>
 
 class Application;
 enum class ButtonPicture;
@@ -43,11 +42,8 @@ public:
     void ApplyBtnClick();
     void HelpBtnClick();
     void CloseBtnClick();
-    // Puts the hover text of the control under the mouse into the status bar.
-    void ControlMouseMove(QObject* sender);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -69,7 +65,6 @@ private:
     Application& m_app;
     std::function<QString()> m_settingsFilePath;
     bool m_settingsChanged = false;
-    QHash<const QObject*, QString> m_hoverTexts;
 
     GradientBackground* SRGradient1 = nullptr;
     ShadowLabel* SRLabel1 = nullptr;
