@@ -28,13 +28,16 @@ HelpWindow::HelpWindow() {
 
 void HelpWindow::createControls() {
     m_contents = new QToolButton;
+    m_contents->setObjectName(u"HelpContents"_qs);
     m_contents->setText(tr("&Contents"));
     m_contents->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
     m_back = new QToolButton;
+    m_back->setObjectName(u"HelpBack"_qs);
     m_back->setText(tr("&Back"));
     m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     m_back->setEnabled(false);
     m_forward = new QToolButton;
+    m_forward->setObjectName(u"HelpForward"_qs);
     m_forward->setText(tr("&Forward"));
     m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     m_forward->setEnabled(false);
