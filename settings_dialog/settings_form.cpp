@@ -62,6 +62,8 @@ TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings,
     , m_app(app)
     , m_settingsFilePath(std::move(settingsFilePath)) {
     setObjectName(u"SettingsForm"_qs);
+    // Blocks the main window only: the help window its Help button opens stays usable.
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(u"Last menstrual cycle's parameters"_qs);
     setFont(dialogFont(8, false));
     setFixedSize(353, 245);
