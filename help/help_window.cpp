@@ -129,6 +129,8 @@ void HelpWindow::contentsClicked() {
 }
 
 void HelpWindow::updateTitle() {
+    // The start page is titled as the window is; its name is not repeated.
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? windowCaption() : windowCaption() + u" - "_qs + title);
+    const bool ownTitle = !title.isEmpty() && title != windowCaption();
+    setWindowTitle(ownTitle ? windowCaption() + u" - "_qs + title : windowCaption());
 }

@@ -73,6 +73,7 @@ TEST_F(HelpLinksTest, ALinkBetweenPagesOpensInTheHelpWindowAndBackAndForwardFoll
     EXPECT_EQ(shownPage(), u"quick_start.html"_qs);
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(shownPage(), u"contents.html"_qs);
+    EXPECT_EQ(window().windowTitle(), u"Zindara Help"_qs);
     EXPECT_FALSE(back->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);
     EXPECT_EQ(shownPage(), u"quick_start.html"_qs);
