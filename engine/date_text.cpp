@@ -85,6 +85,14 @@ std::optional<QDate> readDate(const QString& text, QDate today, const QLocale& l
 
 } // namespace
 
+QDate earliestShortDate() {
+    return QDate(1, 1, 1);
+}
+
+QDate latestShortDate() {
+    return QDate(9999, 12, 31);
+}
+
 QString shortDateFormat(const QLocale& locale) {
     return withYearField(locale.dateFormat(QLocale::ShortFormat), u"yyyy");
 }
@@ -94,7 +102,10 @@ QString shortDateText(QDate date, const QLocale& locale) {
 }
 
 std::optional<QDate> readShortDate(const QString& text, QDate today, const QLocale& locale) {
-    return readDate(withAsciiDigits(text, locale), today, locale);
+    const std::optional<QDate> date = readDate(withAsciiDigits(text, locale), today, locale);
+    if (!date || *date < earliestShortDate() || *date > latestShortDate())
+        return std::nullopt;
+    return date;
 }
 
 QString MonthYearText(QDate date) {

@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{UnitedStates, In2010, u""_qs, QDate()},
                       ReadCase{UnitedStates, In2010, u"1/1/0001"_qs, QDate(1, 1, 1)},
                       ReadCase{UnitedStates, In2010, u"12/31/9999"_qs, QDate(9999, 12, 31)},
+                      // Years before 1 are written differently by different locales.
+                      ReadCase{UnitedStates, In2010, u"12/31/-0001"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"1/1/-9999"_qs, QDate()},
                       ReadCase{Britain, In2010, u"01/03/2010"_qs, QDate(2010, 3, 1)},
                       ReadCase{Britain, In2010, u"01/03/10"_qs, QDate(2010, 3, 1)},
                       ReadCase{Britain, In2010, u"3/1/2010"_qs, QDate()},
