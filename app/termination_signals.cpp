@@ -3,8 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <QScopedValueRollback>
 #include <QSocketNotifier>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,7 +12,7 @@ namespace {
 constexpr std::array HandledSignals = {SIGTERM, SIGHUP};
 
 // The write end, read by the handler; set before the handler is installed.
-int signalSocket = -1;
+volatile std::sig_atomic_t signalSocket = -1;
 std::array<struct sigaction, HandledSignals.size()> previousActions{};
 
 extern "C" void writeSignalByte(int) {
