@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/termination_signals.h"
 #include "controls/month_calendar_accessible.h"
 #include "help/about_frm.h"
 #include "help/help_routing.h"
@@ -25,9 +26,14 @@ Program::Program()
     m_settingsForm = std::make_unique<TSettingsForm>(
         m_app, m_form1->settings(), [this] { return m_form1->SettingsFilePath; }, m_form1.get());
     m_form1->setDialogs(m_aboutFrm.get(), m_settingsForm.get());
+    // Until the windows stand a signal ends the program as it always would: nothing is
+    // unsaved yet.
+    m_terminationSignals = std::make_unique<TerminationSignals>(
+        [this] { m_app.guard().run([this] { m_form1->QuitBtnClick(); }); });
 }
 
 Program::~Program() {
+    m_terminationSignals.reset();
     // Help requests made while the windows are destroyed must not reach the viewer.
     m_helpRouting.reset();
     m_settingsForm.reset();

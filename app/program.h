@@ -11,10 +11,11 @@ class HelpRouting;
 class TAboutFrm;
 class TForm1;
 class TSettingsForm;
+class TerminationSignals;
 
 // The program's start and end: the help routing first, then the title, the main window,
 // the about box and the settings dialog in that order; at the end the routing goes
-// before the windows do.
+// before the windows do. SIGTERM and SIGHUP end it the way Quit does.
 class Program {
 public:
     Program();
@@ -34,4 +35,5 @@ private:
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TAboutFrm> m_aboutFrm;
     std::unique_ptr<TSettingsForm> m_settingsForm;
+    std::unique_ptr<TerminationSignals> m_terminationSignals;
 };

@@ -17,7 +17,8 @@ public:
     // the field keeps its date.
     void setDate(QDate date);
 
-    // A shown date outside the new bound moves onto it without a change event.
+    // A shown date outside the new bound moves onto it without a change event. A bound
+    // beyond the days a short date holds stops at the first or last of them.
     void setMinimum(QDate date);
     void setMaximum(QDate date);
 

@@ -197,7 +197,8 @@ void TSettingsForm::watchHover(QWidget* control, const QString& text) {
 }
 
 void TSettingsForm::FormCreate(const CycleSettings& settings) {
-    setMDate(settings.MDate);
+    // A date the field cannot show is reported; the lengths are filled all the same.
+    m_app.guard().run([this, &settings] { setMDate(settings.MDate); });
     SpinEdit1->setValue(settings.MensesLength);
     SpinEdit2->setValue(settings.CycleLength);
     SpinEdit3->setValue(settings.LutealLength);
