@@ -43,17 +43,16 @@ int yearNearest(int twoDigitYear, int centreYear) {
 
 } // namespace
 
-QString shortDateFormat() {
-    return withYearField(QLocale().dateFormat(QLocale::ShortFormat), u"yyyy");
+QString shortDateFormat(const QLocale& locale) {
+    return withYearField(locale.dateFormat(QLocale::ShortFormat), u"yyyy");
 }
 
-QString shortDateText(QDate date) {
-    return QLocale().toString(date, shortDateFormat());
+QString shortDateText(QDate date, const QLocale& locale) {
+    return locale.toString(date, shortDateFormat(locale));
 }
 
-std::optional<QDate> readShortDate(const QString& text, QDate today) {
-    const QLocale locale;
-    if (const QDate fourDigit = locale.toDate(text, shortDateFormat()); fourDigit.isValid())
+std::optional<QDate> readShortDate(const QString& text, QDate today, const QLocale& locale) {
+    if (const QDate fourDigit = locale.toDate(text, shortDateFormat(locale)); fourDigit.isValid())
         return fourDigit;
 
     // Qt places two-digit years in the 1900s, where 29 February 1900 does not exist; the

@@ -2,16 +2,18 @@
 
 #include <optional>
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 // Short dates in the locale's format, with a two-digit year always written as four
 // digits so that a stored date reads back as the same day in any century.
-QString shortDateFormat();
-QString shortDateText(QDate date);
+QString shortDateFormat(const QLocale& locale = QLocale());
+QString shortDateText(QDate date, const QLocale& locale = QLocale());
 
 // Reads a short date with a four-digit year, or with a two-digit year placed in the
 // hundred years centred on the year of `today`.
-std::optional<QDate> readShortDate(const QString& text, QDate today);
+std::optional<QDate> readShortDate(const QString& text, QDate today,
+                                   const QLocale& locale = QLocale());
 
 // The month caption: the locale's long month name, ", " and the year.
 QString MonthYearText(QDate date);

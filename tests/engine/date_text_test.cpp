@@ -9,6 +9,7 @@ namespace {
 const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
 const QLocale Britain(QLocale::English, QLocale::UnitedKingdom);
 const QLocale Germany(QLocale::German, QLocale::Germany);
+const QDate In2010(2010, 3, 15);
 
 struct FormatCase {
     QLocale locale;
@@ -30,6 +31,16 @@ INSTANTIATE_TEST_SUITE_P(Locales, ShortDateFormatTest,
                                            FormatCase{Germany, u"dd.MM.yyyy"_qs,
                                                       u"01.03.2010"_qs}));
 
+TEST(ShortDateLocaleTest, AGivenLocaleWinsOverTheDefault) {
+    const ScopedLocale locale(UnitedStates);
+    const QDate date(2010, 3, 1);
+    EXPECT_EQ(shortDateFormat(Germany), u"dd.MM.yyyy"_qs);
+    EXPECT_EQ(shortDateText(date, Germany), u"01.03.2010"_qs);
+    EXPECT_EQ(readShortDate(u"01.03.2010"_qs, In2010, Germany).value_or(QDate()), date);
+    EXPECT_EQ(readShortDate(u"01/03/10"_qs, In2010, Britain).value_or(QDate()), date);
+    EXPECT_FALSE(readShortDate(u"3/1/2010"_qs, In2010, Germany).has_value());
+}
+
 struct ReadCase {
     QLocale locale;
     QDate today;
@@ -49,7 +60,6 @@ TEST_P(ReadShortDateTest, ReadsFourAndTwoDigitYears) {
     EXPECT_EQ(readShortDate(c.text, c.today).value_or(QDate()), c.expected);
 }
 
-const QDate In2010(2010, 3, 15);
 const QDate In2090(2090, 1, 1);
 
 // With today in 2010 two-digit years run from 1960 to 2059.
