@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Usage: check_install.sh CMAKE BUILD_DIR PROGRAM HELP_FILE BIN_DIR DATA_DIR MAN_DIR APP_ID
+# Usage: check_install.sh CMAKE BUILD_DIR PROGRAM HELP_FILE BIN_DIR DATA_DIR MAN_DIR APP_ID VERSION
 set -uo pipefail
-cmake=$1 build=$2 built_program=$3 built_help=$4 bin_dir=$5 data_dir=$6 man_dir=$7 id=$8
+cmake=$1 build=$2 built_program=$3 built_help=$4 bin_dir=$5 data_dir=$6 man_dir=$7 id=$8 version=$9
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -97,6 +97,12 @@ metainfo=$prefix/$data_dir/metainfo/$id.metainfo.xml
 if [ -f "$metainfo" ]; then
     check "metainfo carries the id" grep -q "<id>$id</id>" "$metainfo"
     check "metainfo launches the desktop entry" grep -q ">$id.desktop</launchable>" "$metainfo"
+    # What a software centre shows beside the description.
+    check "metainfo names a home page" grep -q '<url type="homepage">https://' "$metainfo"
+    check "metainfo names the developer" grep -q '<developer_name>.' "$metainfo"
+    check "metainfo has a screenshot" grep -Eq '<image>https://[^<]+\.png</image>' "$metainfo"
+    check "metainfo's latest release is $version" \
+        grep -q "<release version=\"$version\"" <(grep -m 1 '<release ' "$metainfo")
     if command -v appstreamcli >/dev/null; then
         check "appstreamcli validate accepts $metainfo" appstreamcli validate --no-net "$metainfo"
     else
