@@ -18,8 +18,16 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 check() { local what=$1; shift; "$@" || fail "$what"; }
 
+# cpack installs the build as `cmake --install` does, which rewrites the manifest of the
+# user's real install; it is put back afterwards.
+manifest=$build/install_manifest.txt
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[ -f "$manifest" ] && cp -p "$manifest" "$work/saved_manifest"
+cleanup() {
+    if [ -f "$work/saved_manifest" ]; then cp -p "$work/saved_manifest" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log" >&2
