@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
+# Installs the built tree into temporary prefixes and checks the files, the desktop entry and
+# metadata, and an installed program that takes over an earlier install's settings file.
 # Usage: check_install.sh CMAKE BUILD_DIR PROGRAM HELP_FILE BIN_DIR DATA_DIR MAN_DIR APP_ID VERSION
 set -uo pipefail
 cmake=$1 build=$2 built_program=$3 built_help=$4 bin_dir=$5 data_dir=$6 man_dir=$7 id=$8 version=$9
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-check() { local what=$1; shift; "$@" || fail "$what"; }
+# shellcheck source=check_support.sh
+source "$(dirname "$0")/check_support.sh"
 
 for file in "$built_program" "$built_help"; do
     if [ ! -f "$file" ]; then
@@ -13,16 +14,6 @@ for file in "$built_program" "$built_help"; do
         exit 1
     fi
 done
-
-# The test's own install must not replace the manifest of the user's real install.
-manifest=$build/install_manifest.txt
-work=$(mktemp -d)
-[ -f "$manifest" ] && cp -p "$manifest" "$work/saved_manifest"
-cleanup() {
-    if [ -f "$work/saved_manifest" ]; then cp -p "$work/saved_manifest" "$manifest"; else rm -f "$manifest"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # Undoes a desktop entry's string escapes, then the quoting of one Exec argument.
 unescape_string() {

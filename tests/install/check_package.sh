@@ -13,21 +13,10 @@ skip() {
 }
 command -v dpkg-deb >/dev/null || skip "dpkg-deb is not installed (package dpkg)"
 command -v dpkg-shlibdeps >/dev/null || skip "dpkg-shlibdeps is not installed (package dpkg-dev)"
+command -v file >/dev/null || skip "file is not installed (package file), which cpack needs for dpkg-shlibdeps"
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-check() { local what=$1; shift; "$@" || fail "$what"; }
-
-# cpack installs the build as `cmake --install` does, which rewrites the manifest of the
-# user's real install; it is put back afterwards.
-manifest=$build/install_manifest.txt
-work=$(mktemp -d)
-[ -f "$manifest" ] && cp -p "$manifest" "$work/saved_manifest"
-cleanup() {
-    if [ -f "$work/saved_manifest" ]; then cp -p "$work/saved_manifest" "$manifest"; else rm -f "$manifest"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=check_support.sh
+source "$(dirname "$0")/check_support.sh"
 
 if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log" >&2
