@@ -11,7 +11,8 @@
 #include <QIcon>
 
 Program::Program()
-    : m_app(m_clock, m_boxes, Application::programDirectory()) {
+    : m_layout(ProgramLayout::ofThisProcess())
+    , m_app(m_clock, m_boxes, m_layout.files()) {
     QApplication::setApplicationName(u"Zindara"_qs);
     // Matches the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(u"org.example.Zindara"_qs);
@@ -21,6 +22,8 @@ Program::Program()
 
     m_helpRouting = std::make_unique<HelpRouting>(m_app, m_helpViewer);
     m_app.setTitle(u"Zindara"_qs);
+    // Before the main window loads the settings, so an upgraded install shows its dates.
+    m_app.guard().run([this] { m_layout.adoptEarlierSettings(); });
     m_form1 = std::make_unique<TForm1>(m_app);
     m_aboutFrm = std::make_unique<TAboutFrm>(m_app, m_form1.get());
     m_settingsForm = std::make_unique<TSettingsForm>(

@@ -1,9 +1,9 @@
 #include "engine/profile_file.h"
 
+#include "engine/atomic_file.h"
+
 #include <optional>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -164,8 +164,6 @@ QString ProfileFile::readString(QStringView section, QStringView key,
 }
 
 bool ProfileFile::writeString(QStringView section, QStringView key, const QString& value) const {
-    if (QFileInfo(m_path).isDir())
-        return false;
     const std::optional<QByteArray> data = readAll(m_path);
     if (!data)
         return false;
@@ -195,25 +193,8 @@ bool ProfileFile::writeString(QStringView section, QStringView key, const QStrin
         lines.append(Line{keyValue + eol, keyValue.size()});
     }
 
-    QSaveFile file(m_path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text.bom) != text.bom.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    for (const Line& line : std::as_const(lines)) {
-        if (file.write(line.bytes) != line.bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    // commit() does not notice when the buffered bytes fail to reach the disk (a full
-    // disk) and would put the short file in place of the old one.
-    if (!file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes = text.bom;
+    for (const Line& line : std::as_const(lines))
+        bytes += line.bytes;
+    return AtomicFile(m_path).replace(bytes);
 }

@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/error.h"
+#include "engine/settings_folder.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void SettingsFile::WriteGoal(bool goalConceive) const {
 }
 
 void SettingsFile::write(QStringView section, QStringView key, const QString& value) const {
+    createMissingFolder(m_file.path());
     if (!m_file.writeString(section, key, value))
         throw Error(QStringLiteral("Unable to write to %1").arg(m_file.path()));
 }

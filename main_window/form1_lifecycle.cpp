@@ -17,13 +17,11 @@
 #include <optional>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QPushButton>
 
 void TForm1::FormCreate() {
-    const QDir directory(m_app.executableDirectory());
-    m_app.setHelpFile(directory.filePath(u"Zindara.qch"_qs));
-    SettingsFilePath = directory.filePath(QString::fromLatin1(SettingsFile::FileName));
+    m_app.setHelpFile(m_app.files().helpFile);
+    SettingsFilePath = m_app.files().settingsFile;
     HelpTopic = 0;
 
     settingsFile().LoadSettings(m_settings, [this] {

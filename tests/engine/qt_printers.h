@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // Readable failure messages for the Qt values the engine tests compare.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -26,4 +27,8 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
             *os << c;
     }
     *os << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{' << list.join(u", "_qs).toStdString() << '}';
 }

@@ -82,23 +82,6 @@ bool keepsStoredFile(Fault fault) {
            fault == Fault::FullDisk;
 }
 
-// What each path writes when the write goes through.
-struct Change {
-    const char* before;
-    const char* after;
-};
-Change changeOf(WritePath path) {
-    switch (path) {
-    case WritePath::SetDate:
-        return {"MDate=3/1/2010", "MDate=3/10/2010"};
-    case WritePath::Apply:
-        return {"period=30", "period=31"};
-    case WritePath::Quit:
-        return {"pregnant=true", "pregnant=false"};
-    }
-    return {};
-}
-
 // All the main window shows and keeps that comes from the settings file.
 struct WindowState {
     QDate mDate;
@@ -355,54 +338,9 @@ TEST_P(RefusedWrite, IsReportedAndLosesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, RefusedWrite,
-    ::testing::ValuesIn(everyPathAgainst({Fault::ReadOnlyFile, Fault::ReadOnlyDirectoryWithoutFile,
-                                          Fault::DirectoryInPlace, Fault::ParentIsRegularFile,
-                                          Fault::FullDisk})),
-    caseName);
-
-// A directory that takes no new file but holds a writable one: the file is written in
-// place, since it cannot be replaced.
-class WriteInPlace : public WriteFaultTest {};
-
-TEST_P(WriteInPlace, ChangesOnlyTheKey) {
-    const WritePath path = GetParam().path;
-    prepare(path);
-    arm();
-    if (HasFatalFailure())
-        return;
-    boxes.clear();
-
-    write(path);
-
-    const Change change = changeOf(path);
-    std::string expectedDisk = diskBefore;
-    const std::string::size_type at = expectedDisk.find(change.before);
-    ASSERT_NE(at, std::string::npos);
-    expectedDisk.replace(at, std::strlen(change.before), change.after);
-    EXPECT_EQ(scene->describe(), expectedDisk);
-    switch (path) {
-    case WritePath::SetDate:
-        EXPECT_EQ(boxes.shown(), QList<Box>{setDateQuestion()});
-        EXPECT_EQ(window->settings().MDate.date(), QDate(2010, 3, 10));
-        EXPECT_EQ(window->ListBox1->lines().value(0).toStdString(), "Wed 10 Mar last menstruation");
-        EXPECT_EQ(stateOf(*window), freshProgramState());
-        break;
-    case WritePath::Apply:
-        EXPECT_TRUE(boxes.shown().isEmpty());
-        EXPECT_FALSE(applyEnabledAfterClick);
-        EXPECT_EQ(window->settings().CycleLength, 31);
-        EXPECT_EQ(stateOf(*window), freshProgramState());
-        break;
-    case WritePath::Quit:
-        EXPECT_TRUE(boxes.shown().isEmpty());
-        EXPECT_TRUE(window->hasQuit());
-        EXPECT_FALSE(window->isVisible());
-        break;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, WriteInPlace,
-                         ::testing::ValuesIn(everyPathAgainst({Fault::ReadOnlyDirectoryWithFile})),
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedWrite,
+                         ::testing::ValuesIn(everyPathAgainst(
+                             {Fault::ReadOnlyFile, Fault::ReadOnlyDirectoryWithFile,
+                              Fault::ReadOnlyDirectoryWithoutFile, Fault::DirectoryInPlace,
+                              Fault::ParentIsRegularFile, Fault::FullDisk})),
                          caseName);

@@ -1,0 +1,96 @@
+#include "engine/atomic_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Where the new bytes go, and the file that stands there now.
+struct Target {
+    QByteArray path;
+    std::optional<struct stat> existing; // empty: the file is new
+};
+
+// The path itself, or the regular file its chain of links ends at. Nothing for anything
+// else, since replacing it would turn a device, a FIFO or a directory into a file.
+std::optional<Target> resolveTarget(const QByteArray& path) {
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return Target{path, std::nullopt};
+        return std::nullopt;
+    }
+    Target target{path, std::nullopt};
+    if (S_ISLNK(status.st_mode)) {
+        // A dangling link or a loop of links resolves to nothing.
+        char* resolved = ::realpath(path.constData(), nullptr);
+        if (!resolved)
+            return std::nullopt;
+        target.path = QByteArray(resolved);
+        std::free(resolved);
+        if (::lstat(target.path.constData(), &status) != 0)
+            return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode))
+        return std::nullopt;
+    // A file its owner made read-only stays as it is, although its folder would let a
+    // new file take its name.
+    if (::faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0)
+        return std::nullopt;
+    target.existing = status;
+    return target;
+}
+
+// The owner goes first: changing it may clear the set-id bits of the mode.
+bool takeOverOwnerAndMode(int fd, const std::optional<struct stat>& existing) {
+    if (!existing)
+        return ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    if ((existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) &&
+        ::fchown(fd, existing->st_uid, existing->st_gid) != 0)
+        return false;
+    return ::fchmod(fd, existing->st_mode & 07777) == 0;
+}
+
+bool writeAll(int fd, QByteArrayView bytes) {
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+} // namespace
+
+bool AtomicFile::replace(QByteArrayView bytes) const {
+    const std::optional<Target> target = resolveTarget(QFile::encodeName(m_path));
+    if (!target)
+        return false;
+    QByteArray temporary = target->path + ".XXXXXX";
+    // mkostemp creates the file for its owner only, whatever the umask, so nobody else can
+    // open it while it fills; it gets the old file's owner and mode before its name.
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // The bytes reach the disk before they take the file's name, so that a power cut
+    // cannot leave an empty file in its place.
+    const bool written =
+        takeOverOwnerAndMode(fd, target->existing) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::rename(temporary.constData(), target->path.constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}

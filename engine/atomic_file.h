@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A file whose bytes are replaced in one step: whoever opens it, and whatever stops the
+// program half-way, finds the old bytes or the new ones, never a mix. The new bytes are
+// written to a temporary file beside the file, readable by its owner only, which then
+// takes the file's name.
+//
+// Only a regular file, or a symbolic link that ends at one, is replaced; a link keeps
+// pointing where it did and the file it points to gets the new bytes. Anything else in
+// the file's place (a directory, a device, a FIFO, a socket, a dangling link or a link to
+// one of these) refuses the write.
+class AtomicFile {
+public:
+    explicit AtomicFile(QString path)
+        : m_path(std::move(path)) {}
+
+    const QString& path() const { return m_path; }
+
+    // Puts `bytes` in the file's place. A new file is created for its owner only (mode
+    // 0600); an existing one keeps its mode and its owner. Returns false when the write is
+    // refused, and the old file, or its absence, is then exactly as it was.
+    bool replace(QByteArrayView bytes) const;
+
+private:
+    QString m_path;
+};
