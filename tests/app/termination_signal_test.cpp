@@ -1,3 +1,5 @@
+#include "app/program_layout.h"
+
 #include <csignal>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -34,6 +36,10 @@ TEST_P(TerminationSignalTest, EndsTheProgramTheWayQuitDoes) {
     const QString program = folder.filePath(u"zindara"_qs);
     ASSERT_TRUE(QFile::copy(
         QCoreApplication::applicationDirPath() + u"/termination_signal_child"_qs, program));
+    // A portable copy keeps its settings file beside itself, where the test looks.
+    QFile marker(folder.filePath(QString::fromLatin1(ProgramLayout::PortableMarker)));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
