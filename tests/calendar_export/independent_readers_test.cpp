@@ -2,38 +2,15 @@
 #include "engine/disclaimer.h"
 #include "tests/calendar_export/export_cases.h"
 #include "tests/engine/qt_printers.h"
+#include "tests/support/tool_run.h"
 
 #include <map>
 #include <optional>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <set>
 
 namespace {
-
-struct ProcessRun {
-    int exitCode = -1;
-    QStringList lines;
-    QString errors;
-};
-
-ProcessRun run(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.closeWriteChannel();
-    ProcessRun result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
-    result.lines.removeAll(QString());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
 
 // Debian installs python3-icalendar for the system's interpreter, which a PATH with
 // another Python in front hides.
@@ -41,7 +18,7 @@ std::optional<QString> pythonWithIcalendar() {
     for (const QString& python :
          {u"/usr/bin/python3"_qs, QStandardPaths::findExecutable(u"python3"_qs)}) {
         if (!python.isEmpty() && QFile::exists(python) &&
-            run(python, {u"-c"_qs, u"import icalendar"_qs}).exitCode == 0)
+            runTool(python, {u"-c"_qs, u"import icalendar"_qs}).exitCode == 0)
             return python;
     }
     return std::nullopt;
@@ -64,7 +41,7 @@ TEST_P(IndependentReaderTest, PythonIcalendarReadsTheSameEvents) {
         GTEST_SKIP() << "python3 with the icalendar module (Debian: python3-icalendar) is missing";
     const ExportCase& c = GetParam();
     const QTemporaryDir dir;
-    const ProcessRun read = run(
+    const ToolRun read = runTool(
         *python, {QStringLiteral(ZINDARA_READ_EVENTS_SCRIPT), exportToFile(dir, u"p.ics"_qs, c)});
     ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
 
@@ -87,7 +64,7 @@ TEST_P(IndependentReaderTest, PythonIcalendarReadsTheSameEvents) {
             fields << u"-"_qs;
         expected << fields.join(u'|');
     }
-    EXPECT_EQ(read.lines, expected);
+    EXPECT_EQ(read.lines(), expected);
 }
 
 // A khal configuration of its own, in a scratch folder, with one calendar.
@@ -109,18 +86,19 @@ public:
         m_environment.insert(u"TZ"_qs, u"UTC"_qs);
     }
 
-    ProcessRun import(const QString& file) const {
-        return run(u"khal"_qs, {u"-c"_qs, configPath(), u"import"_qs, u"--batch"_qs, file},
-                   m_environment);
+    ToolRun import(const QString& file) const {
+        return runTool(u"khal"_qs, {u"-c"_qs, configPath(), u"import"_qs, u"--batch"_qs, file},
+                       m_environment);
     }
 
     // One line per event: first day, last day, title, alarm sign.
-    ProcessRun list(QDate from, QDate to) const {
-        return run(u"khal"_qs,
-                   {u"-c"_qs, configPath(), u"list"_qs, u"--once"_qs, u"--day-format"_qs, QString(),
-                    u"--format"_qs, u"{start-date}|{end-date}|{title}|{alarm-symbol}"_qs,
-                    from.toString(Qt::ISODate), to.toString(Qt::ISODate)},
-                   m_environment);
+    ToolRun list(QDate from, QDate to) const {
+        return runTool(u"khal"_qs,
+                       {u"-c"_qs, configPath(), u"list"_qs, u"--once"_qs, u"--day-format"_qs,
+                        QString(), u"--format"_qs,
+                        u"{start-date}|{end-date}|{title}|{alarm-symbol}"_qs,
+                        from.toString(Qt::ISODate), to.toString(Qt::ISODate)},
+                       m_environment);
     }
 
     const QTemporaryDir& dir() const { return m_dir; }
@@ -139,9 +117,9 @@ struct Listed {
     bool alarm;
 };
 
-std::vector<Listed> listed(const ProcessRun& run) {
+std::vector<Listed> listed(const ToolRun& run) {
     std::vector<Listed> events;
-    for (const QString& line : run.lines) {
+    for (const QString& line : run.lines()) {
         const QStringList fields = line.split(u'|');
         EXPECT_EQ(fields.size(), 4) << line.toStdString();
         if (fields.size() == 4)
@@ -198,20 +176,16 @@ DayKinds daysListed(const std::vector<Listed>& events, const CycleTimeline& time
     return days;
 }
 
-bool hasKhal() {
-    return !QStandardPaths::findExecutable(u"khal"_qs).isEmpty();
-}
-
 TEST_P(IndependentReaderTest, KhalListsEachEventOnItsDays) {
-    if (!hasKhal())
+    if (!hasTool(u"khal"_qs))
         GTEST_SKIP() << "khal (Debian: khal) is missing";
     const ExportCase& c = GetParam();
     const CycleTimeline timeline = c.timeline();
     const KhalCalendar khal;
-    const ProcessRun imported = khal.import(exportToFile(khal.dir(), u"k.ics"_qs, c));
+    const ToolRun imported = khal.import(exportToFile(khal.dir(), u"k.ics"_qs, c));
     ASSERT_EQ(imported.exitCode, 0) << imported.errors.toStdString();
 
-    const ProcessRun list = khal.list(c.mdate.addDays(-7), timeline.DayDates.back().addDays(7));
+    const ToolRun list = khal.list(c.mdate.addDays(-7), timeline.DayDates.back().addDays(7));
     ASSERT_EQ(list.exitCode, 0) << list.errors.toStdString();
     const std::vector<Listed> events = listed(list);
     EXPECT_EQ(daysListed(events, timeline), daysByCode(timeline));
@@ -229,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IndependentReaderTest, ::testing::ValuesIn(expor
                          caseName);
 
 TEST(KhalReimportTest, ALaterExportUpdatesTheEventsInsteadOfAddingTo) {
-    if (!hasKhal())
+    if (!hasTool(u"khal"_qs))
         GTEST_SKIP() << "khal (Debian: khal) is missing";
     const KhalCalendar khal;
     const ExportCase first = cycleOf30Days();
@@ -238,7 +212,7 @@ TEST(KhalReimportTest, ALaterExportUpdatesTheEventsInsteadOfAddingTo) {
     ASSERT_EQ(khal.import(exportToFile(khal.dir(), u"changed.ics"_qs, changed)).exitCode, 0);
 
     const CycleTimeline timeline = changed.timeline();
-    const ProcessRun list = khal.list(first.mdate, timeline.DayDates.back());
+    const ToolRun list = khal.list(first.mdate, timeline.DayDates.back());
     ASSERT_EQ(list.exitCode, 0) << list.errors.toStdString();
     EXPECT_EQ(daysListed(listed(list), timeline), daysByCode(timeline));
 }

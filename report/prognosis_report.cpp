@@ -1,0 +1,164 @@
+#include "report/prognosis_report.h"
+
+#include "engine/cycle_settings.h"
+#include "engine/cycle_timeline.h"
+#include "engine/date_text.h"
+#include "engine/disclaimer.h"
+#include "engine/prognosis_list.h"
+#include "report/month_grids.h"
+#include "report/page_size.h"
+#include "report/report_canvas.h"
+#include "report/report_layout.h"
+#include "report/report_style.h"
+
+#include <optional>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <stdexcept>
+
+using namespace report_style;
+
+namespace {
+
+constexpr int Resolution = 1200;
+constexpr qreal PointsPerInch = 72;
+constexpr qreal SwatchSize = 6.5;
+constexpr qreal SwatchGap = 6;
+constexpr qreal FooterTextGap = 5;
+
+QString days(int count) {
+    return QString::number(count) + (count == 1 ? u" day"_qs : u" days"_qs);
+}
+
+QString factsText(const CycleSettings& settings) {
+    return u"Menstruation %1  \u00b7  Cycle %2  \u00b7  Luteal phase %3  \u00b7  Goal: %4"_qs.arg(
+        days(settings.MensesLength), days(settings.CycleLength), days(settings.LutealLength),
+        settings.GoalConceive ? u"conceive"_qs : u"avoid pregnancy"_qs);
+}
+
+std::optional<MarkGroup> groupOf(DayCode code) {
+    for (const MarkGroup group : {MarkGroup::Menstruation, MarkGroup::FertileDays}) {
+        if (isInGroup(code, group))
+            return group;
+    }
+    return std::nullopt;
+}
+
+// Puts the parts on the pages in their order; each page is closed by its footer.
+class ReportPages {
+public:
+    ReportPages(ReportCanvas& canvas, QPdfWriter& writer, const ReportLayout& layout, QString title,
+                int pageCount)
+        : m_canvas(canvas)
+        , m_writer(writer)
+        , m_layout(layout)
+        , m_title(std::move(title))
+        , m_pageCount(pageCount) {}
+
+    void header(const CycleSettings& settings) {
+        m_canvas.text(m_layout.titleRect(), Qt::AlignLeft | Qt::AlignTop, m_title, font(17, true),
+                      Text);
+        m_canvas.text(m_layout.titleRect(), Qt::AlignRight | Qt::AlignTop, u"Zindara"_qs, font(9),
+                      QuietText);
+        m_canvas.text(m_layout.factsRect(), Qt::AlignLeft | Qt::AlignVCenter, factsText(settings),
+                      font(10), Text);
+    }
+
+    void list(const CycleTimeline& timeline) {
+        const QStringList lines = BuildPrognosisList(timeline);
+        listHeading();
+        for (int line = 0; line < lines.size(); ++line) {
+            const ReportLayout::LinePlace place = m_layout.listLine(line);
+            if (place.page != m_page) {
+                nextPage();
+                listHeading();
+            }
+            const int index = timeline.MDateIndex() + line;
+            listLine(place.rect, lines[line], timeline.DayCodes[index],
+                     weekdayNumber(timeline.DayDates[index]) == 1 && line > 0);
+        }
+    }
+
+    void finish() { footer(); }
+
+private:
+    void nextPage() {
+        footer();
+        m_writer.newPage();
+        ++m_page;
+    }
+
+    void listHeading() {
+        m_canvas.text(m_layout.listHeading(m_page), Qt::AlignLeft | Qt::AlignBottom,
+                      m_page == 0 ? u"Prognosis by day"_qs : u"Prognosis by day, continued"_qs,
+                      font(11, true), Text);
+    }
+
+    // A rule above each Sunday groups the lines by week, as the grids do.
+    void listLine(const QRectF& rect, const QString& text, DayCode code, bool weekStarts) {
+        if (weekStarts)
+            m_canvas.line(rect.topLeft(), rect.topRight(), GridLine, 0.5);
+        if (const std::optional<MarkGroup> group = groupOf(code)) {
+            m_canvas.fill(
+                QRectF(rect.left(), rect.center().y() - SwatchSize / 2, SwatchSize, SwatchSize),
+                mark(*group));
+        }
+        m_canvas.text(rect.adjusted(SwatchSize + SwatchGap, 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter, text, font(9.5), Text);
+    }
+
+    // The disclaimer over the page's full width; below it the title and the page number,
+    // for pages that come apart.
+    void footer() {
+        const QRectF area = m_layout.footerRect();
+        m_canvas.line(area.topLeft(), area.topRight(), GridLine, 0.75);
+        m_canvas.text(area.adjusted(0, FooterTextGap, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      calendarMethodWarning() + u'\n' + folkBeliefNote(), font(8), Text);
+        m_canvas.text(area, Qt::AlignLeft | Qt::AlignBottom, m_title, font(7.5), QuietText);
+        m_canvas.text(area, Qt::AlignRight | Qt::AlignBottom,
+                      u"Page %1 of %2"_qs.arg(m_page + 1).arg(m_pageCount), font(7.5), QuietText);
+    }
+
+    ReportCanvas& m_canvas;
+    QPdfWriter& m_writer;
+    const ReportLayout& m_layout;
+    QString m_title;
+    int m_pageCount;
+    int m_page = 0;
+};
+
+} // namespace
+
+QString prognosisReportTitle(const CycleSettings& settings) {
+    return u"Cycle prognosis from "_qs + shortDateText(settings.MDate.date());
+}
+
+QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    const QPageSize pageSize = reportPageSize(QLocale());
+    const ReportLayout layout(pageSize.size(QPageSize::Point));
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(Resolution);
+        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+        writer.setTitle(prognosisReportTitle(settings));
+        writer.setCreator(u"Zindara"_qs);
+
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw std::runtime_error("the PDF writer did not start");
+        ReportCanvas canvas(painter, Resolution / PointsPerInch);
+        ReportPages pages(canvas, writer, layout, prognosisReportTitle(settings),
+                          layout.pageCount(timeline.rowCount()));
+        pages.header(settings);
+        drawMonthGrids(canvas, layout, timeline);
+        drawLegend(canvas, layout);
+        pages.list(timeline);
+        pages.finish();
+        painter.end();
+    }
+    return pdf;
+}
