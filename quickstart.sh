@@ -15,6 +15,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
     poppler-utils xvfb xauth desktop-file-utils appstream
+    # libical builds the calendar export; the tests read its files back with two others.
     libical-dev python3-icalendar khal
 )
 
