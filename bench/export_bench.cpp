@@ -1,5 +1,6 @@
 // The two exports of the longest timeline (97 days, goal "avoid pregnancy", reminders on):
 // the iCalendar file and the PDF report, each built in memory as the export hands it on.
+#include "bench/run_benchmarks.h"
 #include "calendar_export/calendar_file.h"
 #include "engine/clock.h"
 #include "engine/cycle_settings.h"
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
-#include <QLocale>
 
 namespace {
 
@@ -39,11 +39,5 @@ BENCHMARK(exportPrognosisReport)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

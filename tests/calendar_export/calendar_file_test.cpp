@@ -125,7 +125,7 @@ TEST_P(CalendarFileTest, LibicalReadsBackEveryEventWithItsReminder) {
         const PrognosisEvent& expected = events[i];
         const ReadEvent& event = read.events[i];
         SCOPED_TRACE(event.uid.toStdString());
-        EXPECT_EQ(event.uid, expectedUid(c.mdate, expected));
+        EXPECT_EQ(event.uid, expectedUid(c.values.MDate, expected));
         EXPECT_EQ(event.summary, prognosisEventSummary(expected.kind));
         EXPECT_TRUE(event.allDay);
         EXPECT_EQ(event.first, expected.first);
@@ -166,7 +166,7 @@ TEST(CalendarFileUidTest, SameDateKeepsEveryUidAndANewDateReplacesThem) {
               readWithLibical(exported).events.front().first);
 
     ExportCase moved = first;
-    moved.mdate = first.mdate.addDays(1);
+    moved.values.MDate = first.values.MDate.addDays(1);
     const std::vector<QByteArray> before = uids(exported);
     for (const QByteArray& uid : uids(calendarFile(moved.timeline(), clock)))
         EXPECT_EQ(std::count(before.begin(), before.end(), uid), 0) << uid.constData();

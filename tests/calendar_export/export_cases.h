@@ -3,6 +3,7 @@
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
 #include "engine/prognosis_events.h"
+#include "tests/engine/loaded_settings.h"
 #include "tests/support/fixed_clock.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,13 @@
 // Settings and a reminder choice, exported and read back by each reader.
 struct ExportCase {
     const char* name;
-    QDate mdate;
-    int cycle;
-    int luteal;
-    int menses;
-    bool goalConceive;
+    Loaded values;
     std::optional<int> reminderDays;
     std::optional<int> daysBeforeInFile; // what the file's alarm says
 
-    CycleSettings settings() const {
-        return {DateValue::fromDate(mdate), static_cast<quint16>(cycle),
-                static_cast<quint16>(luteal), static_cast<quint16>(menses), goalConceive};
-    }
     CycleTimeline timeline() const {
         CycleTimeline timeline;
-        timeline.rebuild(settings());
+        timeline.rebuild(toSettings(values));
         return timeline;
     }
 
@@ -39,13 +32,15 @@ struct ExportCase {
 // Monday, every kind of reminder choice.
 inline std::vector<ExportCase> exportCases() {
     return {
-        {"ConceiveDefaultReminder", QDate(2010, 3, 1), 28, 14, 5, true, 2, 2},
-        {"AvoidSundayMonthNoReminder", QDate(2010, 8, 10), 28, 14, 4, false, std::nullopt,
+        {"ConceiveDefaultReminder", {QDate(2010, 3, 1), 28, 14, 5, true}, 2, 2},
+        {"AvoidSundayMonthNoReminder",
+         {QDate(2010, 8, 10), 28, 14, 4, false},
+         std::nullopt,
          std::nullopt},
-        {"ShortestCycleReminderOnTheDay", QDate(2010, 3, 10), 10, 5, 2, true, 0, 0},
-        {"LongestCycleSundayMonthReminderAWeek", QDate(2011, 5, 31), 56, 14, 10, false, 7, 7},
-        {"ReminderBeyondTheRange", QDate(2010, 12, 20), 30, 12, 3, true, 9, 7},
-        {"ReminderBeforeTheRange", QDate(2010, 12, 20), 30, 12, 3, false, -1, 0},
+        {"ShortestCycleReminderOnTheDay", {QDate(2010, 3, 10), 10, 5, 2, true}, 0, 0},
+        {"LongestCycleSundayMonthReminderAWeek", {QDate(2011, 5, 31), 56, 14, 10, false}, 7, 7},
+        {"ReminderBeyondTheRange", {QDate(2010, 12, 20), 30, 12, 3, true}, 9, 7},
+        {"ReminderBeforeTheRange", {QDate(2010, 12, 20), 30, 12, 3, false}, -1, 0},
     };
 }
 
@@ -56,12 +51,12 @@ inline std::string caseName(const ::testing::TestParamInfo<ExportCase>& info) {
 // Two settings of one date whose windows hold the same three cycles: every event of
 // the first has a counterpart, on other days, in the second.
 inline ExportCase cycleOf30Days() {
-    return {"CycleOf30Days", QDate(2010, 3, 1), 30, 14, 5, true, 2, 2};
+    return {"CycleOf30Days", {QDate(2010, 3, 1), 30, 14, 5, true}, 2, 2};
 }
 inline ExportCase otherLengthsAndGoal(ExportCase c) {
-    c.cycle = 29;
-    c.menses = 3;
-    c.goalConceive = !c.goalConceive;
+    c.values.CycleLength = 29;
+    c.values.MensesLength = 3;
+    c.values.GoalConceive = !c.values.GoalConceive;
     return c;
 }
 

@@ -49,7 +49,7 @@ TEST_P(IndependentReaderTest, PythonIcalendarReadsTheSameEvents) {
     for (const PrognosisEvent& event : prognosisEvents(c.timeline())) {
         const bool menstruation = event.kind == PrognosisEventKind::Menstruation;
         const QString summary = prognosisEventSummary(event.kind);
-        QStringList fields{QString::fromLatin1(expectedUid(c.mdate, event)),
+        QStringList fields{QString::fromLatin1(expectedUid(c.values.MDate, event)),
                            summary,
                            event.first.toString(Qt::ISODate),
                            event.last.addDays(1).toString(Qt::ISODate),
@@ -185,7 +185,7 @@ TEST_P(IndependentReaderTest, KhalListsEachEventOnItsDays) {
     const ToolRun imported = khal.import(exportToFile(khal.dir(), u"k.ics"_qs, c));
     ASSERT_EQ(imported.exitCode, 0) << imported.errors.toStdString();
 
-    const ToolRun list = khal.list(c.mdate.addDays(-7), timeline.DayDates.back().addDays(7));
+    const ToolRun list = khal.list(c.values.MDate.addDays(-7), timeline.DayDates.back().addDays(7));
     ASSERT_EQ(list.exitCode, 0) << list.errors.toStdString();
     const std::vector<Listed> events = listed(list);
     EXPECT_EQ(daysListed(events, timeline), daysByCode(timeline));
@@ -212,7 +212,7 @@ TEST(KhalReimportTest, ALaterExportUpdatesTheEventsInsteadOfAddingTo) {
     ASSERT_EQ(khal.import(exportToFile(khal.dir(), u"changed.ics"_qs, changed)).exitCode, 0);
 
     const CycleTimeline timeline = changed.timeline();
-    const ToolRun list = khal.list(first.mdate, timeline.DayDates.back());
+    const ToolRun list = khal.list(first.values.MDate, timeline.DayDates.back());
     ASSERT_EQ(list.exitCode, 0) << list.errors.toStdString();
     EXPECT_EQ(daysListed(listed(list), timeline), daysByCode(timeline));
 }

@@ -1,5 +1,6 @@
 #include "engine/cycle_settings.h"
 #include "engine/prognosis_events.h"
+#include "tests/engine/loaded_settings.h"
 #include "tests/engine/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,7 @@ struct Expected {
 
 struct EventsCase {
     const char* name;
-    QDate mdate;
-    int cycle;
-    int luteal;
-    int menses;
-    bool goalConceive;
+    Loaded values;
     std::vector<Expected> events;
 
     friend void PrintTo(const EventsCase& c, std::ostream* os) { *os << c.name; }
@@ -37,13 +34,12 @@ class PrognosisEventsTest : public ::testing::TestWithParam<EventsCase> {};
 TEST_P(PrognosisEventsTest, RunsOfTheTimelineBecomeNumberedEvents) {
     const EventsCase& c = GetParam();
     CycleTimeline timeline;
-    timeline.rebuild({DateValue::fromDate(c.mdate), static_cast<quint16>(c.cycle),
-                      static_cast<quint16>(c.luteal), static_cast<quint16>(c.menses),
-                      c.goalConceive});
+    timeline.rebuild(toSettings(c.values));
 
     std::vector<PrognosisEvent> expected;
     for (const Expected& e : c.events)
-        expected.push_back({e.kind, e.cycle, c.mdate.addDays(e.first), c.mdate.addDays(e.last)});
+        expected.push_back(
+            {e.kind, e.cycle, c.values.MDate.addDays(e.first), c.values.MDate.addDays(e.last)});
     EXPECT_EQ(prognosisEvents(timeline), expected);
 }
 
@@ -59,11 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A 97-day window: the fourth fertile window is cut at its end, its ovulation
         // falls beyond it.
         EventsCase{"FiveDayMenstruationConceive",
-                   QDate(2010, 3, 1),
-                   28,
-                   14,
-                   5,
-                   Conceive,
+                   {QDate(2010, 3, 1), 28, 14, 5, Conceive},
                    {{F, 1, 10, 15},
                     {O, 1, 14, 14},
                     {M, 1, 28, 32},
@@ -75,11 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {M, 3, 84, 88},
                     {F, 4, 94, 96}}},
         EventsCase{"AvoidWidensTheWindows",
-                   QDate(2010, 3, 10),
-                   28,
-                   14,
-                   1,
-                   Avoid,
+                   {QDate(2010, 3, 10), 28, 14, 1, Avoid},
                    {{F, 1, 9, 17},
                     {O, 1, 14, 14},
                     {M, 1, 28, 28},
@@ -92,11 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first cycle's fertile days fall before the date: numbers follow the
         // timeline, not the computation's cycles.
         EventsCase{"LutealLongerThanCycle",
-                   QDate(2010, 3, 1),
-                   10,
-                   14,
-                   1,
-                   Conceive,
+                   {QDate(2010, 3, 1), 10, 14, 1, Conceive},
                    {{F, 1, 2, 7},
                     {O, 1, 6, 6},
                     {M, 1, 10, 10},
@@ -107,24 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {O, 3, 26, 26},
                     {M, 3, 30, 30}}},
         // Every due day lands on the date itself.
-        EventsCase{"CycleLengthZero", QDate(2010, 3, 1), 0, 14, 1, Conceive, {{M, 1, 0, 0}}},
+        EventsCase{"CycleLengthZero", {QDate(2010, 3, 1), 0, 14, 1, Conceive}, {{M, 1, 0, 0}}},
         // Overlapping cycles give one window with two ovulations and overwrite a due
         // day; the numbers stay distinct.
         EventsCase{"CycleShorterThanAnyWindow",
-                   QDate(2010, 3, 1),
-                   5,
-                   14,
-                   1,
-                   Conceive,
+                   {QDate(2010, 3, 1), 5, 14, 1, Conceive},
                    {{F, 1, 0, 7}, {O, 1, 1, 1}, {O, 2, 6, 6}, {M, 1, 10, 10}, {M, 2, 15, 15}}},
         // A month that begins on a Sunday, and the longest cycle of the dialog: only the
         // first cycle reaches the shortest window, cutting the menstruation short.
         EventsCase{"LongestCycleFromASundayMonth",
-                   QDate(2010, 8, 31),
-                   56,
-                   14,
-                   10,
-                   Avoid,
+                   {QDate(2010, 8, 31), 56, 14, 10, Avoid},
                    {{F, 1, 37, 45}, {O, 1, 42, 42}, {M, 1, 56, 60}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

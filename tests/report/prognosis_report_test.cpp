@@ -6,6 +6,7 @@
 #include "report/page_size.h"
 #include "report/prognosis_report.h"
 #include "report/report_layout.h"
+#include "tests/engine/loaded_settings.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/engine/scoped_locale.h"
 #include "tests/support/tool_run.h"
@@ -21,17 +22,10 @@ namespace {
 
 struct ReportCase {
     const char* name;
-    QDate mdate;
-    int cycle;
-    int luteal;
-    int menses;
-    bool goalConceive;
+    Loaded values;
     const char* locale;
 
-    CycleSettings settings() const {
-        return {DateValue::fromDate(mdate), static_cast<quint16>(cycle),
-                static_cast<quint16>(luteal), static_cast<quint16>(menses), goalConceive};
-    }
+    CycleSettings settings() const { return toSettings(values); }
     friend void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -113,12 +107,13 @@ TEST_P(PrognosisReportTest, TextHoldsTheTitleEveryListLineAndTheDisclaimerOnEver
     ASSERT_FALSE(pages.empty());
 
     const QString firstPage = pages.front().join(u' ');
-    EXPECT_TRUE(firstPage.contains(u"Cycle prognosis from "_qs + shortDateText(c.mdate)))
+    EXPECT_TRUE(firstPage.contains(u"Cycle prognosis from "_qs + shortDateText(c.values.MDate)))
         << firstPage.toStdString();
-    for (const QString& fact : {u"Menstruation "_qs + days(c.menses), u"Cycle "_qs + days(c.cycle),
-                                u"Luteal phase "_qs + days(c.luteal)})
+    for (const QString& fact : {u"Menstruation "_qs + days(c.values.MensesLength),
+                                u"Cycle "_qs + days(c.values.CycleLength),
+                                u"Luteal phase "_qs + days(c.values.LutealLength)})
         EXPECT_TRUE(firstPage.contains(fact)) << fact.toStdString();
-    const QDate first = firstDayOfMonth(c.mdate);
+    const QDate first = firstDayOfMonth(c.values.MDate);
     for (int month = 0; month < ReportLayout::MonthCount; ++month)
         EXPECT_TRUE(pages.front().contains(MonthYearText(first.addMonths(month)))) << month;
 
@@ -153,7 +148,7 @@ TEST_P(PrognosisReportTest, GridsShowTheLocalesDayNamesSundayFirstAndEachDayInIt
         return found.join(u' ');
     };
     const QLocale locale;
-    const QDate first = firstDayOfMonth(GetParam().mdate);
+    const QDate first = firstDayOfMonth(GetParam().values.MDate);
     for (int month = 0; month < ReportLayout::MonthCount; ++month) {
         for (int column = 0; column < 7; ++column) {
             EXPECT_EQ(textIn(layout().weekdayHeader(month, column)),
@@ -240,11 +235,11 @@ TEST_P(PrognosisReportTest, MarkedCellsShowTheCalendarsColoursWhereTheLayoutPuts
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrognosisReportTest,
     ::testing::Values(
-        ReportCase{"ConceiveSundayMonthLetter", QDate(2010, 8, 10), 28, 14, 5, true, "en_US"},
-        ReportCase{"AvoidMondayMonthA4", QDate(2010, 3, 1), 28, 14, 1, false, "de_DE"},
-        ReportCase{"ShortestCycleA4", QDate(2010, 11, 30), 10, 5, 2, true, "en_GB"},
-        ReportCase{"LongestCycleLetterAcrossTheYear", QDate(2010, 12, 31), 56, 28, 10, false,
-                   "es_MX"}),
+        ReportCase{"ConceiveSundayMonthLetter", {QDate(2010, 8, 10), 28, 14, 5, true}, "en_US"},
+        ReportCase{"AvoidMondayMonthA4", {QDate(2010, 3, 1), 28, 14, 1, false}, "de_DE"},
+        ReportCase{"ShortestCycleA4", {QDate(2010, 11, 30), 10, 5, 2, true}, "en_GB"},
+        ReportCase{
+            "LongestCycleLetterAcrossTheYear", {QDate(2010, 12, 31), 56, 28, 10, false}, "es_MX"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
