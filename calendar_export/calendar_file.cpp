@@ -6,6 +6,7 @@
 #include "engine/prognosis_events.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <libical/ical.h>
 #include <memory>
 #include <new>

@@ -32,11 +32,7 @@ QRectF ringIn(const QRectF& cell) {
 void drawDay(ReportCanvas& canvas, const QRectF& cell, QDate day, const CycleTimeline& timeline) {
     const std::optional<int> index = timeline.indexOf(day);
     const DayCode code = index ? timeline.DayCodes[*index] : DayCode::NoCode;
-    std::optional<MarkGroup> group;
-    for (const MarkGroup candidate : {MarkGroup::Menstruation, MarkGroup::FertileDays}) {
-        if (isInGroup(code, candidate))
-            group = candidate;
-    }
+    const std::optional<MarkGroup> group = markGroupOf(code);
 
     QColor text = index ? Text : OutsideText;
     if (index && weekdayNumber(day) == 1)

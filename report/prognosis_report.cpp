@@ -4,6 +4,9 @@
 #include "engine/cycle_timeline.h"
 #include "engine/date_text.h"
 #include "engine/disclaimer.h"
+#include "engine/error.h"
+#include "engine/mark_group.h"
+#include "engine/prognosis_events.h"
 #include "engine/prognosis_list.h"
 #include "report/month_grids.h"
 #include "report/page_size.h"
@@ -11,10 +14,10 @@
 #include "report/report_layout.h"
 #include "report/report_style.h"
 
+#include <algorithm>
 #include <optional>
 #include <QBuffer>
 #include <QPdfWriter>
-#include <stdexcept>
 
 using namespace report_style;
 
@@ -25,23 +28,38 @@ constexpr qreal PointsPerInch = 72;
 constexpr qreal SwatchSize = 6.5;
 constexpr qreal SwatchGap = 6;
 constexpr qreal FooterTextGap = 5;
+const QString Separator = u"  \u00b7  "_qs;
+
+// Also the document's name.
+QString titleOf(const CycleSettings& settings) {
+    return u"Cycle prognosis from "_qs + shortDateText(settings.MDate.date());
+}
 
 QString days(int count) {
     return QString::number(count) + (count == 1 ? u" day"_qs : u" days"_qs);
 }
 
 QString factsText(const CycleSettings& settings) {
-    return u"Menstruation %1  \u00b7  Cycle %2  \u00b7  Luteal phase %3  \u00b7  Goal: %4"_qs.arg(
-        days(settings.MensesLength), days(settings.CycleLength), days(settings.LutealLength),
-        settings.GoalConceive ? u"conceive"_qs : u"avoid pregnancy"_qs);
+    return QStringList{u"Menstruation "_qs + days(settings.MensesLength),
+                       u"Cycle "_qs + days(settings.CycleLength),
+                       u"Luteal phase "_qs + days(settings.LutealLength),
+                       settings.GoalConceive ? u"Goal: conceive"_qs : u"Goal: avoid pregnancy"_qs}
+        .join(Separator);
 }
 
-std::optional<MarkGroup> groupOf(DayCode code) {
-    for (const MarkGroup group : {MarkGroup::Menstruation, MarkGroup::FertileDays}) {
-        if (isInGroup(code, group))
-            return group;
+// The next ovulation and menstruation, the dates a reader looks for first.
+QString expectedText(const CycleTimeline& timeline) {
+    QStringList parts;
+    const std::vector<PrognosisEvent> events = prognosisEvents(timeline);
+    for (const auto& [kind, name] :
+         {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
+          std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
+        const auto next = std::find_if(events.begin(), events.end(),
+                                       [kind](const PrognosisEvent& e) { return e.kind == kind; });
+        if (next != events.end())
+            parts << name + shortDateText(next->first);
     }
-    return std::nullopt;
+    return parts.join(Separator);
 }
 
 // Puts the parts on the pages in their order; each page is closed by its footer.
@@ -55,13 +73,15 @@ public:
         , m_title(std::move(title))
         , m_pageCount(pageCount) {}
 
-    void header(const CycleSettings& settings) {
+    void header(const CycleSettings& settings, const CycleTimeline& timeline) {
         m_canvas.text(m_layout.titleRect(), Qt::AlignLeft | Qt::AlignTop, m_title, font(17, true),
                       Text);
         m_canvas.text(m_layout.titleRect(), Qt::AlignRight | Qt::AlignTop, u"Zindara"_qs, font(9),
                       QuietText);
         m_canvas.text(m_layout.factsRect(), Qt::AlignLeft | Qt::AlignVCenter, factsText(settings),
                       font(10), Text);
+        m_canvas.text(m_layout.expectedRect(), Qt::AlignLeft | Qt::AlignVCenter,
+                      expectedText(timeline), font(10, true), Text);
     }
 
     void list(const CycleTimeline& timeline) {
@@ -98,7 +118,7 @@ private:
     void listLine(const QRectF& rect, const QString& text, DayCode code, bool weekStarts) {
         if (weekStarts)
             m_canvas.line(rect.topLeft(), rect.topRight(), GridLine, 0.5);
-        if (const std::optional<MarkGroup> group = groupOf(code)) {
+        if (const std::optional<MarkGroup> group = markGroupOf(code)) {
             m_canvas.fill(
                 QRectF(rect.left(), rect.center().y() - SwatchSize / 2, SwatchSize, SwatchSize),
                 mark(*group));
@@ -130,10 +150,6 @@ private:
 
 } // namespace
 
-QString prognosisReportTitle(const CycleSettings& settings) {
-    return u"Cycle prognosis from "_qs + shortDateText(settings.MDate.date());
-}
-
 QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -144,16 +160,16 @@ QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& t
         QPdfWriter writer(&buffer);
         writer.setResolution(Resolution);
         writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
-        writer.setTitle(prognosisReportTitle(settings));
+        writer.setTitle(titleOf(settings));
         writer.setCreator(u"Zindara"_qs);
 
         QPainter painter;
         if (!painter.begin(&writer))
-            throw std::runtime_error("the PDF writer did not start");
+            throw Error(u"Unable to create the PDF report"_qs);
         ReportCanvas canvas(painter, Resolution / PointsPerInch);
-        ReportPages pages(canvas, writer, layout, prognosisReportTitle(settings),
+        ReportPages pages(canvas, writer, layout, titleOf(settings),
                           layout.pageCount(timeline.rowCount()));
-        pages.header(settings);
+        pages.header(settings, timeline);
         drawMonthGrids(canvas, layout, timeline);
         drawLegend(canvas, layout);
         pages.list(timeline);

@@ -10,6 +10,3 @@ class CycleTimeline;
 // the disclaimer at the foot of every page. The paper is the default locale's; the text
 // stays text. `timeline` is the one rebuilt from `settings`.
 QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline);
-
-// The title, which also names the document.
-QString prognosisReportTitle(const CycleSettings& settings);

@@ -50,8 +50,12 @@ QRectF ReportLayout::factsRect() const {
     return {contentLeft(), titleRect().bottom(), contentWidth(), FactsHeight};
 }
 
+QRectF ReportLayout::expectedRect() const {
+    return factsRect().translated(0, FactsHeight);
+}
+
 qreal ReportLayout::gridTop() const {
-    return factsRect().bottom() + GapBelowFacts;
+    return expectedRect().bottom() + GapBelowFacts;
 }
 
 QRectF ReportLayout::monthCaption(int month) const {

@@ -22,6 +22,7 @@ public:
 
     QRectF titleRect() const;
     QRectF factsRect() const;
+    QRectF expectedRect() const;
 
     // Month 0 is the last menstruation's month; weekday columns run Sunday (0) to Saturday.
     QRectF monthCaption(int month) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/cycle_timeline.h"
-#include "engine/mark_colour.h"
+#include "engine/mark_group.h"
 
 #include <QColor>
 #include <QFont>

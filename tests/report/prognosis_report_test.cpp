@@ -2,6 +2,7 @@
 #include "engine/cycle_timeline.h"
 #include "engine/date_text.h"
 #include "engine/disclaimer.h"
+#include "engine/prognosis_events.h"
 #include "engine/prognosis_list.h"
 #include "report/page_size.h"
 #include "report/prognosis_report.h"
@@ -113,6 +114,18 @@ TEST_P(PrognosisReportTest, TextHoldsTheTitleEveryListLineAndTheDisclaimerOnEver
                                 u"Cycle "_qs + days(c.values.CycleLength),
                                 u"Luteal phase "_qs + days(c.values.LutealLength)})
         EXPECT_TRUE(firstPage.contains(fact)) << fact.toStdString();
+    // The first expected ovulation and menstruation stand out beside the settings.
+    for (const auto& [kind, name] :
+         {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
+          std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
+        for (const PrognosisEvent& event : prognosisEvents(timeline())) {
+            if (event.kind == kind) {
+                EXPECT_TRUE(firstPage.contains(name + shortDateText(event.first)))
+                    << name.toStdString();
+                break;
+            }
+        }
+    }
     const QDate first = firstDayOfMonth(c.values.MDate);
     for (int month = 0; month < ReportLayout::MonthCount; ++month)
         EXPECT_TRUE(pages.front().contains(MonthYearText(first.addMonths(month)))) << month;
