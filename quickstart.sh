@@ -16,6 +16,8 @@ packages=(
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
     poppler-utils xvfb xauth desktop-file-utils appstream
     dpkg-dev file lintian xdotool
+    # libical builds the calendar export; the tests read its files back with two others.
+    libical-dev python3-icalendar khal
 )
 
 install_missing() {
