@@ -14,7 +14,7 @@ packages=(
     qt6-svg-dev libqt6sql6-sqlite libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
-    poppler-utils xvfb xauth desktop-file-utils appstream
+    poppler-utils xvfb xauth openbox x11-utils desktop-file-utils appstream
 )
 
 install_missing() {

@@ -1,5 +1,36 @@
 #include "controls/message_boxes.h"
 
+#include "controls/frame_watch.h"
+
+#include <QScreen>
+
+namespace {
+
+// A box centred on its screen, by its frame once that is known.
+class CentredMessageBox final : public QMessageBox {
+public:
+    CentredMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
+        : QMessageBox(icon, title, text, buttons) {
+        new FrameWatch(this, [this] { centre(); });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box takes its final size here.
+        QMessageBox::showEvent(event);
+        centre();
+    }
+
+private:
+    void centre() {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+} // namespace
+
 void MessageBoxes::showMessage(const QString& title, const QString& text) {
     ask(title, text, QMessageBox::NoIcon, QMessageBox::Ok);
 }
@@ -17,6 +48,8 @@ QString errorBoxText(const QString& text) {
 QMessageBox::StandardButton QtMessageBoxes::ask(const QString& title, const QString& text,
                                                 QMessageBox::Icon icon,
                                                 QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, text, buttons);
+    CentredMessageBox box(icon, title, text, buttons);
+    // The texts carry dates and paths from the settings file: never markup.
+    box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -3,6 +3,7 @@
 #include "controls/animated_picture.h"
 #include "controls/application.h"
 #include "controls/button_picture.h"
+#include "controls/frame_watch.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
 #include "controls/mascot_frames.h"
@@ -56,6 +57,8 @@ TForm1::TForm1(Application& app, QWidget* parent)
     createControls();
     connectHandlers();
     connectHoverTexts();
+    // Under a window manager the frame is known only after the window is shown.
+    new FrameWatch(this, [this] { setOuterWidth(m_outerWidth); });
     // An error while the window is created is shown, and the creation goes on.
     m_app.guard().run([this] { FormCreate(); });
 }
