@@ -25,7 +25,11 @@ bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Expose:
     case QEvent::Move:
     case QEvent::Resize:
-        if (const QMargins margins = currentMargins(); margins != m_margins) {
+        // While the window manager takes the window in, the platform may report a frame
+        // that is none.
+        if (const QMargins margins = currentMargins();
+            margins != m_margins && margins.left() >= 0 && margins.top() >= 0 &&
+            margins.right() >= 0 && margins.bottom() >= 0) {
             m_margins = margins;
             m_changed();
         }

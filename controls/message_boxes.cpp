@@ -3,6 +3,7 @@
 #include "controls/frame_watch.h"
 
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -16,17 +17,22 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
-        // The box takes its final size here.
+        // The box takes its final size here; while the window manager takes the box in,
+        // the size it reports may be a passing one.
         QMessageBox::showEvent(event);
+        m_size = size();
         centre();
     }
 
 private:
     void centre() {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+        const QMargins frame = windowHandle()->frameMargins();
+        QRect outer = QRect({}, m_size).marginsAdded(frame);
+        outer.moveCenter(screen()->availableGeometry().center());
+        setGeometry(outer.marginsRemoved(frame));
     }
+
+    QSize m_size;
 };
 
 } // namespace

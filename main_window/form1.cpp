@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -259,8 +260,9 @@ void TForm1::connectHandlers() {
 
 void TForm1::setOuterWidth(int width) {
     m_outerWidth = width;
-    const int frame = frameGeometry().width() - geometry().width();
-    setFixedWidth(width - frame);
+    // The platform's frame, not the widget's copy of it, which lags behind.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setFixedWidth(width - frame.left() - frame.right());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
