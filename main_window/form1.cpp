@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QWindow>
 
@@ -279,10 +280,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // The list button is the window's default button: Enter clicks it wherever the
-    // focus is, unless another button takes the key itself.
+    // The list button is the window's default button: Enter clicks it unless the focus
+    // is on another button, which Enter clicks instead. Radio buttons are choices, not
+    // buttons to click.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ListBtn->click();
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        if (!focused || qobject_cast<QRadioButton*>(focused))
+            focused = ListBtn;
+        focused->click();
         return;
     }
     QWidget::keyPressEvent(event);

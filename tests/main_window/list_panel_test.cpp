@@ -82,6 +82,34 @@ TEST_F(MainWindowTest, EnterInTheListTogglesThePanel) {
     EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
 }
 
+TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
+    const struct {
+        const char* focus;
+        const char* month; // shown after Enter; the calendar starts on April
+        bool listToggled;
+    } cases[] = {
+        {"TodayBtn", "March, 2010", false},   {"SpeedButton4", "March, 2010", false},
+        {"SpeedButton5", "May, 2010", false}, {"Kalender", "April, 2010", true},
+        {"ConceiveRB", "April, 2010", true},  {"ListBox1", "April, 2010", true},
+    };
+    for (const auto& c : cases) {
+        TForm1& window = start();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.SpeedButton5Click();
+        ASSERT_EQ(window.TodayBtn->text(), u"April, 2010");
+        auto* focus = window.findChild<QWidget*>(QString::fromLatin1(c.focus));
+        ASSERT_NE(focus, nullptr) << c.focus;
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focus->hasFocus()) << c.focus;
+
+        QTest::keyClick(focus, Qt::Key_Return);
+
+        EXPECT_EQ(window.TodayBtn->text().toStdString(), c.month) << c.focus;
+        EXPECT_EQ(window.ListCollapsed, !c.listToggled) << c.focus;
+    }
+}
+
 TEST_F(MainWindowTest, ClickingALineInAnotherMonthMovesTheCalendar) {
     writeSettings(marchFirst);
     TForm1& window = start();
