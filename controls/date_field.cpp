@@ -33,6 +33,11 @@ void DateField::setDate(QDate date) {
     QDateEdit::setDate(date);
 }
 
+QDate DateField::shownDate() {
+    interpretText();
+    return date();
+}
+
 void DateField::setMinimum(QDate date) {
     const QScopedValueRollback<bool> quiet(m_settingDate, true);
     setMinimumDate(date);

@@ -17,6 +17,10 @@ public:
     // the field keeps its date.
     void setDate(QDate date);
 
+    // The date, shown: a half-typed one gives way to the date the field holds, as when
+    // the focus leaves it.
+    QDate shownDate();
+
     // A shown date outside the new bound moves onto it without a change event.
     void setMinimum(QDate date);
     void setMaximum(QDate date);
