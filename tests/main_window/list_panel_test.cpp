@@ -4,7 +4,6 @@
 #include "controls/text_printer_output.h"
 #include "main_window_fixture.h"
 
-#include <QProcess>
 #include <QPushButton>
 
 namespace {
@@ -35,13 +34,6 @@ private:
     Log& m_log;
     int m_failAtLine;
 };
-
-QString pdfText(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 } // namespace
 
