@@ -124,6 +124,9 @@ bool PrivatePrintServer::waitUntilIdle() const {
 }
 
 QString PrivatePrintServer::start(Queue queue) {
+    if (!QFile::exists(QString::fromUtf8(ZINDARA_CUPSD)) ||
+        !QFile::exists(QString::fromUtf8(ZINDARA_CUPS_SERVER_BIN) + u"/daemon/cups-exec"_qs))
+        return u"cupsd or its helpers are missing: install cups-daemon and libcups2-dev"_qs;
     if (!m_directory.isValid())
         return u"no scratch directory"_qs;
     if (const QString failure = writeConfiguration(queue); !failure.isEmpty())
