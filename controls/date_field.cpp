@@ -34,6 +34,11 @@ void DateField::setDate(QDate date) {
     QDateEdit::setDate(date);
 }
 
+QDate DateField::shownDate() {
+    interpretText();
+    return date();
+}
+
 // QDateEdit's own minimum setter ignores days before the year 100; a range set as a
 // whole takes any day.
 void DateField::setMinimum(QDate date) {

@@ -100,7 +100,15 @@ void TForm1::MDateSetClick() {
             writeFailure = error;
         }
     }
-    FormCreate();
+    try {
+        FormCreate();
+    } catch (const Error&) {
+        // A reload that fails too does not hide the write's failure: both are shown,
+        // in the order they happened.
+        if (writeFailure)
+            m_app.showError(writeFailure->text());
+        throw;
+    }
     unmarkShownMonth();
     KalenderMonthChange();
     setListPanel(true);

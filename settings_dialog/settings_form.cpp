@@ -237,18 +237,19 @@ void TSettingsForm::recordChange() {
 }
 
 void TSettingsForm::ApplyBtnClick() {
-    // Reached by Alt+A the focus stays in its field; store what leaving it would show.
-    for (NumberField* field : {SpinEdit1, SpinEdit2, SpinEdit3})
-        field->checkValue();
-    const QDate mDate = DateTimePicker->date();
+    // Reached by Alt+A the focus stays in its field. Every field shows what is stored,
+    // a half-typed date and a text that is no number included.
+    const QDate mDate = DateTimePicker->shownDate();
+    const int menses = SpinEdit1->shownValue();
+    const int cycle = SpinEdit2->shownValue();
+    const int luteal = SpinEdit3->shownValue();
     if (mDate > m_app.clock().todayDate()) {
         m_app.boxes().showMessage(m_app.title(),
                                   u"A menstruation date cannot be set in the future"_qs);
         return;
     }
     SettingsFile(m_settingsFilePath(), m_app.clock())
-        .WriteCycleParameters(DateValue::fromDate(mDate), SpinEdit1->value(), SpinEdit2->value(),
-                              SpinEdit3->value());
+        .WriteCycleParameters(DateValue::fromDate(mDate), menses, cycle, luteal);
     ApplyBtn->setEnabled(false);
 }
 
