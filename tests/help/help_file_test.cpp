@@ -60,6 +60,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
         {7, "mascot.html", "The mascot"},
         {8, "about.html", "More about Zindara"},
         {9, "disclaimer.html", "Disclaimer"},
+        {11, "history.html", "The history of your periods"},
     };
     for (const TopicCase& c : cases) {
         SCOPED_TRACE(c.topic);
