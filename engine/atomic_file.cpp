@@ -72,7 +72,57 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
+using State = AtomicFile::Contents::State;
+
+// Reads up to one byte beyond the limit, to tell a file at the limit from a larger one.
+AtomicFile::Contents readOpened(int fd, qint64 expectedSize, qint64 sizeLimit) {
+    QByteArray bytes(qMin(expectedSize, sizeLimit) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > sizeLimit)
+                return {State::TooLarge, {}};
+            // The file grew since it was measured.
+            bytes.resize(qMin(2 * bytes.size(), sizeLimit + 1));
+        }
+        const ssize_t got =
+            ::read(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return {State::Unreadable, {}};
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return {State::Read, bytes};
+}
+
 } // namespace
+
+AtomicFile::Contents AtomicFile::read(qint64 sizeLimit) const {
+    const QByteArray path = QFile::encodeName(m_path);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0)
+        return {errno == ENOENT ? State::Missing : State::Unreadable, {}};
+    // Opening a FIFO would wait for a writer, and opening a device may do anything.
+    if (!S_ISREG(status.st_mode))
+        return {State::Unreadable, {}};
+    if (status.st_size > sizeLimit)
+        return {State::TooLarge, {}};
+    // Not blocking, in case something else took the file's place since.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {State::Unreadable, {}};
+    struct stat opened {};
+    const Contents contents = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)
+                                  ? readOpened(fd, opened.st_size, sizeLimit)
+                                  : Contents{State::Unreadable, {}};
+    ::close(fd);
+    return contents;
+}
 
 bool AtomicFile::replace(QByteArrayView bytes) const {
     const std::optional<Target> target = resolveTarget(QFile::encodeName(m_path));

@@ -11,13 +11,24 @@
 // Only a regular file, or a symbolic link that ends at one, is replaced; a link keeps
 // pointing where it did and the file it points to gets the new bytes. Anything else in
 // the file's place (a directory, a device, a FIFO, a socket, a dangling link or a link to
-// one of these) refuses the write.
+// one of these) refuses the write, and is never opened for reading either.
 class AtomicFile {
 public:
+    struct Contents {
+        enum class State { Missing, Read, Unreadable, TooLarge };
+
+        State state = State::Missing;
+        QByteArray bytes; // what was read, when it was
+    };
+
     explicit AtomicFile(QString path)
         : m_path(std::move(path)) {}
 
     const QString& path() const { return m_path; }
+
+    // The whole file, when it holds at most `sizeLimit` bytes; a larger one is not read
+    // beyond the limit, so a huge file or a link to an endless one costs no memory.
+    Contents read(qint64 sizeLimit) const;
 
     // Puts `bytes` in the file's place. A new file is created for its owner only (mode
     // 0600); an existing one keeps its mode and its owner. Returns false when the write is

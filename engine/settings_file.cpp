@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr auto LastMenstruationSection = u"LAST_MENSTRUATION";
-constexpr auto CycleSection = u"CYCLE";
-constexpr auto GoalSection = u"GOAL";
+const QString LastMenstruationSection = u"LAST_MENSTRUATION"_qs;
+const QString CycleSection = u"CYCLE"_qs;
+const QString GoalSection = u"GOAL"_qs;
 
 } // namespace
 
@@ -31,17 +31,19 @@ SettingsFile::SettingsFile(QString path, const Clock& clock)
 
 void SettingsFile::LoadSettings(CycleSettings& settings,
                                 const std::function<void()>& beforeDate) const {
+    const std::optional<ProfileText> text = m_file.read();
+    if (!text)
+        throw Error(tooLarge(u"was not read"_qs));
     const QDate today = m_clock.todayDate();
-    const QString dateText =
-        m_file.readString(LastMenstruationSection, u"MDate", shortDateText(today));
+    const QString dateText = text->value(LastMenstruationSection, u"MDate", shortDateText(today));
     // A number is kept as its low 16 bits, whatever its range.
     settings.CycleLength =
-        static_cast<quint16>(toInteger(m_file.readString(CycleSection, u"period", u"28"_qs)));
+        static_cast<quint16>(toInteger(text->value(CycleSection, u"period", u"28"_qs)));
     settings.LutealLength =
-        static_cast<quint16>(toInteger(m_file.readString(CycleSection, u"luteal_phase", u"14"_qs)));
+        static_cast<quint16>(toInteger(text->value(CycleSection, u"luteal_phase", u"14"_qs)));
     settings.MensesLength =
-        static_cast<quint16>(toInteger(m_file.readString(CycleSection, u"menses", u"1"_qs)));
-    settings.GoalConceive = m_file.readString(GoalSection, u"pregnant", u"true"_qs) == u"true";
+        static_cast<quint16>(toInteger(text->value(CycleSection, u"menses", u"1"_qs)));
+    settings.GoalConceive = text->value(GoalSection, u"pregnant", u"true"_qs) == u"true";
     if (beforeDate)
         beforeDate();
     const std::optional<QDate> date = readShortDate(dateText, today);
@@ -51,22 +53,34 @@ void SettingsFile::LoadSettings(CycleSettings& settings,
 }
 
 void SettingsFile::WriteLastMenstruation(DateValue date) const {
-    write(LastMenstruationSection, u"MDate", shortDateText(date.date()));
+    write({{LastMenstruationSection, u"MDate"_qs, shortDateText(date.date())}});
 }
 
 void SettingsFile::WriteCycleParameters(DateValue date, int menses, int cycle,
                                         int lutealPhase) const {
-    WriteLastMenstruation(date);
-    write(CycleSection, u"menses", QString::number(menses));
-    write(CycleSection, u"period", QString::number(cycle));
-    write(CycleSection, u"luteal_phase", QString::number(lutealPhase));
+    write({{LastMenstruationSection, u"MDate"_qs, shortDateText(date.date())},
+           {CycleSection, u"menses"_qs, QString::number(menses)},
+           {CycleSection, u"period"_qs, QString::number(cycle)},
+           {CycleSection, u"luteal_phase"_qs, QString::number(lutealPhase)}});
 }
 
 void SettingsFile::WriteGoal(bool goalConceive) const {
-    write(GoalSection, u"pregnant", goalConceive ? u"true"_qs : u"false"_qs);
+    write({{GoalSection, u"pregnant"_qs, goalConceive ? u"true"_qs : u"false"_qs}});
 }
 
-void SettingsFile::write(QStringView section, QStringView key, const QString& value) const {
-    if (!m_file.writeString(section, key, value))
-        throw Error(QStringLiteral("Unable to write to %1").arg(m_file.path()));
+void SettingsFile::write(const QList<ProfileFile::Entry>& entries) const {
+    switch (m_file.write(entries)) {
+    case ProfileFile::WriteResult::Written:
+        return;
+    case ProfileFile::WriteResult::TooLarge:
+        throw Error(tooLarge(u"was not changed"_qs));
+    case ProfileFile::WriteResult::Refused:
+        break;
+    }
+    throw Error(QStringLiteral("Unable to write to %1").arg(m_file.path()));
+}
+
+QString SettingsFile::tooLarge(const QString& consequence) const {
+    return QStringLiteral("The settings file %1 is too large (more than %2 MiB) and %3")
+        .arg(m_file.path(), QString::number(ProfileFile::SizeLimit / (1024 * 1024)), consequence);
 }

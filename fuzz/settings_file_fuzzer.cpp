@@ -53,10 +53,12 @@ public:
     }
 
     Values readAll() const {
-        const ProfileFile profile(m_path);
+        const std::optional<ProfileText> text = ProfileFile(m_path).read();
+        if (!text)
+            fail("a file within the input size read as too large");
         Values values;
         for (size_t i = 0; i < Keys.size(); ++i)
-            values[i] = profile.readString(Keys[i].section, Keys[i].key, Missing);
+            values[i] = text->value(Keys[i].section, Keys[i].key, Missing);
         return values;
     }
 

@@ -1,6 +1,8 @@
 #include "engine/error.h"
 #include "engine/settings_file.h"
+#include "tests/engine/file_system_entries.h"
 #include "tests/engine/loaded_settings.h"
+#include "tests/engine/occupants.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/temporary_directory.h"
@@ -8,8 +10,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -275,15 +280,7 @@ TEST_F(SettingsFileTest, GoalAloneOnAMachineWithoutAFileLeavesTheOtherDefaults) 
     EXPECT_EQ(load().second, (Loaded{Today, 28, 14, 1, false}));
 }
 
-// Refusals. CI runs as root, for whom permissions refuse nothing, so the first two put
-// something other than a file in the way.
-enum class Obstacle { DirectoryInPlace, ParentIsAFile, ReadOnlyFile };
-constexpr const char* ObstacleNames[] = {"DirectoryInPlace", "ParentIsAFile", "ReadOnlyFile"};
-
-void PrintTo(Obstacle obstacle, std::ostream* os) {
-    *os << ObstacleNames[static_cast<int>(obstacle)];
-}
-
+// The three writers, for the tests that run each of them.
 struct Writer {
     const char* name;
     std::function<void(const SettingsFile&)> write;
@@ -303,34 +300,157 @@ const Writer Writers[] = {
     {"Goal", [](const SettingsFile& f) { f.WriteGoal(false); }},
 };
 
+// Each writer replaces the file once, so that at no moment does it hold a new date with
+// the old lengths.
+TEST_F(SettingsFileTest, EachWriterReplacesTheFileOnce) {
+    writeFile(settingsText("2/1/2010", "30", "12", "4", "true"));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(),
+                                  IN_MOVED_TO | IN_CLOSE_WRITE),
+              0);
+    // Renames onto the file and writes into it, since the last call.
+    const auto replacements = [watch] {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = ::read(watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && QByteArray(event->name) == SettingsFile::FileName)
+                    ++count;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return count;
+    };
+
+    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 29, 13);
+    EXPECT_EQ(replacements(), 1);
+    file.WriteLastMenstruation(DateValue::fromDate(QDate(2010, 3, 2)));
+    EXPECT_EQ(replacements(), 1);
+    file.WriteGoal(false);
+    EXPECT_EQ(replacements(), 1);
+    ::close(watch);
+    EXPECT_EQ(load().second, (Loaded{QDate(2010, 3, 2), 29, 13, 5, false}));
+}
+
+// A settings file is a few hundred bytes. One beyond the bound is neither read nor
+// written, so that no file, however large, can use up the memory; the message says which.
+TEST_F(SettingsFileTest, FileAtTheSizeLimitLoads) {
+    const QByteArray keys = settingsText("3/1/2010", "30", "12", "4", "false");
+    writeFile(QByteArray(ProfileFile::SizeLimit - keys.size(), '\n') + keys);
+    const auto [error, settings] = load();
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(settings, (Loaded{QDate(2010, 3, 1), 30, 12, 4, false}));
+}
+
+struct OversizeCase {
+    const char* name;
+    qint64 size;
+    bool sparse; // holes instead of blank lines: no disk space needed
+
+    friend void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettingsFileOversizeTest : public SettingsFileTest,
+                                 public ::testing::WithParamInterface<OversizeCase> {
+protected:
+    QByteArray hashOfTheFile() const {
+        QFile stored(path());
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        return stored.open(QIODevice::ReadOnly) && hash.addData(&stored) ? hash.result()
+                                                                         : QByteArray();
+    }
+};
+
+TEST_P(SettingsFileOversizeTest, IsRefusedByTheLoadAndEveryWriterAndStaysAsItIs) {
+    const OversizeCase& c = GetParam();
+    const QByteArray keys = settingsText("3/1/2010", "30", "12", "4", "false");
+    if (c.sparse) {
+        writeFile(keys);
+        ASSERT_EQ(::truncate(QFile::encodeName(path()).constData(), c.size), 0);
+    } else {
+        writeFile(keys + QByteArray(c.size - keys.size(), '\n'));
+    }
+    const QByteArray hash = hashOfTheFile();
+    const QString tooLarge =
+        u"The settings file "_qs + path() + u" is too large (more than 4 MiB) and was not "_qs;
+
+    const auto [error, settings] = load();
+    EXPECT_EQ(error, tooLarge + u"read"_qs);
+    EXPECT_EQ(settings, loaded(previousSettings()));
+    for (const Writer& writer : Writers) {
+        SCOPED_TRACE(writer.name);
+        try {
+            writer.write(file);
+            ADD_FAILURE() << "the write was not refused";
+        } catch (const Error& refusal) {
+            EXPECT_EQ(refusal.text(), tooLarge + u"changed"_qs);
+        }
+        EXPECT_EQ(QFileInfo(path()).size(), c.size);
+        EXPECT_EQ(hashOfTheFile(), hash);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsFileOversizeTest,
+                         ::testing::Values(OversizeCase{"OneByteBeyond", ProfileFile::SizeLimit + 1,
+                                                        false},
+                                           OversizeCase{"HundredMegabytes", 100 << 20, true},
+                                           OversizeCase{"ThreeGigabytes", 3LL << 30, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Refusals: whatever stands in the way, and files whose encoding the program cannot write
+// back without damage. CI runs as root, for whom permissions refuse nothing, so most put
+// something other than a writable file in the way.
 const QByteArray Untouched = "[GOAL]\npregnant=true\n";
+
+struct Obstacle {
+    const char* name;
+    std::optional<Occupant> occupant; // else the settings file with `content`
+    QByteArray content;
+    bool readOnly = false;
+    bool belowAFile = false; // the path leads through the file as if it were a folder
+
+    friend void PrintTo(const Obstacle& o, std::ostream* os) { *os << o.name; }
+};
+
+std::vector<Obstacle> obstacles() {
+    std::vector<Obstacle> list;
+    for (const Occupant occupant : EveryOccupant)
+        list.push_back({occupantName(occupant), occupant, {}});
+    const QByteArray utf16Bom("\xff\xfe");
+    const QByteArray goalInUtf16("[\0G\0O\0A\0L\0]\0\n\0", 14);
+    list.push_back({"ParentIsAFile", std::nullopt, Untouched, false, true});
+    list.push_back({"ReadOnlyFile", std::nullopt, Untouched, true});
+    // Written back, a broken character would come out as U+FFFD.
+    list.push_back({"Utf16WithABrokenCharacter", std::nullopt,
+                    utf16Bom + goalInUtf16 + QByteArray("\x00\xd8\n\0", 4)});
+    list.push_back({"Utf16OfOddLength", std::nullopt, utf16Bom + goalInUtf16 + 'x'});
+    list.push_back({"Utf32", std::nullopt, QByteArray("\xff\xfe\0\0[\0\0\0]\0\0\0\n\0\0\0", 16)});
+    return list;
+}
 
 class SettingsFileRefusalTest : public SettingsFileTest,
                                 public ::testing::WithParamInterface<std::tuple<Obstacle, Writer>> {
-protected:
-    // The path of the settings file that cannot be written.
-    QString placeObstacle(Obstacle obstacle) const {
-        switch (obstacle) {
-        case Obstacle::DirectoryInPlace:
-            QDir(dir.path()).mkpath(path() + u"/inside"_qs);
-            return path();
-        case Obstacle::ParentIsAFile:
-            writeFile(Untouched);
-            return path() + u"/Zindara.INI"_qs;
-        case Obstacle::ReadOnlyFile:
-            writeFile(Untouched);
-            QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-            return path();
-        }
-        return {};
-    }
 };
 
 TEST_P(SettingsFileRefusalTest, ReportsThePathAndChangesNothing) {
     const auto& [obstacle, writer] = GetParam();
-    if (obstacle == Obstacle::ReadOnlyFile && geteuid() == 0)
+    if (obstacle.readOnly && geteuid() == 0)
         GTEST_SKIP() << "root may write a read-only file";
-    const QString refusedPath = placeObstacle(obstacle);
+    QString refusedPath = path();
+    if (obstacle.occupant) {
+        const QString failure = placeOccupant(*obstacle.occupant, dir.path(), path());
+        if (!failure.isEmpty())
+            GTEST_SKIP() << failure.toStdString();
+    } else {
+        writeFile(obstacle.content);
+        if (obstacle.readOnly)
+            QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (obstacle.belowAFile)
+            refusedPath = path() + u"/Zindara.INI"_qs;
+    }
+    const std::string before = describeEntries(dir.path());
 
     try {
         writer.write(SettingsFile(refusedPath, clock));
@@ -339,22 +459,14 @@ TEST_P(SettingsFileRefusalTest, ReportsThePathAndChangesNothing) {
         EXPECT_EQ(error.text(), u"Unable to write to "_qs + refusedPath);
     }
 
-    if (obstacle == Obstacle::DirectoryInPlace) {
-        EXPECT_THAT(QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                    ::testing::ElementsAre(u"inside"_qs));
-    } else {
-        EXPECT_EQ(fileBytes(), Untouched);
-    }
+    EXPECT_EQ(describeEntries(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, SettingsFileRefusalTest,
-                         ::testing::Combine(::testing::Values(Obstacle::DirectoryInPlace,
-                                                              Obstacle::ParentIsAFile,
-                                                              Obstacle::ReadOnlyFile),
+                         ::testing::Combine(::testing::ValuesIn(obstacles()),
                                             ::testing::ValuesIn(Writers)),
                          [](const auto& info) {
-                             return std::string(
-                                        ObstacleNames[static_cast<int>(std::get<0>(info.param))]) +
+                             return std::string(std::get<0>(info.param).name) +
                                     std::get<1>(info.param).name;
                          });
 
