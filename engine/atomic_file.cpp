@@ -1,11 +1,14 @@
 #include "engine/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <optional>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QLockFile>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -100,6 +103,33 @@ AtomicFile::Contents readOpened(int fd, qint64 expectedSize, qint64 sizeLimit) {
     return {State::Read, bytes};
 }
 
+// QLockFile's own wait sleeps ever longer, up to seconds, between attempts, so a program
+// that writes again and again could keep another out for good. Writes take milliseconds:
+// short pauses let the other in between two of them.
+bool acquire(QLockFile& lock) {
+    using namespace std::chrono_literals;
+    const QDeadlineTimer deadline(AtomicFile::LockWait);
+    std::chrono::milliseconds pause = 1ms;
+    bool seenEmpty = false;
+    while (!lock.tryLock(0)) {
+        // Only a lock held by someone else is worth the wait; a folder that takes no
+        // lock file takes no settings file either.
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        // A kill between QLockFile's making its file and writing whose it is leaves it
+        // empty, and QLockFile would take that for a live lock until StaleLockAge. Its
+        // maker's flock ended with the process, and removeStaleLockFile() removes nothing
+        // a live program holds; found empty twice, a pause apart, it is not being made.
+        const bool empty = !lock.getLockInfo(nullptr, nullptr, nullptr);
+        if (empty && seenEmpty)
+            lock.removeStaleLockFile();
+        seenEmpty = empty;
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::milliseconds>(2 * pause, 20ms);
+    }
+    return true;
+}
+
 } // namespace
 
 AtomicFile::Contents AtomicFile::read(qint64 sizeLimit) const {
@@ -143,4 +173,18 @@ bool AtomicFile::replace(QByteArrayView bytes) const {
         return true;
     ::unlink(temporary.constData());
     return false;
+}
+
+bool AtomicFile::update(qint64 sizeLimit, const Change& change) const {
+    const std::optional<Target> target = resolveTarget(QFile::encodeName(m_path));
+    if (!target)
+        return false;
+    // Beside the file the bytes go to, so that every link to it shares the one lock.
+    const AtomicFile resolved(QFile::decodeName(target->path));
+    QLockFile lock(resolved.path() + u".lock"_qs);
+    lock.setStaleLockTime(StaleLockAge);
+    if (!acquire(lock))
+        return false;
+    const std::optional<QByteArray> bytes = change(resolved.read(sizeLimit));
+    return bytes && resolved.replace(*bytes);
 }

@@ -17,22 +17,26 @@ std::optional<ProfileText> ProfileFile::read() const {
 }
 
 ProfileFile::WriteResult ProfileFile::write(const QList<Entry>& entries) const {
-    const AtomicFile file(m_path);
-    const AtomicFile::Contents contents = file.read(SizeLimit);
-    ProfileText text;
-    switch (contents.state) {
-    case AtomicFile::Contents::State::Read:
-        text = ProfileText(contents.bytes);
-        break;
-    case AtomicFile::Contents::State::Missing:
-        break;
-    case AtomicFile::Contents::State::Unreadable:
-        return WriteResult::Refused;
-    case AtomicFile::Contents::State::TooLarge:
-        return WriteResult::TooLarge;
-    }
-    for (const Entry& entry : entries)
-        text.setValue(entry.section, entry.key, entry.value);
-    const std::optional<QByteArray> bytes = text.fileBytes();
-    return bytes && file.replace(*bytes) ? WriteResult::Written : WriteResult::Refused;
+    WriteResult refusal = WriteResult::Refused;
+    const auto change = [&](const AtomicFile::Contents& now) -> std::optional<QByteArray> {
+        ProfileText text;
+        switch (now.state) {
+        case AtomicFile::Contents::State::Read:
+            text = ProfileText(now.bytes);
+            break;
+        case AtomicFile::Contents::State::Missing:
+            break;
+        case AtomicFile::Contents::State::Unreadable:
+            return std::nullopt;
+        case AtomicFile::Contents::State::TooLarge:
+            refusal = WriteResult::TooLarge;
+            return std::nullopt;
+        }
+        for (const Entry& entry : entries)
+            text.setValue(entry.section, entry.key, entry.value);
+        return text.fileBytes();
+    };
+    // Under the lock the file is read as another running copy may just have left it, so
+    // only this write's own keys change.
+    return AtomicFile(m_path).update(SizeLimit, change) ? WriteResult::Written : refusal;
 }

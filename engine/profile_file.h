@@ -37,8 +37,9 @@ public:
     // than SizeLimit.
     std::optional<ProfileText> read() const;
 
-    // Sets the entries in their order (ProfileText::setValue) and replaces the file once;
-    // a missing file is created. When the write is refused the file is unchanged.
+    // Sets the entries in their order (ProfileText::setValue) in the file as it is now,
+    // and replaces it once; a missing file is created. Another program doing the same
+    // waits its turn (AtomicFile::update). When the write is refused the file is unchanged.
     WriteResult write(const QList<Entry>& entries) const;
 
 private:

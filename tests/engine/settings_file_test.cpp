@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -280,6 +281,8 @@ TEST_F(SettingsFileTest, GoalAloneOnAMachineWithoutAFileLeavesTheOtherDefaults) 
     EXPECT_EQ(load().second, (Loaded{Today, 28, 14, 1, false}));
 }
 
+const QByteArray Untouched = "[GOAL]\npregnant=true\n";
+
 // The three writers, for the tests that run each of them.
 struct Writer {
     const char* name;
@@ -332,6 +335,38 @@ TEST_F(SettingsFileTest, EachWriterReplacesTheFileOnce) {
     EXPECT_EQ(replacements(), 1);
     ::close(watch);
     EXPECT_EQ(load().second, (Loaded{QDate(2010, 3, 2), 29, 13, 5, false}));
+}
+
+// Another running copy holds the lock beside the file for longer than a write may wait:
+// the write is refused with the ordinary error and changes nothing.
+TEST_F(SettingsFileTest, LockHeldByAnotherCopyRefusesTheWrite) {
+    writeFile(Untouched);
+    QLockFile otherCopy(path() + u".lock"_qs);
+    ASSERT_TRUE(otherCopy.tryLock(0));
+
+    try {
+        file.WriteGoal(false);
+        FAIL() << "the write did not wait for the lock";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
+    }
+    EXPECT_EQ(fileBytes(), Untouched);
+
+    otherCopy.unlock();
+    file.WriteGoal(false);
+    EXPECT_EQ(fileBytes(), QByteArray("[GOAL]\npregnant=false\n"));
+}
+
+// A copy killed while it made its lock leaves the lock file empty; nobody holds it, so
+// the next write takes it over at once instead of failing for half a minute.
+TEST_F(SettingsFileTest, EmptyLockLeftByAKilledCopyIsTakenOver) {
+    writeFile(Untouched);
+    dir.write(u"Zindara.INI.lock"_qs, {});
+
+    file.WriteGoal(false);
+
+    EXPECT_EQ(fileBytes(), QByteArray("[GOAL]\npregnant=false\n"));
+    EXPECT_FALSE(dir.exists(u"Zindara.INI.lock"_qs));
 }
 
 // A settings file is a few hundred bytes. One beyond the bound is neither read nor
@@ -402,8 +437,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SettingsFileOversizeTest,
 // Refusals: whatever stands in the way, and files whose encoding the program cannot write
 // back without damage. CI runs as root, for whom permissions refuse nothing, so most put
 // something other than a writable file in the way.
-const QByteArray Untouched = "[GOAL]\npregnant=true\n";
-
 struct Obstacle {
     const char* name;
     std::optional<Occupant> occupant; // else the settings file with `content`
