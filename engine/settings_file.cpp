@@ -4,11 +4,41 @@
 #include "engine/date_text.h"
 #include "engine/error.h"
 
+#include <optional>
+#include <QLocale>
+
 namespace {
 
 const QString LastMenstruationSection = u"LAST_MENSTRUATION"_qs;
 const QString CycleSection = u"CYCLE"_qs;
 const QString GoalSection = u"GOAL"_qs;
+// The locale the date was written in, beside it; readers that do not know it ignore it.
+const QString DateLocaleKey = u"MDateLocale"_qs;
+
+// The name the file records a locale by. bcp47Name() names every locale Qt knows but
+// the C locale, which it calls "en".
+QString localeName(const QLocale& locale) {
+    return locale == QLocale::c() ? u"C"_qs : locale.bcp47Name();
+}
+
+// The locale a recorded name stands for; nothing for a name Qt does not know, which it
+// would read as the C locale.
+std::optional<QLocale> localeNamed(const QString& name) {
+    if (name == u"C")
+        return QLocale::c();
+    const QLocale locale(name);
+    if (locale == QLocale::c())
+        return std::nullopt;
+    return locale;
+}
+
+// The date in the locale's short format, and that locale, in one replacement with
+// whatever else is written, so that the two never disagree.
+QList<ProfileFile::Entry> dateEntries(DateValue date) {
+    const QLocale locale;
+    return {{LastMenstruationSection, u"MDate"_qs, shortDateText(date.date(), locale)},
+            {LastMenstruationSection, DateLocaleKey, localeName(locale)}};
+}
 
 } // namespace
 
@@ -35,7 +65,13 @@ void SettingsFile::LoadSettings(CycleSettings& settings,
     if (!text)
         throw Error(tooLarge(u"was not read"_qs));
     const QDate today = m_clock.todayDate();
-    const QString dateText = text->value(LastMenstruationSection, u"MDate", shortDateText(today));
+    // A date is read as it was written: in the locale the file names beside it, else in
+    // the user's own, which a hand edit uses too.
+    const QLocale dateLocale =
+        localeNamed(text->value(LastMenstruationSection, DateLocaleKey, QString()))
+            .value_or(QLocale());
+    const QString dateText =
+        text->value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale));
     // A number is kept as its low 16 bits, whatever its range.
     settings.CycleLength =
         static_cast<quint16>(toInteger(text->value(CycleSection, u"period", u"28"_qs)));
@@ -46,22 +82,23 @@ void SettingsFile::LoadSettings(CycleSettings& settings,
     settings.GoalConceive = text->value(GoalSection, u"pregnant", u"true"_qs) == u"true";
     if (beforeDate)
         beforeDate();
-    const std::optional<QDate> date = readShortDate(dateText, today);
+    const std::optional<QDate> date = readShortDate(dateText, today, dateLocale);
     if (!date)
         throw Error(QStringLiteral("'%1' is not a valid date").arg(dateText));
     settings.MDate = DateValue::fromDate(*date);
 }
 
 void SettingsFile::WriteLastMenstruation(DateValue date) const {
-    write({{LastMenstruationSection, u"MDate"_qs, shortDateText(date.date())}});
+    write(dateEntries(date));
 }
 
 void SettingsFile::WriteCycleParameters(DateValue date, int menses, int cycle,
                                         int lutealPhase) const {
-    write({{LastMenstruationSection, u"MDate"_qs, shortDateText(date.date())},
-           {CycleSection, u"menses"_qs, QString::number(menses)},
-           {CycleSection, u"period"_qs, QString::number(cycle)},
-           {CycleSection, u"luteal_phase"_qs, QString::number(lutealPhase)}});
+    write(dateEntries(date) +
+          QList<ProfileFile::Entry>{
+              {CycleSection, u"menses"_qs, QString::number(menses)},
+              {CycleSection, u"period"_qs, QString::number(cycle)},
+              {CycleSection, u"luteal_phase"_qs, QString::number(lutealPhase)}});
 }
 
 void SettingsFile::WriteGoal(bool goalConceive) const {

@@ -511,6 +511,7 @@ TEST_P(BadSettingsFileWriteTest, WritersChangeOnlyTheirKeysAndTheValuesReadBack)
 
 const QByteArray Written = "[LAST_MENSTRUATION]\n"
                            "MDate=3/5/2010\n"
+                           "MDateLocale=en\n"
                            "[CYCLE]\n"
                            "menses=5\n"
                            "period=29\n"
@@ -531,12 +532,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileWriteCase{"KeyBeforeAnySectionGarbageAndNul",
                          raw("period=25\ngarbage\n\xff\0\n[CYCLE]\nmenses=4\n"),
                          raw("period=25\ngarbage\n\xff\0\n[CYCLE]\nmenses=5\nperiod=29\n"
-                             "luteal_phase=13\n[LAST_MENSTRUATION]\nMDate=3/5/2010\n[GOAL]\n"
+                             "luteal_phase=13\n[LAST_MENSTRUATION]\nMDate=3/5/2010\n"
+                             "MDateLocale=en\n[GOAL]\n"
                              "pregnant=true\n")},
         BadFileWriteCase{
             "MixedEndingsPaddedAndQuoted",
             "[LAST_MENSTRUATION]\r\n  mdate = '2/1/2010' \n[CYCLE]\rmenses = \"4\"\r\n",
-            "[LAST_MENSTRUATION]\r\n  mdate = 3/5/2010 \n[CYCLE]\rmenses = 5\r\n"
+            "[LAST_MENSTRUATION]\r\n  mdate = 3/5/2010 \nMDateLocale=en\r\n[CYCLE]\rmenses = 5\r\n"
             "period=29\r\nluteal_phase=13\r\n[GOAL]\r\npregnant=true\r\n"},
         // UTF-16 stays UTF-16 with its own mark and line endings, every other character kept.
         BadFileWriteCase{"Utf16LittleEndianCrLf", utf16(withLineEnding(Good, "\r\n")),

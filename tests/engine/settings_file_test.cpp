@@ -4,6 +4,7 @@
 #include "tests/engine/loaded_settings.h"
 #include "tests/engine/occupants.h"
 #include "tests/engine/qt_printers.h"
+#include "tests/engine/scoped_locale.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/temporary_directory.h"
 
@@ -242,7 +243,8 @@ TEST_F(SettingsFileTest, WriteCycleParametersKeepsEveryOtherByte) {
                                       "[Other]\r\n"
                                       "luteal_phase=99\r\n"
                                       "[LAST_MENSTRUATION]\r\n"
-                                      "MDate=3/1/2010\r\n"));
+                                      "MDate=3/1/2010\r\n"
+                                      "MDateLocale=en\r\n"));
 }
 
 TEST_F(SettingsFileTest, NewFileGetsItsSectionsInTheOrderOfTheFirstWrites) {
@@ -251,6 +253,7 @@ TEST_F(SettingsFileTest, NewFileGetsItsSectionsInTheOrderOfTheFirstWrites) {
     file.WriteGoal(false);
     EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\n"
                                       "MDate=3/1/2010\n"
+                                      "MDateLocale=en\n"
                                       "[CYCLE]\n"
                                       "menses=5\n"
                                       "period=28\n"
@@ -266,6 +269,7 @@ TEST_F(SettingsFileTest, WritersReplaceTheirKeysAndLeaveMemoryAlone) {
     file.WriteGoal(true);
     EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\n"
                                       "MDate=12/31/2009\n"
+                                      "MDateLocale=en\n"
                                       "[CYCLE]\n"
                                       "menses=5\n"
                                       "period=28\n"
@@ -282,6 +286,107 @@ TEST_F(SettingsFileTest, GoalAloneOnAMachineWithoutAFileLeavesTheOtherDefaults) 
 }
 
 const QByteArray Untouched = "[GOAL]\npregnant=true\n";
+
+// A date is read in the locale it was written in: the file names that locale beside the
+// date. "01/03/2010" written in French is 1 March in American English too, not 3 January.
+struct LocaleCase {
+    const char* name;
+    QLocale writer;
+    QLocale reader;
+    const char* written; // the date text the writer's locale gives 2010-03-01
+    const char* recorded;
+
+    friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettingsFileLocaleTest : public SettingsFileTest,
+                               public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(SettingsFileLocaleTest, DateWrittenInOneLocaleReadsAsTheSameDayInAnother) {
+    const LocaleCase& c = GetParam();
+    {
+        const ScopedLocale locale(c.writer);
+        file.WriteLastMenstruation(DateValue::fromDate(QDate(2010, 3, 1)));
+    }
+    EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\nMDate=") + c.written +
+                               "\nMDateLocale=" + c.recorded + "\n");
+
+    const ScopedLocale locale(c.reader);
+    const auto [error, settings] = load();
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(settings.MDate, QDate(2010, 3, 1));
+}
+
+const QLocale France(QLocale::French, QLocale::France);
+const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
+const QLocale Britain(QLocale::English, QLocale::UnitedKingdom);
+const QLocale Germany(QLocale::German, QLocale::Germany);
+const QLocale Egypt(QLocale::Arabic, QLocale::Egypt);
+const QLocale Japan(QLocale::Japanese, QLocale::Japan);
+const QLocale SerbianLatin(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SettingsFileLocaleTest,
+    ::testing::Values(
+        LocaleCase{"FrenchReadInAmericanEnglish", France, UnitedStates, "01/03/2010", "fr"},
+        LocaleCase{"AmericanEnglishReadInFrench", UnitedStates, France, "3/1/2010", "en"},
+        LocaleCase{"BritishReadInAmericanEnglish", Britain, UnitedStates, "01/03/2010", "en-GB"},
+        LocaleCase{"GermanReadInJapanese", Germany, Japan, "01.03.2010", "de"},
+        LocaleCase{"ArabicDigitsReadInFrench", Egypt, France,
+                   "\xd9\xa1\xe2\x80\x8f/\xd9\xa3\xe2\x80\x8f/\xd9\xa2\xd9\xa0\xd9\xa1\xd9\xa0",
+                   "ar"},
+        LocaleCase{"ScriptOfTheLocaleIsKept", SerbianLatin, UnitedStates, "1.3.2010.", "sr-Latn"},
+        LocaleCase{"CLocaleReadInGerman", QLocale::c(), Germany, "1 Mar 2010", "C"},
+        LocaleCase{"SameLocale", France, France, "01/03/2010", "fr"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The date's locale decides, where the file names one Qt knows; a file without it, or
+// with a name Qt does not know, is read in the user's locale. A hand edit of the date in
+// the locale the file names keeps working.
+struct RecordedLocaleCase {
+    const char* name;
+    const char* dateLines;     // the lines under [LAST_MENSTRUATION]
+    std::optional<QDate> read; // in American English; empty: not a valid date
+
+    friend void PrintTo(const RecordedLocaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettingsFileRecordedLocaleTest : public SettingsFileTest,
+                                       public ::testing::WithParamInterface<RecordedLocaleCase> {};
+
+TEST_P(SettingsFileRecordedLocaleTest, ReadsTheDateInTheLocaleTheFileNames) {
+    const RecordedLocaleCase& c = GetParam();
+    writeFile(QByteArray("[LAST_MENSTRUATION]\n") + c.dateLines);
+    const auto [error, settings] = load();
+    if (c.read) {
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(settings.MDate, *c.read);
+    } else {
+        EXPECT_TRUE(error.has_value());
+        EXPECT_EQ(settings.MDate, previousSettings().MDate.date());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileRecordedLocaleTest,
+    ::testing::Values(
+        RecordedLocaleCase{"NoLocaleMeansTheUsers", "MDate=01/03/2010\n", QDate(2010, 1, 3)},
+        RecordedLocaleCase{"HandEditInTheRecordedLocale", "MDate=15/02/2010\nMDateLocale=fr\n",
+                           QDate(2010, 2, 15)},
+        RecordedLocaleCase{"LocaleBeforeTheDate", "MDateLocale=fr\nMDate=01/03/2010\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"LocaleNameInAnyCaseAndQuoted", "mdate=01/03/2010\nmdatelocale='fr'\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"UnderscoreName", "MDate=01/03/2010\nMDateLocale=fr_FR\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"UnknownLocaleMeansTheUsers", "MDate=3/1/2010\nMDateLocale=xx-QQ\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"EmptyLocaleMeansTheUsers", "MDate=3/1/2010\nMDateLocale=\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"DateInTheUsersFormatIsNotReadInAnother",
+                           "MDate=3/15/2010\nMDateLocale=fr\n", std::nullopt},
+        RecordedLocaleCase{"MissingDateIsTodayWhateverTheLocale", "MDateLocale=de\n", Today}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The three writers, for the tests that run each of them.
 struct Writer {
