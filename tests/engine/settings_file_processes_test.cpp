@@ -159,7 +159,7 @@ TEST_P(SettingsFileKillTest, LeavesTheOldOrTheNewFile) {
 
 INSTANTIATE_TEST_SUITE_P(Folders, SettingsFileKillTest,
                          ::testing::Values(KillScene{"WritableFolder", false},
-                                           KillScene{"ReadOnlyFolder", true}),
+                                           KillScene{"FolderTakingNoNewFile", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
