@@ -11,10 +11,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-    qt6-svg-dev libqt6sql6-sqlite libgl-dev
+    qt6-svg-dev libqt6sql6-sqlite libgl-dev libcups2-dev cups-daemon
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
-    poppler-utils xvfb xauth desktop-file-utils appstream
+    poppler-utils xvfb xauth openbox x11-utils desktop-file-utils appstream
+    dpkg-dev file lintian xdotool
+    # libical builds the calendar export; the tests read its files back with two others.
+    libical-dev python3-icalendar khal
 )
 
 install_missing() {

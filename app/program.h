@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program_layout.h"
 #include "controls/application.h"
 #include "controls/message_boxes.h"
 #include "engine/clock.h"
@@ -11,10 +12,11 @@ class HelpRouting;
 class TAboutFrm;
 class TForm1;
 class TSettingsForm;
+class TerminationSignals;
 
-// The program's start and end: the help routing first, then the title, the main window,
-// the about box and the settings dialog in that order; at the end the routing goes
-// before the windows do.
+// The program's start and end: where its files are, the help routing, then the title, the
+// main window, the about box and the settings dialog in that order; at the end the routing
+// goes before the windows do. SIGTERM and SIGHUP end it the way Quit does.
 class Program {
 public:
     Program();
@@ -26,6 +28,7 @@ public:
     int run();
 
 private:
+    ProgramLayout m_layout;
     SystemClock m_clock;
     QtMessageBoxes m_boxes;
     Application m_app;
@@ -34,4 +37,5 @@ private:
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TAboutFrm> m_aboutFrm;
     std::unique_ptr<TSettingsForm> m_settingsForm;
+    std::unique_ptr<TerminationSignals> m_terminationSignals;
 };

@@ -1,3 +1,4 @@
+#include "bench/run_benchmarks.h"
 #include "engine/clock.h"
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
@@ -7,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 
 namespace {
@@ -71,12 +71,5 @@ BENCHMARK(loadSettings);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Names and date formats as in the tests, so figures compare between machines.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,15 +1,22 @@
 #include "controls/application.h"
 
 #include "controls/message_boxes.h"
+#include "engine/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 
-Application::Application(const Clock& clock, MessageBoxes& boxes, QString executableDirectory)
+ProgramFiles ProgramFiles::beside(const QString& directory) {
+    const QDir folder(directory);
+    return {folder.filePath(QString::fromLatin1(SettingsFile::FileName)),
+            folder.filePath(QString::fromLatin1(HelpFileName))};
+}
+
+Application::Application(const Clock& clock, MessageBoxes& boxes, ProgramFiles files)
     : m_clock(clock)
     , m_boxes(boxes)
-    , m_executableDirectory(std::move(executableDirectory))
+    , m_files(std::move(files))
     , m_guard([this](const QString& text) { showError(text); }) {}
 
 QString Application::programDirectory() {

@@ -16,15 +16,29 @@ constexpr quint16 ContextPopup = 8;
 constexpr quint16 Key = 0x0101;
 } // namespace HelpCommand
 
+// Where the program keeps its settings file and finds its help file, decided once at start.
+struct ProgramFiles {
+    static constexpr auto HelpFileName = "Zindara.qch";
+
+    QString settingsFile;
+    QString helpFile;
+
+    // Both beside the executable in `directory`.
+    static ProgramFiles beside(const QString& directory);
+};
+
 // What the windows share of their platform: the title, the help file and hook, the
-// error box, and the seams tests replace (clock, message boxes, program directory).
+// error box, and the seams tests replace (clock, message boxes, the program's files).
 class Application {
 public:
     // Answers whether it handled the command; sets `callHelp` to ask for the classic
     // help engine as well.
     using HelpHook = std::function<bool(quint16 command, qint32 data, bool& callHelp)>;
 
-    Application(const Clock& clock, MessageBoxes& boxes, QString executableDirectory);
+    Application(const Clock& clock, MessageBoxes& boxes, ProgramFiles files);
+    // Every file beside the executable in `executableDirectory`.
+    Application(const Clock& clock, MessageBoxes& boxes, const QString& executableDirectory)
+        : Application(clock, boxes, ProgramFiles::beside(executableDirectory)) {}
 
     // The normalised directory of the running executable.
     static QString programDirectory();
@@ -46,8 +60,8 @@ public:
     MessageBoxes& boxes() const { return m_boxes; }
     const ErrorGuard& guard() const { return m_guard; }
 
-    // The directory the settings and help files live in, with no trailing separator.
-    const QString& executableDirectory() const { return m_executableDirectory; }
+    // Where the settings file and the help file are; the main window reads them at every load.
+    const ProgramFiles& files() const { return m_files; }
 
     // The error box: the application title, an error icon and OK.
     void showError(const QString& text) const;
@@ -55,7 +69,7 @@ public:
 private:
     const Clock& m_clock;
     MessageBoxes& m_boxes;
-    QString m_executableDirectory;
+    ProgramFiles m_files;
     ErrorGuard m_guard;
     QString m_title;
     QString m_helpFile;

@@ -4,6 +4,7 @@
 #include "engine/date_text.h"
 #include "engine/error.h"
 
+#include <algorithm>
 #include <QCalendarWidget>
 #include <QScopedValueRollback>
 
@@ -33,14 +34,23 @@ void DateField::setDate(QDate date) {
     QDateEdit::setDate(date);
 }
 
+QDate DateField::shownDate() {
+    interpretText();
+    return date();
+}
+
+// QDateEdit's own minimum setter ignores days before the year 100; a range set as a
+// whole takes any day.
 void DateField::setMinimum(QDate date) {
+    const QDate minimum = std::clamp(date, earliestShortDate(), latestShortDate());
     const QScopedValueRollback<bool> quiet(m_settingDate, true);
-    setMinimumDate(date);
+    setDateRange(minimum, std::max(minimum, maximumDate()));
 }
 
 void DateField::setMaximum(QDate date) {
+    const QDate maximum = std::clamp(date, earliestShortDate(), latestShortDate());
     const QScopedValueRollback<bool> quiet(m_settingDate, true);
-    setMaximumDate(date);
+    setDateRange(std::min(minimumDate(), maximum), maximum);
 }
 
 bool DateField::focusNextPrevChild(bool next) {

@@ -17,7 +17,12 @@ public:
     // the field keeps its date.
     void setDate(QDate date);
 
-    // A shown date outside the new bound moves onto it without a change event.
+    // The date, shown: a half-typed one gives way to the date the field holds, as when
+    // the focus leaves it.
+    QDate shownDate();
+
+    // A shown date outside the new bound moves onto it without a change event. A bound
+    // beyond the days a short date holds stops at the first or last of them.
     void setMinimum(QDate date);
     void setMaximum(QDate date);
 

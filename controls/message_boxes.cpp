@@ -1,5 +1,42 @@
 #include "controls/message_boxes.h"
 
+#include "controls/frame_watch.h"
+
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// A box centred on its screen, by its frame once that is known.
+class CentredMessageBox final : public QMessageBox {
+public:
+    CentredMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
+        : QMessageBox(icon, title, text, buttons) {
+        new FrameWatch(this, [this] { centre(); });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box takes its final size here; while the window manager takes the box in,
+        // the size it reports may be a passing one.
+        QMessageBox::showEvent(event);
+        m_size = size();
+        centre();
+    }
+
+private:
+    void centre() {
+        const QMargins frame = windowHandle()->frameMargins();
+        QRect outer = QRect({}, m_size).marginsAdded(frame);
+        outer.moveCenter(screen()->availableGeometry().center());
+        setGeometry(outer.marginsRemoved(frame));
+    }
+
+    QSize m_size;
+};
+
+} // namespace
+
 void MessageBoxes::showMessage(const QString& title, const QString& text) {
     ask(title, text, QMessageBox::NoIcon, QMessageBox::Ok);
 }
@@ -17,6 +54,8 @@ QString errorBoxText(const QString& text) {
 QMessageBox::StandardButton QtMessageBoxes::ask(const QString& title, const QString& text,
                                                 QMessageBox::Icon icon,
                                                 QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, text, buttons);
+    CentredMessageBox box(icon, title, text, buttons);
+    // The texts carry dates and paths from the settings file: never markup.
+    box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -23,7 +23,7 @@ public:
 // in a character that sorts at or before it, such as "." "!" or ")".
 QString errorBoxText(const QString& text);
 
-// Boxes without an owner, centred on the screen.
+// Boxes without an owner, centred on the screen, their text shown as it stands.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     QMessageBox::StandardButton ask(const QString& title, const QString& text,

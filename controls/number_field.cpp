@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
@@ -25,6 +26,7 @@ NumberField::NumberField(const ErrorGuard& guard, QWidget* parent)
     // Typing and editing commands reach OnChange here; the field's own changes call it
     // directly, so that an error in the handler reaches their caller.
     connect(this, &QLineEdit::textChanged, this, [this] {
+        rememberValidValue();
         if (!m_settingText && OnChange)
             m_guard.run(OnChange);
     });
@@ -54,9 +56,28 @@ void NumberField::setValue(int value) {
 }
 
 void NumberField::checkValue() {
-    const int current = value();
-    if (bounded(current) != current)
-        setValue(current);
+    if (text().isEmpty())
+        return;
+    bool ok = false;
+    const qint64 number = text().toLongLong(&ok, 10);
+    if (ok) {
+        if (bounded(number) != number)
+            setValue(bounded(number));
+        return;
+    }
+    // Digits past what a number holds still lie beyond one bound.
+    static const QRegularExpression longNumber(u"^\\s*([+-]?)[0-9]+\\s*$"_qs);
+    const QRegularExpressionMatch match = longNumber.match(text());
+    if (match.hasMatch())
+        setValue(match.captured(1) == u"-" ? m_minimum : m_maximum);
+    else
+        setValue(m_lastValid);
+}
+
+int NumberField::shownValue() {
+    checkValue();
+    setValue(value());
+    return value();
 }
 
 void NumberField::keyPressEvent(QKeyEvent* event) {
@@ -119,6 +140,13 @@ QToolButton* NumberField::createStepButton(Qt::ArrowType arrow, const QString& n
 
 void NumberField::stepBy(int step) {
     setValue(bounded(static_cast<qint64>(value()) + step));
+}
+
+void NumberField::rememberValidValue() {
+    bool ok = false;
+    const int number = text().toInt(&ok, 10);
+    if (ok && bounded(number) == number)
+        m_lastValid = number;
 }
 
 int NumberField::bounded(qint64 value) const {

@@ -29,8 +29,13 @@ public:
     // Shows a value outside the range as the nearest bound.
     void setValue(int value);
 
-    // What leaving the field does: a value outside the range becomes the nearest bound.
+    // What leaving the field does: a whole number outside the range, however long,
+    // becomes the nearest bound, and a text that is no whole number brings back the last
+    // value in range the field showed. An empty field stays empty.
     void checkValue();
+    // What the field stores: checkValue(), then the value it reads as, shown. An empty
+    // field shows its minimum.
+    int shownValue();
 
     // Runs whenever the text changes, from typing, stepping or code.
     std::function<void()> OnChange;
@@ -44,6 +49,7 @@ private:
     QToolButton* createStepButton(Qt::ArrowType arrow, const QString& name, int step);
     void stepBy(int step);
     int bounded(qint64 value) const;
+    void rememberValidValue();
     static bool isAccepted(QChar c);
 
     const ErrorGuard& m_guard;
@@ -51,5 +57,6 @@ private:
     QToolButton* m_downButton;
     int m_minimum = 0;
     int m_maximum = 99;
+    int m_lastValid = 0;
     bool m_settingText = false;
 };

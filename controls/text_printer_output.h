@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+class QTemporaryFile;
+
 // An input/output failure of the printer while a job is open.
 class PrinterIoError : public Error {
 public:
@@ -27,11 +29,13 @@ public:
 
 // Prints on the default printer, or into a PDF file, in the printer's default font.
 // Long lines wrap at the edge of the printable area; a full page starts the next.
+// The job goes to the print queue when the output is closed; a queue that is stopped or
+// refuses the job is an input/output error of the printer.
 class DefaultPrinterOutput final : public TextPrinterOutput {
 public:
-    DefaultPrinterOutput() = default;
-    explicit DefaultPrinterOutput(QString pdfFile)
-        : m_pdfFile(std::move(pdfFile)) {}
+    DefaultPrinterOutput();
+    explicit DefaultPrinterOutput(QString pdfFile);
+    ~DefaultPrinterOutput() override;
 
     void open() override;
     void writeLine(const QString& line) override;
@@ -44,4 +48,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     qreal m_y = 0;
+    // The job as the printer's driver laid it out, until the queue takes it.
+    std::unique_ptr<QTemporaryFile> m_job;
+    QString m_queue;
 };

@@ -41,17 +41,30 @@ int yearNearest(int twoDigitYear, int centreYear) {
     return year;
 }
 
-} // namespace
-
-QString shortDateFormat(const QLocale& locale) {
-    return withYearField(locale.dateFormat(QLocale::ShortFormat), u"yyyy");
+// Qt's date reading takes each digit for one UTF-16 unit, so it misreads digits outside
+// the Basic Multilingual Plane (Chakma, Adlam); it reads ASCII digits in every locale.
+QString withAsciiDigits(const QString& text, const QLocale& locale) {
+    const QString zero = locale.zeroDigit();
+    if (zero.size() != 2)
+        return text;
+    const char32_t zeroPoint = QChar::surrogateToUcs4(zero.at(0), zero.at(1));
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size()) {
+            const char32_t point = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            if (point >= zeroPoint && point <= zeroPoint + 9) {
+                result += QChar(u'0' + static_cast<char16_t>(point - zeroPoint));
+                ++i;
+                continue;
+            }
+        }
+        result += text.at(i);
+    }
+    return result;
 }
 
-QString shortDateText(QDate date, const QLocale& locale) {
-    return locale.toString(date, shortDateFormat(locale));
-}
-
-std::optional<QDate> readShortDate(const QString& text, QDate today, const QLocale& locale) {
+std::optional<QDate> readDate(const QString& text, QDate today, const QLocale& locale) {
     if (const QDate fourDigit = locale.toDate(text, shortDateFormat(locale)); fourDigit.isValid())
         return fourDigit;
 
@@ -68,6 +81,31 @@ std::optional<QDate> readShortDate(const QString& text, QDate today, const QLoca
     if (!placed.isValid())
         return std::nullopt;
     return placed;
+}
+
+} // namespace
+
+QDate earliestShortDate() {
+    return QDate(1, 1, 1);
+}
+
+QDate latestShortDate() {
+    return QDate(9999, 12, 31);
+}
+
+QString shortDateFormat(const QLocale& locale) {
+    return withYearField(locale.dateFormat(QLocale::ShortFormat), u"yyyy");
+}
+
+QString shortDateText(QDate date, const QLocale& locale) {
+    return locale.toString(date, shortDateFormat(locale));
+}
+
+std::optional<QDate> readShortDate(const QString& text, QDate today, const QLocale& locale) {
+    const std::optional<QDate> date = readDate(withAsciiDigits(text, locale), today, locale);
+    if (!date || *date < earliestShortDate() || *date > latestShortDate())
+        return std::nullopt;
+    return date;
 }
 
 QString MonthYearText(QDate date) {

@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/error.h"
+#include "engine/settings_folder.h"
 
 #include <optional>
 #include <QLocale>
@@ -106,6 +107,7 @@ void SettingsFile::WriteGoal(bool goalConceive) const {
 }
 
 void SettingsFile::write(const QList<ProfileFile::Entry>& entries) const {
+    createMissingFolder(m_file.path());
     switch (m_file.write(entries)) {
     case ProfileFile::WriteResult::Written:
         return;

@@ -51,6 +51,8 @@ TAboutFrm::TAboutFrm(Application& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_app(app) {
     setObjectName(u"AboutFrm"_qs);
+    // Blocks the main window only: the help window its help topics open stays usable.
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(tr("About this program"));
     setFont(designFont(u"MS Sans Serif"_qs, 8, false));
     setFixedSize(417, 297);

@@ -28,13 +28,16 @@ HelpWindow::HelpWindow() {
 
 void HelpWindow::createControls() {
     m_contents = new QToolButton;
+    m_contents->setObjectName(u"HelpContents"_qs);
     m_contents->setText(tr("&Contents"));
     m_contents->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
     m_back = new QToolButton;
+    m_back->setObjectName(u"HelpBack"_qs);
     m_back->setText(tr("&Back"));
     m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     m_back->setEnabled(false);
     m_forward = new QToolButton;
+    m_forward->setObjectName(u"HelpForward"_qs);
     m_forward->setText(tr("&Forward"));
     m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     m_forward->setEnabled(false);
@@ -126,6 +129,8 @@ void HelpWindow::contentsClicked() {
 }
 
 void HelpWindow::updateTitle() {
+    // The start page is titled as the window is; its name is not repeated.
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? windowCaption() : windowCaption() + u" - "_qs + title);
+    const bool ownTitle = !title.isEmpty() && title != windowCaption();
+    setWindowTitle(ownTitle ? windowCaption() + u" - "_qs + title : windowCaption());
 }

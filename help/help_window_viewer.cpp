@@ -38,6 +38,7 @@ void HelpWindowViewer::HtmlHelp(QWidget* /*caller*/, const std::optional<QString
     } else {
         showDefaultPage(window, *helpFile);
     }
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     window.activateWindow();

@@ -3,6 +3,7 @@
 #include "controls/animated_picture.h"
 #include "controls/application.h"
 #include "controls/button_picture.h"
+#include "controls/frame_watch.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
 #include "controls/mascot_frames.h"
@@ -19,7 +20,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -56,6 +59,8 @@ TForm1::TForm1(Application& app, QWidget* parent)
     createControls();
     connectHandlers();
     connectHoverTexts();
+    // Under a window manager the frame is known only after the window is shown.
+    new FrameWatch(this, [this] { setOuterWidth(m_outerWidth); });
     // An error while the window is created is shown, and the creation goes on.
     m_app.guard().run([this] { FormCreate(); });
 }
@@ -256,8 +261,9 @@ void TForm1::connectHandlers() {
 
 void TForm1::setOuterWidth(int width) {
     m_outerWidth = width;
-    const int frame = frameGeometry().width() - geometry().width();
-    setFixedWidth(width - frame);
+    // The platform's frame, not the widget's copy of it, which lags behind.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setFixedWidth(width - frame.left() - frame.right());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -274,10 +280,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // The list button is the window's default button: Enter clicks it wherever the
-    // focus is, unless another button takes the key itself.
+    // The list button is the window's default button: Enter clicks it unless the focus
+    // is on another button, which Enter clicks instead. Radio buttons are choices, not
+    // buttons to click.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ListBtn->click();
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        if (!focused || qobject_cast<QRadioButton*>(focused))
+            focused = ListBtn;
+        focused->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -17,13 +17,11 @@
 #include <optional>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QPushButton>
 
 void TForm1::FormCreate() {
-    const QDir directory(m_app.executableDirectory());
-    m_app.setHelpFile(directory.filePath(u"Zindara.qch"_qs));
-    SettingsFilePath = directory.filePath(QString::fromLatin1(SettingsFile::FileName));
+    m_app.setHelpFile(m_app.files().helpFile);
+    SettingsFilePath = m_app.files().settingsFile;
     HelpTopic = 0;
 
     settingsFile().LoadSettings(m_settings, [this] {
@@ -102,7 +100,15 @@ void TForm1::MDateSetClick() {
             writeFailure = error;
         }
     }
-    FormCreate();
+    try {
+        FormCreate();
+    } catch (const Error&) {
+        // A reload that fails too does not hide the write's failure: both are shown,
+        // in the order they happened.
+        if (writeFailure)
+            m_app.showError(writeFailure->text());
+        throw;
+    }
     unmarkShownMonth();
     KalenderMonthChange();
     setListPanel(true);

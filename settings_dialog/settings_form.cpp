@@ -62,6 +62,8 @@ TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings,
     , m_app(app)
     , m_settingsFilePath(std::move(settingsFilePath)) {
     setObjectName(u"SettingsForm"_qs);
+    // Blocks the main window only: the help window its Help button opens stays usable.
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(u"Last menstrual cycle's parameters"_qs);
     setFont(dialogFont(8, false));
     setFixedSize(353, 245);
@@ -195,7 +197,8 @@ void TSettingsForm::watchHover(QWidget* control, const QString& text) {
 }
 
 void TSettingsForm::FormCreate(const CycleSettings& settings) {
-    setMDate(settings.MDate);
+    // A date the field cannot show is reported; the lengths are filled all the same.
+    m_app.guard().run([this, &settings] { setMDate(settings.MDate); });
     SpinEdit1->setValue(settings.MensesLength);
     SpinEdit2->setValue(settings.CycleLength);
     SpinEdit3->setValue(settings.LutealLength);
@@ -234,18 +237,19 @@ void TSettingsForm::recordChange() {
 }
 
 void TSettingsForm::ApplyBtnClick() {
-    // Reached by Alt+A the focus stays in its field; store what leaving it would show.
-    for (NumberField* field : {SpinEdit1, SpinEdit2, SpinEdit3})
-        field->checkValue();
-    const QDate mDate = DateTimePicker->date();
+    // Reached by Alt+A the focus stays in its field. Every field shows what is stored,
+    // a half-typed date and a text that is no number included.
+    const QDate mDate = DateTimePicker->shownDate();
+    const int menses = SpinEdit1->shownValue();
+    const int cycle = SpinEdit2->shownValue();
+    const int luteal = SpinEdit3->shownValue();
     if (mDate > m_app.clock().todayDate()) {
         m_app.boxes().showMessage(m_app.title(),
                                   u"A menstruation date cannot be set in the future"_qs);
         return;
     }
     SettingsFile(m_settingsFilePath(), m_app.clock())
-        .WriteCycleParameters(DateValue::fromDate(mDate), SpinEdit1->value(), SpinEdit2->value(),
-                              SpinEdit3->value());
+        .WriteCycleParameters(DateValue::fromDate(mDate), menses, cycle, luteal);
     ApplyBtn->setEnabled(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 #include <QTest>
 #include <QToolButton>
@@ -108,6 +109,53 @@ TEST_F(NumberFieldTest, ATypedValueOutsideTheRangeStaysUntilTheFocusLeaves) {
         ASSERT_TRUE(other->hasFocus());
         EXPECT_EQ(field->text(), QString::fromLatin1(c.left)) << c.typed;
         EXPECT_EQ(changes, before + c.leaveChanges) << c.typed;
+    }
+}
+
+TEST_F(NumberFieldTest, LeavingAPastedTextShowsTheBoundOrTheLastValidValue) {
+    const struct {
+        const char* pasted;
+        const char* left;
+    } cases[] = {
+        {"99999999999", "56"},
+        {"-99999999999", "10"},
+        {"+123456789012345678901", "56"},
+        {"abc", "35"},
+        {"28abc", "35"},
+        {"\u0662\u0668", "35"},
+        {"1.5", "35"},
+        {"-", "35"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        field->setFocus();
+        type(u"35"_qs);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(field->text(), QString::fromUtf8(c.pasted));
+
+        QTest::keyClick(field, Qt::Key_Tab);
+        ASSERT_TRUE(other->hasFocus());
+        EXPECT_EQ(field->text().toStdString(), c.left) << c.pasted;
+    }
+}
+
+TEST_F(NumberFieldTest, TheShownValueIsWhatTheFieldShowsOnceChecked) {
+    const struct {
+        const char* text;
+        int value;
+        const char* shown;
+    } cases[] = {
+        {"30", 30, "30"}, {"+40", 40, "40"}, {"+7", 10, "10"},    {"99999999999", 56, "56"},
+        {"", 10, "10"},   {"-3", 10, "10"},  {"28abc", 33, "33"},
+    };
+    for (const auto& c : cases) {
+        field->setValue(33);
+        field->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(field->shownValue(), c.value) << c.text;
+        EXPECT_EQ(field->text().toStdString(), c.shown) << c.text;
+        EXPECT_EQ(field->value(), c.value) << c.text;
     }
 }
 

@@ -85,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{UnitedStates, In2010, u"2010-03-01"_qs, QDate()},
                       ReadCase{UnitedStates, In2010, u"01.03.2010"_qs, QDate()},
                       ReadCase{UnitedStates, In2010, u""_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"1/1/0001"_qs, QDate(1, 1, 1)},
+                      ReadCase{UnitedStates, In2010, u"12/31/9999"_qs, QDate(9999, 12, 31)},
+                      // Years before 1 are written differently by different locales.
+                      ReadCase{UnitedStates, In2010, u"12/31/-0001"_qs, QDate()},
+                      ReadCase{UnitedStates, In2010, u"1/1/-9999"_qs, QDate()},
                       ReadCase{Britain, In2010, u"01/03/2010"_qs, QDate(2010, 3, 1)},
                       ReadCase{Britain, In2010, u"01/03/10"_qs, QDate(2010, 3, 1)},
                       ReadCase{Britain, In2010, u"3/1/2010"_qs, QDate()},
@@ -99,6 +104,35 @@ TEST(ShortDateRoundTripTest, EveryWrittenDateReadsBackAsTheSameDay) {
                                  QDate(2010, 12, 31), QDate(2099, 6, 9), QDate(2161, 1, 1)}) {
             EXPECT_EQ(readShortDate(shortDateText(date), In2010).value_or(QDate()), date)
                 << each.name().toStdString() << ' ' << shortDateText(date).toStdString();
+        }
+    }
+}
+
+TEST(ShortDateRoundTripTest, EveryLocaleReadsItsOwnDates) {
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    // Among them those whose digits lie outside the Basic Multilingual Plane.
+    for (const QLocale& digitsBeyondTheBmp :
+         {QLocale(u"ccp_BD"_qs), QLocale(QLocale::Fulah, QLocale::AdlamScript, QLocale::Senegal)})
+        EXPECT_TRUE(locales.contains(digitsBeyondTheBmp))
+            << digitsBeyondTheBmp.name().toStdString();
+
+    // The program's own text of any day, and the locale's short text (perhaps with a
+    // two-digit year) of days near today.
+    const QDate anyDay[] = {QDate(1, 1, 1),     QDate(99, 10, 10),   QDate(1905, 7, 4),
+                            QDate(2010, 3, 1),  QDate(2024, 12, 31), QDate(2000, 2, 29),
+                            QDate(9999, 12, 31)};
+    const QDate nearToday[] = {QDate(2010, 3, 1), QDate(2024, 12, 31), QDate(1960, 11, 22)};
+    for (const QLocale& locale : locales) {
+        for (const QDate date : anyDay) {
+            const QString text = shortDateText(date, locale);
+            EXPECT_EQ(readShortDate(text, In2010, locale).value_or(QDate()), date)
+                << locale.name().toStdString() << " \"" << text.toStdString() << '"';
+        }
+        for (const QDate date : nearToday) {
+            const QString text = locale.toString(date, QLocale::ShortFormat);
+            EXPECT_EQ(readShortDate(text, In2010, locale).value_or(QDate()), date)
+                << locale.name().toStdString() << " \"" << text.toStdString() << '"';
         }
     }
 }

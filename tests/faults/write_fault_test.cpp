@@ -346,3 +346,30 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusedWrite,
                               Fault::FifoInPlace, Fault::LinkToDevice, Fault::ParentIsRegularFile,
                               Fault::FullDisk, Fault::FullDiskReadOnlyDirectory})),
                          caseName);
+
+// The file was changed behind the program's back to a length it cannot read, and then
+// refused the new date: the user learns of both failures, the write's first.
+class RefusedWriteAndUnreadableReload : public WriteFaultTest {};
+
+TEST_P(RefusedWriteAndUnreadableReload, ShowsBothErrorsTheWritesFirst) {
+    QByteArray unreadable = stored;
+    unreadable.replace("period=30", "period=3O");
+    scene->writeSettings(unreadable);
+    arm();
+    if (HasFatalFailure())
+        return;
+    boxes.clear();
+
+    write(WritePath::SetDate);
+
+    EXPECT_EQ(boxes.shown(), (QList<Box>{setDateQuestion(),
+                                         errorBox(),
+                                         {u"Zindara"_qs, u"'3O' is not a valid integer value."_qs,
+                                          QMessageBox::Critical, QMessageBox::Ok}}));
+    EXPECT_EQ(scene->describe(), diskBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedWriteAndUnreadableReload,
+                         ::testing::Values(FaultCase{Fault::ReadOnlyFile, WritePath::SetDate},
+                                           FaultCase{Fault::FullDisk, WritePath::SetDate}),
+                         caseName);

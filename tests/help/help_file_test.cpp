@@ -1,9 +1,14 @@
+#include "engine/cycle_settings.h"
+#include "engine/cycle_timeline.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QHelpEngineCore>
 #include <QHelpFilterEngine>
 #include <QHelpLink>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -50,7 +55,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
         {0, "quick_start.html", "Quick start"},
         {1, "prognosis_list.html", "The prognosis list"},
         {2, "calendar.html", "The calendar"},
-        {3, "list_line.html", "A line of the list"},
+        {3, "list_line.html", "Reading a line of the list"},
         {4, "settings.html", "The cycle settings"},
         {7, "mascot.html", "The mascot"},
         {8, "about.html", "More about Zindara"},
@@ -81,6 +86,59 @@ TEST_F(HelpFileTest, DisclaimerSaysPlainlyWhatTheCalendarCannotDo) {
         u"The \"girl\" and \"boy\" tendency is a folk belief without scientific support."_qs));
 }
 
+TEST_F(HelpFileTest, NoPageCallsADayWithoutPrognosisSafe) {
+    const QString space = QHelpEngineCore::namespaceName(QString::fromUtf8(ZINDARA_HELP_FILE));
+    for (const QUrl& file : engine->files(space, QString(), u"html"_qs)) {
+        const QString text = pageText(file);
+        for (const char* unsafe : {"on which you are not fertile", "not expected to be fertile"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(unsafe)))
+                << file.fileName().toStdString() << ": " << unsafe;
+    }
+
+    // Where the bare days are described, the prognosis's end is named as well.
+    const struct {
+        int topic;
+        const char* statement;
+    } statements[] = {
+        {2, "After the fourth cycle the prognosis simply stops"},
+        {2, "They are not computed and not safe."},
+        {3, "After the fourth cycle the prognosis simply stops"},
+        {3, "They are not computed and not safe."},
+        {9, "So any day can lead to a pregnancy, including one shown as not fertile."},
+        {9, "they are not computed, not safe."},
+    };
+    for (const auto& s : statements) {
+        SCOPED_TRACE(s.topic);
+        EXPECT_TRUE(pageText(topic(s.topic).value(0).url).contains(QString::fromUtf8(s.statement)))
+            << s.statement;
+    }
+
+    const QString calendar = QString::fromUtf8(engine->fileData(topic(2).value(0).url));
+    const QRegularExpression avoid(
+        u"<b>Avoid pregnancy</b>((?!</li>).)*href=\"disclaimer.html\""_qs,
+        QRegularExpression::DotMatchesEverythingOption);
+    EXPECT_TRUE(avoid.match(calendar).hasMatch())
+        << "the goal to avoid pregnancy names the disclaimer";
+}
+
+TEST_F(HelpFileTest, TheListPageGivesTheListsLengthAsTheProgramBuildsIt) {
+    // Every weekday and month length comes round within a few years.
+    CycleSettings settings{DateValue(), 28, 14, 5, true};
+    CycleTimeline timeline;
+    int shortest = CycleTimeline::LastIndex;
+    int longest = 0;
+    for (QDate day(2024, 1, 1); day < QDate(2032, 1, 1); day = day.addDays(1)) {
+        settings.MDate = DateValue::fromDate(day);
+        timeline.rebuild(settings);
+        shortest = std::min(shortest, timeline.rowCount());
+        longest = std::max(longest, timeline.rowCount());
+    }
+
+    const QString text = pageText(topic(1).value(0).url);
+    EXPECT_TRUE(text.contains(u"%1 to %2 days in all"_qs.arg(shortest).arg(longest)))
+        << shortest << " to " << longest;
+}
+
 TEST_F(HelpFileTest, EveryLinkBetweenPagesLeadsToAPageOfTheFile) {
     const QString space = QHelpEngineCore::namespaceName(QString::fromUtf8(ZINDARA_HELP_FILE));
     const QList<QUrl> files = engine->files(space, QString(), u"html"_qs);
@@ -93,6 +151,23 @@ TEST_F(HelpFileTest, EveryLinkBetweenPagesLeadsToAPageOfTheFile) {
             SCOPED_TRACE((file.fileName() + u" -> "_qs + match.captured(1)).toStdString());
             EXPECT_FALSE(engine->fileData(target).isEmpty());
         }
+    }
+}
+
+TEST_F(HelpFileTest, EveryPageIsTitledAsItsHeadingReads) {
+    const QString space = QHelpEngineCore::namespaceName(QString::fromUtf8(ZINDARA_HELP_FILE));
+    const QList<QUrl> files = engine->files(space, QString(), u"html"_qs);
+    ASSERT_GE(files.size(), 9);
+    for (const QUrl& file : files) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        QTextDocument page;
+        page.setHtml(QString::fromUtf8(engine->fileData(file)));
+        QTextBlock heading = page.begin();
+        while (heading.isValid() && heading.blockFormat().headingLevel() == 0)
+            heading = heading.next();
+        ASSERT_TRUE(heading.isValid()) << "a page with a heading";
+        EXPECT_EQ(page.metaInformation(QTextDocument::DocumentTitle).toStdString(),
+                  heading.text().toStdString());
     }
 }
 

@@ -123,6 +123,25 @@ TEST_F(HelpWindowViewerTest, CloseAllClosesTheWindowAndOpensNone) {
     EXPECT_EQ(shownPage(), u"mascot.html"_qs);
 }
 
+TEST_F(HelpWindowViewerTest, ARequestBringsAMinimisedWindowBackToTheFront) {
+    request(HtmlHelpCommand::HelpContext, 2);
+    HelpWindow* window = viewer.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+
+    request(HtmlHelpCommand::HelpContext, 9);
+
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(shownPage(), u"disclaimer.html"_qs);
+}
+
 TEST_F(HelpWindowViewerTest, PagesTakeTheirStyleSheetFromTheHelpFile) {
     request(HtmlHelpCommand::HelpContext, 0);
 

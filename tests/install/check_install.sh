@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Usage: check_install.sh CMAKE BUILD_DIR PROGRAM HELP_FILE INSTALL_DIR BIN_DIR DATA_DIR APP_ID
+# Installs the built tree into temporary prefixes and checks the files, the desktop entry and
+# metadata, and an installed program that takes over an earlier install's settings file.
+# Usage: check_install.sh CMAKE BUILD_DIR PROGRAM HELP_FILE BIN_DIR DATA_DIR MAN_DIR APP_ID VERSION
 set -uo pipefail
-cmake=$1 build=$2 built_program=$3 built_help=$4 install_dir=$5 bin_dir=$6 data_dir=$7 id=$8
+cmake=$1 build=$2 built_program=$3 built_help=$4 bin_dir=$5 data_dir=$6 man_dir=$7 id=$8 version=$9
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-check() { local what=$1; shift; "$@" || fail "$what"; }
+# shellcheck source=check_support.sh
+source "$(dirname "$0")/check_support.sh"
 
 for file in "$built_program" "$built_help"; do
     if [ ! -f "$file" ]; then
@@ -13,16 +14,6 @@ for file in "$built_program" "$built_help"; do
         exit 1
     fi
 done
-
-# The test's own install must not replace the manifest of the user's real install.
-manifest=$build/install_manifest.txt
-work=$(mktemp -d)
-[ -f "$manifest" ] && cp -p "$manifest" "$work/saved_manifest"
-cleanup() {
-    if [ -f "$work/saved_manifest" ]; then cp -p "$work/saved_manifest" "$manifest"; else rm -f "$manifest"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # Undoes a desktop entry's string escapes, then the quoting of one Exec argument.
 unescape_string() {
@@ -54,6 +45,7 @@ unquote_argument() {
 entry_value() { sed -n "s/^$2=//p" "$1" | head -n 1; }
 exec_program() { unquote_argument "$(unescape_string "$(entry_value "$1" Exec)")"; }
 
+
 # A prefix with a space and a dollar sign, which the Exec line must quote and escape.
 prefix="$work/home with \$pace/.local"
 if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
@@ -62,17 +54,14 @@ if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; t
     exit 1
 fi
 
-folder=$prefix/$install_dir
-program=$folder/$(basename "$built_program")
-check "program installed and executable: $program" test -x "$program" -a -f "$program"
-check "help file installed beside the program" test -f "$folder/$(basename "$built_help")"
-check "help file installed unchanged" cmp -s "$built_help" "$folder/$(basename "$built_help")"
-check "install folder writable for the settings file" test -w "$folder"
-
-link=$prefix/$bin_dir/$(basename "$built_program")
-check "launcher is a symbolic link: $link" test -L "$link"
-case $(readlink "$link") in /*) fail "launcher link is absolute: $(readlink "$link")" ;; esac
-check "launcher resolves to the installed program" test "$(readlink -f "$link")" = "$(readlink -f "$program")"
+program=$prefix/$bin_dir/$(basename "$built_program")
+help=$prefix/$data_dir/zindara/$(basename "$built_help")
+check "program installed and executable: $program" test -x "$program" -a -f "$program" -a ! -L "$program"
+check "help file installed unchanged in the data folder" cmp -s "$built_help" "$help"
+check "the portable marker is not installed" test -z "$(find "$prefix" -name zindara.portable)"
+check "manual page installed, compressed" \
+    grep -q '^\.TH ZINDARA 1' <(zcat "$prefix/$man_dir/man1/zindara.1.gz" 2>/dev/null)
+check "licence installed" test -s "$prefix/$data_dir/doc/zindara/copyright"
 
 desktop=$prefix/$data_dir/applications/$id.desktop
 if [ -f "$desktop" ]; then
@@ -99,6 +88,12 @@ metainfo=$prefix/$data_dir/metainfo/$id.metainfo.xml
 if [ -f "$metainfo" ]; then
     check "metainfo carries the id" grep -q "<id>$id</id>" "$metainfo"
     check "metainfo launches the desktop entry" grep -q ">$id.desktop</launchable>" "$metainfo"
+    # What a software centre shows beside the description.
+    check "metainfo names a home page" grep -q '<url type="homepage">https://' "$metainfo"
+    check "metainfo names the developer" grep -q '<developer_name>.' "$metainfo"
+    check "metainfo has a screenshot" grep -Eq '<image>https://[^<]+\.png</image>' "$metainfo"
+    check "metainfo's latest release is $version" \
+        grep -q "<release version=\"$version\"" <(grep -m 1 '<release ' "$metainfo")
     if command -v appstreamcli >/dev/null; then
         check "appstreamcli validate accepts $metainfo" appstreamcli validate --no-net "$metainfo"
     else
@@ -108,8 +103,15 @@ else
     fail "metainfo missing: $metainfo"
 fi
 
-# The installed program starts through its launcher and keeps running.
-QT_QPA_PLATFORM=offscreen "$link" >"$work/run.log" 2>&1 &
+# The installed program starts and keeps running. It takes over the settings file that an
+# earlier install kept beside its program in lib/zindara/, as an owner-only copy in the
+# configuration folder, and writes nothing else.
+earlier=$prefix/lib/zindara/Zindara.INI
+mkdir -p "$(dirname "$earlier")" "$work/home"
+printf '[CYCLE]\r\nperiod=30\r\n' >"$earlier"
+chmod 644 "$earlier"
+config=$work/config
+HOME=$work/home XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen "$program" >"$work/run.log" 2>&1 &
 pid=$!
 sleep 2
 if kill -0 "$pid" 2>/dev/null; then
@@ -119,8 +121,16 @@ else
     cat "$work/run.log" >&2
     fail "installed program exited during start-up"
 fi
+settings=$config/zindara/Zindara.INI
+check "earlier settings file taken over unchanged" cmp -s "$earlier" "$settings"
+check "taken-over settings file is 0600" test "$(stat -c %a "$settings" 2>/dev/null)" = 600
+check "settings folder made 0700" test "$(stat -c %a "$config/zindara" 2>/dev/null)" = 700
+check "earlier settings file left as it was" test "$(stat -c %a "$earlier")" = 644
+check "nothing else written" \
+    test "$(cd "$config" && find . | sort | tr '\n' ' ')" = ". ./zindara ./zindara/Zindara.INI "
+rm -r "$prefix/lib"
 
-# The manifest lists every installed file and link, so removing its lines uninstalls.
+# The manifest lists every installed file, so removing its lines uninstalls.
 (cd "$prefix" && find . ! -type d | sed "s|^\.|$prefix|" | sort) >"$work/installed"
 { cat "$manifest"; echo; } | sed '/^$/d' | sort >"$work/listed"
 check "install_manifest.txt lists exactly the installed files" diff "$work/installed" "$work/listed"
@@ -130,15 +140,29 @@ check "nothing left after removing the manifest's files" test -z "$(find "$prefi
 # A staged install keeps DESTDIR out of the paths written into the files.
 stage=$work/stage
 if DESTDIR=$stage "$cmake" --install "$build" --prefix /opt/zindara-check >"$work/stage.log" 2>&1; then
-    staged=/opt/zindara-check/$install_dir/$(basename "$built_program")
+    staged=/opt/zindara-check/$bin_dir/$(basename "$built_program")
     check "staged program under DESTDIR" test -x "$stage$staged"
     check "staged Exec names the final path" \
         test "$(exec_program "$stage/opt/zindara-check/$data_dir/applications/$id.desktop")" = "$staged"
-    check "staged launcher resolves inside the stage" \
-        test "$(readlink -f "$stage/opt/zindara-check/$bin_dir/$(basename "$built_program")")" = "$(readlink -f "$stage$staged")"
 else
     cat "$work/stage.log" >&2
     fail "cmake --install with DESTDIR"
+fi
+
+# An upgrade over the earlier layout, whose bin/zindara was a link into lib/zindara/, puts
+# the program in place of the link and leaves the earlier folder alone.
+upgrade=$work/upgrade
+mkdir -p "$upgrade/bin" "$upgrade/lib/zindara"
+echo "earlier program" >"$upgrade/lib/zindara/zindara"
+ln -s ../lib/zindara/zindara "$upgrade/bin/zindara"
+if "$cmake" --install "$build" --prefix "$upgrade" >"$work/upgrade.log" 2>&1; then
+    check "upgrade put the program in place of the link" \
+        test -f "$upgrade/bin/zindara" -a ! -L "$upgrade/bin/zindara"
+    check "upgrade left the earlier program alone" \
+        test "$(cat "$upgrade/lib/zindara/zindara")" = "earlier program"
+else
+    cat "$work/upgrade.log" >&2
+    fail "cmake --install over the earlier layout"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -39,8 +39,8 @@ TEST_P(DayPanelTest, ExplainsTheSelectedDay) {
     EXPECT_EQ(window.HelpTopic, 2);
 }
 
-const QColor orangeRed(255, 69, 0), tomato(238, 92, 66), hotPink(255, 105, 180),
-    skyBlue(135, 206, 235), silver(192, 192, 192);
+const QColor orangeRed(255, 69, 0), hotPink(255, 105, 180), skyBlue(135, 206, 235),
+    silver(192, 192, 192);
 constexpr auto found = "Click to select a date";
 constexpr auto notFound = "No data available for this date";
 

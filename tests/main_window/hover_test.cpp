@@ -81,3 +81,20 @@ TEST_F(MainWindowTest, LabelsAndRadioButtonsKeepTheBackgroundText) {
 
     EXPECT_EQ(window.StatusBar1->panelText(0), u"kept");
 }
+
+TEST_F(MainWindowTest, ThePanelsLieSideBySideFromTheWindowsLeftEdge) {
+    TForm1& window = start();
+    window.ListBtnClick();
+    const QList<QLabel*> panels = window.StatusBar1->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 2);
+    const struct {
+        int left;
+        int width;
+    } expected[] = {{0, 270}, {270, 250}};
+    for (int panel = 0; panel < 2; ++panel) {
+        const QRect place(panels.at(panel)->mapTo(&window, QPoint()), panels.at(panel)->size());
+        EXPECT_EQ(place.left(), expected[panel].left) << "panel " << panel;
+        EXPECT_EQ(place.width(), expected[panel].width) << "panel " << panel;
+        EXPECT_TRUE(window.StatusBar1->geometry().contains(place)) << "panel " << panel;
+    }
+}

@@ -4,7 +4,6 @@
 #include "controls/text_printer_output.h"
 #include "main_window_fixture.h"
 
-#include <QProcess>
 #include <QPushButton>
 
 namespace {
@@ -35,13 +34,6 @@ private:
     Log& m_log;
     int m_failAtLine;
 };
-
-QString pdfText(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -80,6 +72,34 @@ TEST_F(MainWindowTest, EnterInTheListTogglesThePanel) {
 
     EXPECT_TRUE(window.ListCollapsed);
     EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
+}
+
+TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
+    const struct {
+        const char* focus;
+        const char* month; // shown after Enter; the calendar starts on April
+        bool listToggled;
+    } cases[] = {
+        {"TodayBtn", "March, 2010", false},   {"SpeedButton4", "March, 2010", false},
+        {"SpeedButton5", "May, 2010", false}, {"Kalender", "April, 2010", true},
+        {"ConceiveRB", "April, 2010", true},  {"ListBox1", "April, 2010", true},
+    };
+    for (const auto& c : cases) {
+        TForm1& window = start();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.SpeedButton5Click();
+        ASSERT_EQ(window.TodayBtn->text(), u"April, 2010");
+        auto* focus = window.findChild<QWidget*>(QString::fromLatin1(c.focus));
+        ASSERT_NE(focus, nullptr) << c.focus;
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focus->hasFocus()) << c.focus;
+
+        QTest::keyClick(focus, Qt::Key_Return);
+
+        EXPECT_EQ(window.TodayBtn->text().toStdString(), c.month) << c.focus;
+        EXPECT_EQ(window.ListCollapsed, !c.listToggled) << c.focus;
+    }
 }
 
 TEST_F(MainWindowTest, ClickingALineInAnotherMonthMovesTheCalendar) {

@@ -9,7 +9,16 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QProcess>
 #include <QTest>
+
+// The text of a printed PDF, laid out as on the page.
+inline QString pdfText(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
 
 // The main window on a fixed day (Monday 15 March 2010, 10:30), in a scratch program
 // directory, with scripted message boxes.

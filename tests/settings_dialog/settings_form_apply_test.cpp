@@ -1,6 +1,8 @@
 #include "tests/settings_dialog/settings_form_fixture.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QSignalSpy>
 
 namespace {
@@ -45,6 +47,18 @@ protected:
     SettingsFormApplyTest() { directory.write(u"Zindara.INI"_qs, StoredFile); }
 
     void clickApply() { QTest::mouseClick(button("ApplyBtn"), Qt::LeftButton); }
+
+    // Apply with the mouse, or by its accelerator with the focus left in `focused`.
+    void apply(bool byAccelerator, QWidget* focused) {
+        if (!byAccelerator) {
+            clickApply();
+            return;
+        }
+        QSignalSpy applied(button("ApplyBtn"), &QPushButton::clicked);
+        QTest::keyClick(focused, Qt::Key_A, Qt::AltModifier);
+        ASSERT_TRUE(applied.wait());
+        EXPECT_TRUE(focused->hasFocus());
+    }
 };
 
 TEST_F(SettingsFormApplyTest, CreationShowsTheStoredValuesInsideTheRanges) {
@@ -173,13 +187,82 @@ TEST_P(SettingsFormApplyWayTest, ATypedCycleLengthOf70IsStoredAs56) {
 INSTANTIATE_TEST_SUITE_P(ClickOrAltA, SettingsFormApplyWayTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "AltA" : "Click"; });
 
-TEST_F(SettingsFormApplyTest, AnEmptiedLutealFieldStoresItsMinimumAndStaysEmpty) {
+// A text pasted into the menstruation length field (1 to 10, showing 5), then Apply.
+struct PastedLength {
+    const char* name;
+    const char* pasted;
+    int stored;
+};
+
+void PrintTo(const PastedLength& length, std::ostream* os) {
+    *os << length.name;
+}
+
+class SettingsFormPastedLengthTest
+    : public SettingsFormApplyTest,
+      public ::testing::WithParamInterface<std::tuple<PastedLength, bool>> {};
+
+TEST_P(SettingsFormPastedLengthTest, StoresWhatTheFieldThenShows) {
+    const auto& [input, byAccelerator] = GetParam();
+    create();
+    showActive();
+    NumberField* menses = spinEdit(1);
+    menses->setFocus();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(input.pasted));
+    menses->selectAll();
+    QTest::keyClick(menses, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(menses->text(), QString::fromUtf8(input.pasted));
+
+    apply(byAccelerator, menses);
+
+    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", input.stored, 28, 14));
+    EXPECT_EQ(menses->text().toStdString(), std::to_string(input.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClickOrAltA, SettingsFormPastedLengthTest,
+    ::testing::Combine(::testing::Values(PastedLength{"AboveTheRange", "99999999999", 10},
+                                         PastedLength{"BelowTheRange", "-99999999999", 1},
+                                         PastedLength{"Letters", "abc", 5},
+                                         PastedLength{"NumberAndLetters", "28abc", 5},
+                                         PastedLength{"ArabicIndicDigits", "\u0662\u0668", 5},
+                                         PastedLength{"Empty", "", 1}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_AltA" : "_Click");
+    });
+
+class SettingsFormHalfTypedDateTest : public SettingsFormApplyTest,
+                                      public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SettingsFormHalfTypedDateTest, GivesWayToTheStoredDate) {
+    create();
+    showActive();
+    type(spinEdit(1), u"6"_qs);
+    DateField* picker = datePicker();
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(picker, Qt::Key_Backspace);
+    QTest::keyClicks(picker, u"20"_qs);
+    ASSERT_EQ(picker->text(), u"5/1/20"_qs);
+
+    apply(GetParam(), picker);
+
+    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", 6, 28, 14));
+    EXPECT_EQ(picker->text(), u"5/1/2024"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickOrAltA, SettingsFormHalfTypedDateTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AltA" : "Click"; });
+
+TEST_F(SettingsFormApplyTest, AnEmptiedLutealFieldStoresAndShowsItsMinimum) {
     create();
     showActive();
     type(spinEdit(3), QString());
     clickApply();
     EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", 5, 28, 5));
-    EXPECT_EQ(spinEdit(3)->text(), QString());
+    EXPECT_EQ(spinEdit(3)->text(), u"5"_qs);
 }
 
 TEST_F(SettingsFormApplyTest, AChangeWithoutApplyLeavesTheFileAlone) {

@@ -1,8 +1,8 @@
 # Runs inside `cmake --install`: CMAKE_INSTALL_PREFIX is the final prefix, and DESTDIR,
 # when set, only stages the files elsewhere.
-set(program "${CMAKE_INSTALL_PREFIX}/${ZINDARA_INSTALL_DIR}/zindara")
-if(IS_ABSOLUTE "${ZINDARA_INSTALL_DIR}")
-    set(program "${ZINDARA_INSTALL_DIR}/zindara")
+set(program "${CMAKE_INSTALL_PREFIX}/${ZINDARA_INSTALL_BINDIR}/zindara")
+if(IS_ABSOLUTE "${ZINDARA_INSTALL_BINDIR}")
+    set(program "${ZINDARA_INSTALL_BINDIR}/zindara")
 endif()
 
 # Exec takes a quoted argument; its escapes come first, then those of a string value.
@@ -19,13 +19,3 @@ set(entry "${ZINDARA_DESKTOP_STAGING}/${ZINDARA_APP_ID}.desktop")
 configure_file("${ZINDARA_DESKTOP_TEMPLATE}" "${entry}" @ONLY)
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${ZINDARA_INSTALL_DATADIR}/applications"
     TYPE FILE FILES "${entry}")
-
-# A relative link, so a tree staged with DESTDIR or moved as a whole still works.
-set(link "${CMAKE_INSTALL_PREFIX}/${ZINDARA_INSTALL_BINDIR}/zindara")
-get_filename_component(linkFolder "${link}" DIRECTORY)
-file(RELATIVE_PATH target "${linkFolder}" "${program}")
-message(STATUS "Installing: $ENV{DESTDIR}${link} -> ${target}")
-file(MAKE_DIRECTORY "$ENV{DESTDIR}${linkFolder}")
-file(REMOVE "$ENV{DESTDIR}${link}")
-file(CREATE_LINK "${target}" "$ENV{DESTDIR}${link}" SYMBOLIC)
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${link}")

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls/application.h"
+
+#include <QString>
+
+// How this copy of the program keeps its files, decided once at start. A copy with the
+// marker file beside its executable is portable, as a build folder or a folder it was
+// copied to is: everything stays beside the executable. Any other copy is installed: its
+// folders belong to the system or are shared, so the settings file goes to the user's
+// configuration folder and the help file comes from the install's data folder.
+class ProgramLayout {
+public:
+    static constexpr auto PortableMarker = "zindara.portable";
+
+    // `configHome` is XDG_CONFIG_HOME as set (empty when unset), `home` the user's home.
+    ProgramLayout(const QString& programDirectory, const QString& configHome, const QString& home);
+    // This process: the folder of its executable and its environment.
+    static ProgramLayout ofThisProcess();
+
+    bool isPortable() const { return m_portable; }
+    const ProgramFiles& files() const { return m_files; }
+
+    // An installed copy without a settings file of its own takes over, by copying, the one
+    // an earlier install kept beside its program; so this happens once, and the earlier file
+    // stays as it was. Throws "Unable to write to <path>" when the copy cannot be made.
+    void adoptEarlierSettings() const;
+
+private:
+    bool m_portable = false;
+    ProgramFiles m_files;
+    QString m_earlierSettingsFile;
+};

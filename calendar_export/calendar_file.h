@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <QByteArray>
+
+class Clock;
+class CycleTimeline;
+
+// The reminder before each expected menstruation: shown at 09:00 local time, this many
+// days before its first day. Values outside the range are taken as its nearest end.
+struct MenstruationReminder {
+    static constexpr int MinDaysBefore = 0;
+    static constexpr int MaxDaysBefore = 7;
+    static constexpr int DefaultDaysBefore = 2;
+    static constexpr int HourOfDay = 9;
+
+    std::optional<int> daysBefore = DefaultDaysBefore; // empty: no reminder
+};
+
+// The timeline's expected menstruations, fertile windows and ovulations as an iCalendar
+// file: all-day events that do not block time, private, in the category "Zindara".
+// Each UID is "zindara-<last menstruation date as yyyymmdd>-<kind>-<cycle number>", with
+// the kinds "menstruation", "fertile-days" and "ovulation": importing a later export of
+// the same menstruation date updates the events (also after a change of lengths or
+// goal), and a new date gives new ones. DTSTAMP is `clock`'s now, in UTC.
+QByteArray calendarFile(const CycleTimeline& timeline, const Clock& clock,
+                        MenstruationReminder reminder = {});

@@ -1,0 +1,13 @@
+#include "engine/mark_group.h"
+
+std::optional<MarkGroup> markGroupOf(DayCode code) {
+    for (const MarkGroup group : {MarkGroup::Menstruation, MarkGroup::FertileDays}) {
+        if (isInGroup(code, group))
+            return group;
+    }
+    return std::nullopt;
+}
+
+quint32 markColour(MarkGroup group) {
+    return group == MarkGroup::Menstruation ? 0xFF0000 : 0x008000;
+}

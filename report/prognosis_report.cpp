@@ -1,0 +1,180 @@
+#include "report/prognosis_report.h"
+
+#include "engine/cycle_settings.h"
+#include "engine/cycle_timeline.h"
+#include "engine/date_text.h"
+#include "engine/disclaimer.h"
+#include "engine/error.h"
+#include "engine/mark_group.h"
+#include "engine/prognosis_events.h"
+#include "engine/prognosis_list.h"
+#include "report/month_grids.h"
+#include "report/page_size.h"
+#include "report/report_canvas.h"
+#include "report/report_layout.h"
+#include "report/report_style.h"
+
+#include <algorithm>
+#include <optional>
+#include <QBuffer>
+#include <QPdfWriter>
+
+using namespace report_style;
+
+namespace {
+
+constexpr int Resolution = 1200;
+constexpr qreal PointsPerInch = 72;
+constexpr qreal SwatchSize = 6.5;
+constexpr qreal SwatchGap = 6;
+constexpr qreal FooterTextGap = 5;
+const QString Separator = u"  \u00b7  "_qs;
+
+// Also the document's name.
+QString titleOf(const CycleSettings& settings) {
+    return u"Cycle prognosis from "_qs + shortDateText(settings.MDate.date());
+}
+
+QString days(int count) {
+    return QString::number(count) + (count == 1 ? u" day"_qs : u" days"_qs);
+}
+
+QString factsText(const CycleSettings& settings) {
+    return QStringList{u"Menstruation "_qs + days(settings.MensesLength),
+                       u"Cycle "_qs + days(settings.CycleLength),
+                       u"Luteal phase "_qs + days(settings.LutealLength),
+                       settings.GoalConceive ? u"Goal: conceive"_qs : u"Goal: avoid pregnancy"_qs}
+        .join(Separator);
+}
+
+// The next ovulation and menstruation, the dates a reader looks for first.
+QString expectedText(const CycleTimeline& timeline) {
+    QStringList parts;
+    const std::vector<PrognosisEvent> events = prognosisEvents(timeline);
+    for (const auto& [kind, name] :
+         {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
+          std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
+        const auto next = std::find_if(events.begin(), events.end(),
+                                       [kind](const PrognosisEvent& e) { return e.kind == kind; });
+        if (next != events.end())
+            parts << name + shortDateText(next->first);
+    }
+    return parts.join(Separator);
+}
+
+// Puts the parts on the pages in their order; each page is closed by its footer.
+class ReportPages {
+public:
+    ReportPages(ReportCanvas& canvas, QPdfWriter& writer, const ReportLayout& layout, QString title,
+                int pageCount)
+        : m_canvas(canvas)
+        , m_writer(writer)
+        , m_layout(layout)
+        , m_title(std::move(title))
+        , m_pageCount(pageCount) {}
+
+    void header(const CycleSettings& settings, const CycleTimeline& timeline) {
+        m_canvas.text(m_layout.titleRect(), Qt::AlignLeft | Qt::AlignTop, m_title, font(17, true),
+                      Text);
+        m_canvas.text(m_layout.titleRect(), Qt::AlignRight | Qt::AlignTop, u"Zindara"_qs, font(9),
+                      QuietText);
+        m_canvas.text(m_layout.factsRect(), Qt::AlignLeft | Qt::AlignVCenter, factsText(settings),
+                      font(10), Text);
+        m_canvas.text(m_layout.expectedRect(), Qt::AlignLeft | Qt::AlignVCenter,
+                      expectedText(timeline), font(10, true), Text);
+    }
+
+    void list(const CycleTimeline& timeline) {
+        const QStringList lines = BuildPrognosisList(timeline);
+        listHeading();
+        for (int line = 0; line < lines.size(); ++line) {
+            const ReportLayout::LinePlace place = m_layout.listLine(line);
+            if (place.page != m_page) {
+                nextPage();
+                listHeading();
+            }
+            const int index = timeline.MDateIndex() + line;
+            listLine(place.rect, lines[line], timeline.DayCodes[index],
+                     weekdayNumber(timeline.DayDates[index]) == 1 && line > 0);
+        }
+    }
+
+    void finish() { footer(); }
+
+private:
+    void nextPage() {
+        footer();
+        m_writer.newPage();
+        ++m_page;
+    }
+
+    void listHeading() {
+        m_canvas.text(m_layout.listHeading(m_page), Qt::AlignLeft | Qt::AlignBottom,
+                      m_page == 0 ? u"Prognosis by day"_qs : u"Prognosis by day, continued"_qs,
+                      font(11, true), Text);
+    }
+
+    // A rule above each Sunday groups the lines by week, as the grids do.
+    void listLine(const QRectF& rect, const QString& text, DayCode code, bool weekStarts) {
+        if (weekStarts)
+            m_canvas.line(rect.topLeft(), rect.topRight(), GridLine, 0.5);
+        if (const std::optional<MarkGroup> group = markGroupOf(code)) {
+            m_canvas.fill(
+                QRectF(rect.left(), rect.center().y() - SwatchSize / 2, SwatchSize, SwatchSize),
+                mark(*group));
+        }
+        m_canvas.text(rect.adjusted(SwatchSize + SwatchGap, 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter, text, font(9.5), Text);
+    }
+
+    // The disclaimer over the page's full width; below it the title and the page number,
+    // for pages that come apart.
+    void footer() {
+        const QRectF area = m_layout.footerRect();
+        m_canvas.line(area.topLeft(), area.topRight(), GridLine, 0.75);
+        m_canvas.text(area.adjusted(0, FooterTextGap, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      calendarMethodWarning() + u'\n' + folkBeliefNote(), font(8), Text);
+        m_canvas.text(area, Qt::AlignLeft | Qt::AlignBottom, m_title, font(7.5), QuietText);
+        m_canvas.text(area, Qt::AlignRight | Qt::AlignBottom,
+                      u"Page %1 of %2"_qs.arg(m_page + 1).arg(m_pageCount), font(7.5), QuietText);
+    }
+
+    ReportCanvas& m_canvas;
+    QPdfWriter& m_writer;
+    const ReportLayout& m_layout;
+    QString m_title;
+    int m_pageCount;
+    int m_page = 0;
+};
+
+} // namespace
+
+QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    const QPageSize pageSize = reportPageSize(QLocale());
+    const ReportLayout layout(pageSize.size(QPageSize::Point));
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(Resolution);
+        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+        writer.setTitle(titleOf(settings));
+        writer.setCreator(u"Zindara"_qs);
+
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw Error(u"Unable to create the PDF report"_qs);
+        ReportCanvas canvas(painter, Resolution / PointsPerInch);
+        ReportPages pages(canvas, writer, layout, titleOf(settings),
+                          layout.pageCount(timeline.rowCount()));
+        pages.header(settings, timeline);
+        drawMonthGrids(canvas, layout, timeline);
+        drawLegend(canvas, layout);
+        pages.list(timeline);
+        pages.finish();
+        painter.end();
+    }
+    return pdf;
+}

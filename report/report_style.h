@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/cycle_timeline.h"
+#include "engine/mark_group.h"
+
+#include <QColor>
+#include <QFont>
+
+// The report's fonts and colours: the calendar's mark colours on white, dark text.
+namespace report_style {
+
+inline QFont font(qreal points, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+inline QColor mark(MarkGroup group) {
+    return QColor::fromRgb(markColour(group));
+}
+
+inline const QColor Text(32, 32, 32);
+inline const QColor QuietText(96, 96, 96);
+inline const QColor OutsideText(176, 176, 176);
+// The calendar's weekend text colour.
+inline const QColor Sunday(128, 0, 0);
+inline const QColor GridLine(200, 200, 200);
+inline const QColor OnMark(255, 255, 255);
+
+} // namespace report_style

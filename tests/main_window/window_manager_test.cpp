@@ -1,0 +1,77 @@
+// Under a window manager, where a window's frame is known only after it is shown.
+#include "controls/message_boxes.h"
+#include "main_window_fixture.h"
+
+#include <functional>
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Waits until the window manager has framed `window`.
+bool framed(QWidget* window) {
+    return QTest::qWaitForWindowExposed(window) && QTest::qWaitFor([window] {
+               return window->windowHandle()->frameMargins() != QMargins();
+           });
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, TheOuterWidthHoldsFromTheFirstShowingOn) {
+    TForm1& window = start();
+    ASSERT_TRUE(framed(&window)) << "the window manager gave the window no frame";
+
+    const auto outerWidth = [&] { return window.frameGeometry().width(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outerWidth() == TForm1::NarrowWidth; }))
+        << "outer width " << outerWidth();
+    for (const int width : {TForm1::WideWidth, TForm1::NarrowWidth}) {
+        QTest::mouseClick(window.ListBtn, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outerWidth() == width; }))
+            << "outer width " << outerWidth() << " instead of " << width;
+    }
+}
+
+TEST(WindowManagerBoxesTest, EveryKindOfBoxIsCentredOnTheScreen) {
+    const struct {
+        const char* kind;
+        std::function<void(MessageBoxes&)> show;
+    } cases[] = {
+        {"message",
+         [](MessageBoxes& b) {
+             b.showMessage(u"Zindara"_qs, u"A menstruation date cannot be set in the future"_qs);
+         }},
+        {"question",
+         [](MessageBoxes& b) {
+             b.ask(u"Set first day of menstrual cycle"_qs,
+                   u"Are you sure to set the selected date as the new menstruation date?"_qs,
+                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+         }},
+        {"error", [](MessageBoxes& b) { b.showError(u"Zindara"_qs, u"Unable to write to x"_qs); }},
+    };
+    for (const auto& c : cases) {
+        QtMessageBoxes boxes;
+        QRect frame;
+        QPoint screenCentre;
+        bool centred = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* box = nullptr;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box = QApplication::activeModalWidget(); }));
+            if (!box)
+                return;
+            EXPECT_TRUE(framed(box)) << c.kind;
+            screenCentre = box->screen()->availableGeometry().center();
+            centred = QTest::qWaitFor([&] { return box->frameGeometry().center() == screenCentre; },
+                                      1000);
+            frame = box->frameGeometry();
+            box->close();
+        });
+        c.show(boxes);
+        ASSERT_TRUE(frame.isValid()) << c.kind;
+        EXPECT_TRUE(centred) << c.kind << ": frame centre " << frame.center().x() << ","
+                             << frame.center().y() << ", screen centre " << screenCentre.x() << ","
+                             << screenCentre.y();
+    }
+}

@@ -1,0 +1,258 @@
+#include "engine/cycle_settings.h"
+#include "engine/cycle_timeline.h"
+#include "engine/date_text.h"
+#include "engine/disclaimer.h"
+#include "engine/prognosis_events.h"
+#include "engine/prognosis_list.h"
+#include "report/page_size.h"
+#include "report/prognosis_report.h"
+#include "report/report_layout.h"
+#include "tests/engine/loaded_settings.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/engine/scoped_locale.h"
+#include "tests/support/tool_run.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ReportCase {
+    const char* name;
+    Loaded values;
+    const char* locale;
+
+    CycleSettings settings() const { return toSettings(values); }
+    friend void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+};
+
+QString days(int count) {
+    return QString::number(count) + (count == 1 ? u" day"_qs : u" days"_qs);
+}
+
+// Builds the case's report under its locale and keeps it in a scratch folder.
+class PrognosisReportTest : public ::testing::TestWithParam<ReportCase> {
+protected:
+    PrognosisReportTest()
+        : m_locale(QLocale(QString::fromLatin1(GetParam().locale))) {
+        m_timeline.rebuild(GetParam().settings());
+        QFile file(pdfPath());
+        file.open(QIODevice::WriteOnly);
+        file.write(prognosisReport(GetParam().settings(), m_timeline));
+    }
+
+    QString pdfPath() const { return m_dir.filePath(u"report.pdf"_qs); }
+    const CycleTimeline& timeline() const { return m_timeline; }
+    ReportLayout layout() const {
+        return ReportLayout(reportPageSize(QLocale()).size(QPageSize::Point));
+    }
+
+    // The text of each page, as pdftotext reads it in reading order.
+    std::vector<QStringList> pageTexts() const {
+        const ToolRun run = runTool(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, pdfPath(), u"-"_qs});
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        std::vector<QStringList> pages;
+        for (const QString& page : QString::fromUtf8(run.output).split(u'\f')) {
+            if (page.trimmed().isEmpty())
+                continue;
+            QStringList lines = page.split(u'\n');
+            lines.removeAll(QString());
+            pages.push_back(lines);
+        }
+        return pages;
+    }
+
+    // The words of the first page with their boxes, in points.
+    std::vector<std::pair<QString, QRectF>> firstPageWords() const {
+        const ToolRun run = runTool(u"pdftotext"_qs, {u"-bbox"_qs, u"-f"_qs, u"1"_qs, u"-l"_qs,
+                                                      u"1"_qs, pdfPath(), u"-"_qs});
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        static const QRegularExpression word(
+            uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_qs);
+        std::vector<std::pair<QString, QRectF>> words;
+        for (QRegularExpressionMatchIterator it = word.globalMatch(QString::fromUtf8(run.output));
+             it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            words.emplace_back(m.captured(5),
+                               QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+        }
+        return words;
+    }
+
+    // The first page at `dotsPerInch`.
+    QImage firstPage(int dotsPerInch) const {
+        const QString prefix = m_dir.filePath(u"page"_qs);
+        const ToolRun run = runTool(
+            u"pdftoppm"_qs, {u"-r"_qs, QString::number(dotsPerInch), u"-f"_qs, u"1"_qs, u"-l"_qs,
+                             u"1"_qs, u"-png"_qs, u"-singlefile"_qs, pdfPath(), prefix});
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        return QImage(prefix + u".png"_qs);
+    }
+
+private:
+    ScopedLocale m_locale;
+    CycleTimeline m_timeline;
+    QTemporaryDir m_dir;
+};
+
+TEST_P(PrognosisReportTest, TextHoldsTheTitleEveryListLineAndTheDisclaimerOnEveryPage) {
+    if (!hasTool(u"pdftotext"_qs))
+        GTEST_SKIP() << "pdftotext (Debian: poppler-utils) is missing";
+    const ReportCase& c = GetParam();
+    const std::vector<QStringList> pages = pageTexts();
+    ASSERT_FALSE(pages.empty());
+
+    const QString firstPage = pages.front().join(u' ');
+    EXPECT_TRUE(firstPage.contains(u"Cycle prognosis from "_qs + shortDateText(c.values.MDate)))
+        << firstPage.toStdString();
+    for (const QString& fact : {u"Menstruation "_qs + days(c.values.MensesLength),
+                                u"Cycle "_qs + days(c.values.CycleLength),
+                                u"Luteal phase "_qs + days(c.values.LutealLength)})
+        EXPECT_TRUE(firstPage.contains(fact)) << fact.toStdString();
+    // The first expected ovulation and menstruation stand out beside the settings.
+    for (const auto& [kind, name] :
+         {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
+          std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
+        for (const PrognosisEvent& event : prognosisEvents(timeline())) {
+            if (event.kind == kind) {
+                EXPECT_TRUE(firstPage.contains(name + shortDateText(event.first)))
+                    << name.toStdString();
+                break;
+            }
+        }
+    }
+    const QDate first = firstDayOfMonth(c.values.MDate);
+    for (int month = 0; month < ReportLayout::MonthCount; ++month)
+        EXPECT_TRUE(pages.front().contains(MonthYearText(first.addMonths(month)))) << month;
+
+    // Every list line whole, in the list's order, across the page breaks.
+    QStringList text;
+    for (const QStringList& page : pages)
+        text << page;
+    qsizetype found = 0;
+    for (const QString& line : BuildPrognosisList(timeline())) {
+        found = text.indexOf(line, found);
+        ASSERT_GE(found, 0) << "missing or out of order: " << line.toStdString();
+    }
+
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const QString words = pages[page].join(u' ').simplified();
+        EXPECT_TRUE(words.contains(calendarMethodWarning())) << "page " << page + 1;
+        EXPECT_TRUE(words.contains(folkBeliefNote())) << "page " << page + 1;
+        EXPECT_TRUE(words.contains(u"Page %1 of %2"_qs.arg(page + 1).arg(pages.size())));
+    }
+}
+
+TEST_P(PrognosisReportTest, GridsShowTheLocalesDayNamesSundayFirstAndEachDayInItsCell) {
+    if (!hasTool(u"pdftotext"_qs))
+        GTEST_SKIP() << "pdftotext (Debian: poppler-utils) is missing";
+    const auto words = firstPageWords();
+    const auto textIn = [&words](const QRectF& box) {
+        QStringList found;
+        for (const auto& [text, rect] : words) {
+            if (box.contains(rect.center()))
+                found << text;
+        }
+        return found.join(u' ');
+    };
+    const QLocale locale;
+    const QDate first = firstDayOfMonth(GetParam().values.MDate);
+    for (int month = 0; month < ReportLayout::MonthCount; ++month) {
+        for (int column = 0; column < 7; ++column) {
+            EXPECT_EQ(textIn(layout().weekdayHeader(month, column)),
+                      locale.standaloneDayName(column == 0 ? 7 : column, QLocale::ShortFormat))
+                << "month " << month << ", column " << column;
+        }
+        const QDate shown = first.addMonths(month);
+        for (QDate day = shown; day.month() == shown.month(); day = day.addDays(1)) {
+            EXPECT_EQ(textIn(layout().dayCell(month, day)), QString::number(day.day()))
+                << day.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
+// A day of the grids and the colour its cell must show.
+struct Probe {
+    int month;
+    QDate day;
+    QColor colour;
+};
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 128, 0);
+const QColor White(255, 255, 255);
+
+// The first and last marked day of each group within the three months, and a day
+// without a mark, chosen from the day codes.
+std::vector<Probe> probes(const CycleTimeline& timeline) {
+    const QDate first = firstDayOfMonth(timeline.DayDates[timeline.MDateIndex()]);
+    const QDate end = first.addMonths(ReportLayout::MonthCount);
+    std::vector<Probe> probes;
+    const auto monthOf = [&first](QDate day) {
+        return (day.year() - first.year()) * 12 + day.month() - first.month();
+    };
+    for (const auto& [group, colour] :
+         {std::pair{MarkGroup::Menstruation, Red}, std::pair{MarkGroup::FertileDays, Green}}) {
+        std::optional<QDate> earliest;
+        std::optional<QDate> latest;
+        for (int k = timeline.MDateIndex(); k <= CycleTimeline::LastIndex; ++k) {
+            const QDate day = timeline.DayDates[k];
+            if (day < end && isInGroup(timeline.DayCodes[k], group)) {
+                earliest = earliest.value_or(day);
+                latest = day;
+            }
+        }
+        if (earliest) {
+            probes.push_back({monthOf(*earliest), *earliest, colour});
+            probes.push_back({monthOf(*latest), *latest, colour});
+        }
+    }
+    for (int k = timeline.MDateIndex(); k <= CycleTimeline::LastIndex; ++k) {
+        if (timeline.DayCodes[k] == DayCode::NoCode) {
+            probes.push_back({monthOf(timeline.DayDates[k]), timeline.DayDates[k], White});
+            break;
+        }
+    }
+    return probes;
+}
+
+TEST_P(PrognosisReportTest, MarkedCellsShowTheCalendarsColoursWhereTheLayoutPutsThem) {
+    if (!hasTool(u"pdftoppm"_qs))
+        GTEST_SKIP() << "pdftoppm (Debian: poppler-utils) is missing";
+    constexpr int Dpi = 144;
+    constexpr qreal PixelsPerPoint = Dpi / 72.0;
+    const QImage page = firstPage(Dpi);
+    ASSERT_FALSE(page.isNull());
+    // The paper is the locale's.
+    EXPECT_EQ(page.size(), (layout().pageSize() * PixelsPerPoint).toSize());
+
+    const std::vector<Probe> checks = probes(timeline());
+    ASSERT_GE(checks.size(), 3u);
+    for (const Probe& probe : checks) {
+        // Left of the centred day number.
+        const QRectF cell = layout().dayCell(probe.month, probe.day);
+        const QPoint pixel(
+            (QPointF(cell.left() + cell.width() * 0.15, cell.center().y()) * PixelsPerPoint)
+                .toPoint());
+        EXPECT_EQ(page.pixelColor(pixel), probe.colour)
+            << probe.day.toString(Qt::ISODate).toStdString() << " at " << pixel.x() << ","
+            << pixel.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrognosisReportTest,
+    ::testing::Values(
+        ReportCase{"ConceiveSundayMonthLetter", {QDate(2010, 8, 10), 28, 14, 5, true}, "en_US"},
+        ReportCase{"AvoidMondayMonthA4", {QDate(2010, 3, 1), 28, 14, 1, false}, "de_DE"},
+        ReportCase{"ShortestCycleA4", {QDate(2010, 11, 30), 10, 5, 2, true}, "en_GB"},
+        ReportCase{
+            "LongestCycleLetterAcrossTheYear", {QDate(2010, 12, 31), 56, 28, 10, false}, "es_MX"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
