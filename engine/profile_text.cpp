@@ -1,5 +1,6 @@
 #include "engine/profile_text.h"
 
+#include <algorithm>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -55,8 +56,31 @@ std::optional<QByteArrayView> sectionName(QByteArrayView content) {
     return trimmed.sliced(1, close - 1);
 }
 
+// Whether the line can be a section header at all: its first non-blank byte opens one, or
+// starts a byte order mark. Most lines are not, and are passed over at once.
+bool mayBeSectionHeader(QByteArrayView content) {
+    for (const char c : content) {
+        if (c != ' ' && c != '\t' && c != '\v' && c != '\f')
+            return c == '[' || c == Utf8Bom[0];
+    }
+    return false;
+}
+
 bool sameName(QByteArrayView raw, QStringView name) {
+    // Plain ASCII, as names are, compares without decoding; trimming is then the same.
+    const QByteArrayView trimmed = raw.trimmed();
+    if (std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return uchar(c) < 0x80; }))
+        return trimmed.size() == name.size() &&
+               QLatin1StringView(trimmed).compare(name, Qt::CaseInsensitive) == 0;
     return QString::fromUtf8(raw).trimmed().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The start of the line that holds `at`, looking back no further than `lineStart`, where
+// a line is known to begin.
+qsizetype lineStartOf(QByteArrayView text, qsizetype at, qsizetype lineStart) {
+    while (at > lineStart && text[at - 1] != '\n' && text[at - 1] != '\r')
+        --at;
+    return at;
 }
 
 // Where a section and its key stand in the text.
@@ -74,10 +98,18 @@ Location locate(QByteArrayView text, QStringView section, QStringView key, Exten
     Location location;
     bool inSection = false;
     for (qsizetype start = 0; start < text.size();) {
+        // Until the section begins only headers count, and only a line with a bracket can
+        // be one: the search goes straight to the next.
+        if (!inSection) {
+            const qsizetype bracket = text.indexOf('[', start);
+            if (bracket < 0)
+                break;
+            start = lineStartOf(text, bracket, start);
+        }
         const Line line = lineAt(text, start);
         start = line.end;
         const QByteArrayView content = contentOf(text, line);
-        if (const auto name = sectionName(content)) {
+        if (const auto name = mayBeSectionHeader(content) ? sectionName(content) : std::nullopt) {
             if (inSection)
                 break;
             if (sameName(*name, section)) {

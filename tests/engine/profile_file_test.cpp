@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Default},
         ReadCase{"KeyBeforeAnySection", "period=30\n[CYCLE]\nmenses=4\n", "CYCLE", "period",
                  Default},
+        ReadCase{"BracketsInALineBeforeTheSection", "note=[CYCLE]\nperiod=1\n[CYCLE]\nperiod=30\n",
+                 "CYCLE", "period", u"30"_qs},
         ReadCase{"CommentedKey", "[CYCLE]\n;period=30\n", "CYCLE", "period", Default},
         ReadCase{"LineWithoutEqualsSign", "[CYCLE]\nperiod\n", "CYCLE", "period", Default},
         ReadCase{"OtherLinesAround",
