@@ -183,9 +183,10 @@ ProfileText::ProfileText(const QByteArray& fileBytes) {
     }
     const bool littleEndian = fileBytes.startsWith(Utf16LittleEndianBom);
     if (!littleEndian && !fileBytes.startsWith(Utf16BigEndianBom)) {
-        const qsizetype bomSize = fileBytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
-        m_byteOrderMark = fileBytes.first(bomSize);
-        m_text = fileBytes.sliced(bomSize);
+        // Without a mark the text is the file's bytes themselves, shared, not copied.
+        const bool marked = fileBytes.startsWith(Utf8Bom);
+        m_byteOrderMark = marked ? Utf8Bom.toByteArray() : QByteArray();
+        m_text = marked ? fileBytes.sliced(Utf8Bom.size()) : fileBytes;
         return;
     }
     m_encoding = littleEndian ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;

@@ -408,37 +408,71 @@ const Writer Writers[] = {
     {"Goal", [](const SettingsFile& f) { f.WriteGoal(false); }},
 };
 
-// Each writer replaces the file once, so that at no moment does it hold a new date with
-// the old lengths.
-TEST_F(SettingsFileTest, EachWriterReplacesTheFileOnce) {
-    writeFile(settingsText("2/1/2010", "30", "12", "4", "true"));
-    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(),
-                                  IN_MOVED_TO | IN_CLOSE_WRITE),
-              0);
-    // Renames onto the file and writes into it, since the last call.
-    const auto replacements = [watch] {
-        int count = 0;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t size; (size = ::read(watch, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < size;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0 && QByteArray(event->name) == SettingsFile::FileName)
-                    ++count;
-                at += ssize_t(sizeof(inotify_event)) + event->len;
-            }
+// Opens and replacements of the settings file in a folder, as the kernel reports them.
+class FileEvents {
+public:
+    explicit FileEvents(const QString& folder)
+        : m_watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // Closes are watched too, though not counted: the kernel merges an event into the
+        // one before it when they are the same, so two opens in a row would count as one.
+        if (m_watch < 0 ||
+            ::inotify_add_watch(m_watch, QFile::encodeName(folder).constData(),
+                                IN_OPEN | IN_CLOSE_NOWRITE | IN_MOVED_TO | IN_CLOSE_WRITE) < 0)
+            ADD_FAILURE() << "cannot watch " << folder.toStdString();
+    }
+    ~FileEvents() { ::close(m_watch); }
+    FileEvents(const FileEvents&) = delete;
+    FileEvents& operator=(const FileEvents&) = delete;
+
+    struct Counts {
+        int opens = 0;
+        int replacements = 0; // renames onto the file and writes into it
+
+        friend bool operator==(const Counts&, const Counts&) = default;
+        friend void PrintTo(const Counts& c, std::ostream* os) {
+            *os << c.opens << " opens, " << c.replacements << " replacements";
         }
-        return count;
     };
 
+    // What happened to the settings file since the last call.
+    Counts take() {
+        Counts counts;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = ::read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+                if (event->len == 0 || QByteArray(event->name) != SettingsFile::FileName)
+                    continue;
+                if (event->mask & IN_OPEN)
+                    ++counts.opens;
+                if (event->mask & (IN_MOVED_TO | IN_CLOSE_WRITE))
+                    ++counts.replacements;
+            }
+        }
+        return counts;
+    }
+
+private:
+    int m_watch;
+};
+
+// A load reads the file once, and each writer reads it once and replaces it once, so that
+// at no moment does it hold a new date with the old lengths.
+TEST_F(SettingsFileTest, EachOperationReadsTheFileOnceAndEachWriterReplacesItOnce) {
+    writeFile(settingsText("2/1/2010", "30", "12", "4", "true"));
+    FileEvents events(dir.path());
+    using Counts = FileEvents::Counts;
+
+    CycleSettings settings;
+    file.LoadSettings(settings);
+    EXPECT_EQ(events.take(), (Counts{1, 0}));
     file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 29, 13);
-    EXPECT_EQ(replacements(), 1);
+    EXPECT_EQ(events.take(), (Counts{1, 1}));
     file.WriteLastMenstruation(DateValue::fromDate(QDate(2010, 3, 2)));
-    EXPECT_EQ(replacements(), 1);
+    EXPECT_EQ(events.take(), (Counts{1, 1}));
     file.WriteGoal(false);
-    EXPECT_EQ(replacements(), 1);
-    ::close(watch);
+    EXPECT_EQ(events.take(), (Counts{1, 1}));
     EXPECT_EQ(load().second, (Loaded{QDate(2010, 3, 2), 29, 13, 5, false}));
 }
 
