@@ -103,6 +103,15 @@ AtomicFile::Contents readOpened(int fd, qint64 expectedSize, qint64 sizeLimit) {
     return {State::Read, bytes};
 }
 
+// QLockFile reads whatever holds its lock's name to learn whose it is, and a FIFO there
+// would keep it waiting for ever: anything but a regular file refuses the write.
+bool lockNameIsFree(const QString& lockPath) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode);
+}
+
 // QLockFile's own wait sleeps ever longer, up to seconds, between attempts, so a program
 // that writes again and again could keep another out for good. Writes take milliseconds:
 // short pauses let the other in between two of them.
@@ -181,7 +190,10 @@ bool AtomicFile::update(qint64 sizeLimit, const Change& change) const {
         return false;
     // Beside the file the bytes go to, so that every link to it shares the one lock.
     const AtomicFile resolved(QFile::decodeName(target->path));
-    QLockFile lock(resolved.path() + u".lock"_qs);
+    const QString lockPath = resolved.path() + u".lock"_qs;
+    if (!lockNameIsFree(lockPath))
+        return false;
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(StaleLockAge);
     if (!acquire(lock))
         return false;

@@ -496,6 +496,32 @@ TEST_F(SettingsFileTest, LockHeldByAnotherCopyRefusesTheWrite) {
     EXPECT_EQ(fileBytes(), QByteArray("[GOAL]\npregnant=false\n"));
 }
 
+// Something else than a lock file where the lock goes: a FIFO would keep the lock waiting
+// for ever, a directory for the whole wait. The write is refused at once.
+class SettingsFileLockNameTest : public SettingsFileTest,
+                                 public ::testing::WithParamInterface<Occupant> {};
+
+TEST_P(SettingsFileLockNameTest, TakenBySomethingElseRefusesTheWrite) {
+    writeFile(Untouched);
+    const QString failure = placeOccupant(GetParam(), dir.path(), path() + u".lock"_qs);
+    if (!failure.isEmpty())
+        GTEST_SKIP() << failure.toStdString();
+    const std::string before = describeEntries(dir.path());
+
+    try {
+        file.WriteGoal(false);
+        FAIL() << "the write was not refused";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
+    }
+    EXPECT_EQ(describeEntries(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Occupants, SettingsFileLockNameTest,
+                         ::testing::Values(Occupant::Fifo, Occupant::Directory,
+                                           Occupant::LinkToFifo, Occupant::DanglingLink),
+                         [](const auto& info) { return std::string(occupantName(info.param)); });
+
 // A copy killed while it made its lock leaves the lock file empty; nobody holds it, so
 // the next write takes it over at once instead of failing for half a minute.
 TEST_F(SettingsFileTest, EmptyLockLeftByAKilledCopyIsTakenOver) {
