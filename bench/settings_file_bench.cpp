@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <malloc.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,7 +32,7 @@ const QByteArray RealisticFile = "; Zindara settings\r\n"
                                  "[GOAL]\r\n"
                                  "pregnant=false\r\n";
 
-// A kilobyte in kibibytes from /proc/self/status, such as VmRSS or VmHWM.
+// A size in kibibytes from /proc/self/status, such as VmRSS or VmHWM.
 qint64 statusKiB(const char* field) {
     QFile status(u"/proc/self/status"_qs);
     if (!status.open(QIODevice::ReadOnly))
@@ -45,6 +46,8 @@ qint64 statusKiB(const char* field) {
 
 // The memory `load` takes at its peak beyond what the process holds before it, in MiB.
 double peakMiB(const std::function<void()>& load) {
+    // Memory freed earlier, laying out the file for one, would otherwise be reused unseen.
+    ::malloc_trim(0);
     QFile clear(u"/proc/self/clear_refs"_qs);
     // Writing 5 resets the high-water mark to what the process holds now.
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
