@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <sys/stat.h>
@@ -112,25 +113,40 @@ bool lockNameIsFree(const QString& lockPath) {
     return S_ISREG(status.st_mode);
 }
 
+// A kill between QLockFile's making its lock file and writing whose it is leaves the file
+// empty, and QLockFile would take that for a live lock until StaleLockAge. Its maker took
+// an flock on it at once, which ended with the process, and removeStaleLockFile() removes
+// nothing a live program holds; only the moment between making the file and locking it is
+// open, so the same empty file is taken over only once it has stayed empty that long.
+constexpr std::chrono::milliseconds HalfMadeLockAge{1000};
+
+// The lock file, when it is empty: its inode, to tell it from a newer one.
+std::optional<ino_t> emptyLockFile(const QString& lockPath) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode) || status.st_size != 0)
+        return std::nullopt;
+    return status.st_ino;
+}
+
 // QLockFile's own wait sleeps ever longer, up to seconds, between attempts, so a program
 // that writes again and again could keep another out for good. Writes take milliseconds:
 // short pauses let the other in between two of them.
-bool acquire(QLockFile& lock) {
+bool acquire(QLockFile& lock, const QString& lockPath) {
     using namespace std::chrono_literals;
     const QDeadlineTimer deadline(AtomicFile::LockWait);
     std::chrono::milliseconds pause = 1ms;
-    bool seenEmpty = false;
+    std::optional<ino_t> seenEmpty;
+    QElapsedTimer emptyFor;
     while (!lock.tryLock(0)) {
         // Only a lock held by someone else is worth the wait; a folder that takes no
         // lock file takes no settings file either.
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return false;
-        // A kill between QLockFile's making its file and writing whose it is leaves it
-        // empty, and QLockFile would take that for a live lock until StaleLockAge. Its
-        // maker's flock ended with the process, and removeStaleLockFile() removes nothing
-        // a live program holds; found empty twice, a pause apart, it is not being made.
-        const bool empty = !lock.getLockInfo(nullptr, nullptr, nullptr);
-        if (empty && seenEmpty)
+        const std::optional<ino_t> empty = emptyLockFile(lockPath);
+        if (!empty || empty != seenEmpty)
+            emptyFor.start();
+        else if (emptyFor.elapsed() >= HalfMadeLockAge.count())
             lock.removeStaleLockFile();
         seenEmpty = empty;
         std::this_thread::sleep_for(pause);
@@ -195,7 +211,7 @@ bool AtomicFile::update(qint64 sizeLimit, const Change& change) const {
         return false;
     QLockFile lock(lockPath);
     lock.setStaleLockTime(StaleLockAge);
-    if (!acquire(lock))
+    if (!acquire(lock, lockPath))
         return false;
     const std::optional<QByteArray> bytes = change(resolved.read(sizeLimit));
     return bytes && resolved.replace(*bytes);
