@@ -33,6 +33,20 @@ std::optional<QLocale> localeNamed(const QString& name) {
     return locale;
 }
 
+// A date is read as it was written: in the locale the file names beside it, else in the
+// user's own, which a hand edit uses too.
+QLocale dateLocaleOf(const ProfileText& text) {
+    return localeNamed(text.value(LastMenstruationSection, DateLocaleKey, QString()))
+        .value_or(QLocale());
+}
+
+// The date the file holds; invalid when it holds none that reads.
+QDate storedDate(const ProfileText& text, QDate today) {
+    return readShortDate(text.value(LastMenstruationSection, u"MDate", QString()), today,
+                         dateLocaleOf(text))
+        .value_or(QDate());
+}
+
 // The date in the locale's short format, and that locale, in one replacement with
 // whatever else is written, so that the two never disagree.
 QList<ProfileFile::Entry> dateEntries(DateValue date) {
@@ -56,9 +70,10 @@ int toInteger(const QString& text) {
     return value;
 }
 
-SettingsFile::SettingsFile(QString path, const Clock& clock)
+SettingsFile::SettingsFile(QString path, const Clock& clock, DateReplaced dateReplaced)
     : m_file(std::move(path))
-    , m_clock(clock) {}
+    , m_clock(clock)
+    , m_dateReplaced(std::move(dateReplaced)) {}
 
 void SettingsFile::LoadSettings(CycleSettings& settings,
                                 const std::function<void()>& beforeDate) const {
@@ -66,11 +81,7 @@ void SettingsFile::LoadSettings(CycleSettings& settings,
     if (!text)
         throw Error(tooLarge(u"was not read"_qs));
     const QDate today = m_clock.todayDate();
-    // A date is read as it was written: in the locale the file names beside it, else in
-    // the user's own, which a hand edit uses too.
-    const QLocale dateLocale =
-        localeNamed(text->value(LastMenstruationSection, DateLocaleKey, QString()))
-            .value_or(QLocale());
+    const QLocale dateLocale = dateLocaleOf(*text);
     const QString dateText =
         text->value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale));
     // A number is kept as its low 16 bits, whatever its range.
@@ -90,26 +101,47 @@ void SettingsFile::LoadSettings(CycleSettings& settings,
 }
 
 void SettingsFile::WriteLastMenstruation(DateValue date) const {
-    write(dateEntries(date));
+    writeDate(date, {});
 }
 
 void SettingsFile::WriteCycleParameters(DateValue date, int menses, int cycle,
                                         int lutealPhase) const {
-    write(dateEntries(date) +
-          QList<ProfileFile::Entry>{
-              {CycleSection, u"menses"_qs, QString::number(menses)},
-              {CycleSection, u"period"_qs, QString::number(cycle)},
-              {CycleSection, u"luteal_phase"_qs, QString::number(lutealPhase)}});
+    writeDate(date, {{CycleSection, u"menses"_qs, QString::number(menses)},
+                     {CycleSection, u"period"_qs, QString::number(cycle)},
+                     {CycleSection, u"luteal_phase"_qs, QString::number(lutealPhase)}});
 }
 
 void SettingsFile::WriteGoal(bool goalConceive) const {
-    write({{GoalSection, u"pregnant"_qs, goalConceive ? u"true"_qs : u"false"_qs}});
+    edit([goalConceive](ProfileText& text) {
+        text.setValue(GoalSection, u"pregnant"_qs, goalConceive ? u"true"_qs : u"false"_qs);
+        return true;
+    });
 }
 
-void SettingsFile::write(const QList<ProfileFile::Entry>& entries) const {
+ProfileText SettingsFile::text() const {
+    std::optional<ProfileText> text = m_file.read();
+    if (!text)
+        throw Error(tooLarge(u"was not read"_qs));
+    return std::move(*text);
+}
+
+void SettingsFile::writeDate(DateValue date, const QList<ProfileFile::Entry>& others) const {
+    edit([&](ProfileText& text) {
+        if (m_dateReplaced) {
+            const QDate today = m_clock.todayDate();
+            m_dateReplaced(text, storedDate(text, today), date.date(), today);
+        }
+        for (const ProfileFile::Entry& entry : dateEntries(date) + others)
+            text.setValue(entry.section, entry.key, entry.value);
+        return true;
+    });
+}
+
+void SettingsFile::edit(const ProfileFile::Change& change) const {
     createMissingFolder(m_file.path());
-    switch (m_file.write(entries)) {
+    switch (m_file.edit(change)) {
     case ProfileFile::WriteResult::Written:
+    case ProfileFile::WriteResult::Unchanged:
         return;
     case ProfileFile::WriteResult::TooLarge:
         throw Error(tooLarge(u"was not changed"_qs));

@@ -11,6 +11,7 @@
 #include "engine/error.h"
 #include "engine/prognosis_list.h"
 #include "engine/settings_file.h"
+#include "history/history_file.h"
 #include "main_window/form1.h"
 #include "settings_dialog/settings_form.h"
 
@@ -54,8 +55,9 @@ void TForm1::showStartupStatus() {
     StatusBar1->setPanelText(0, text);
 }
 
+// Every write of a new date records the date it replaces in the history.
 SettingsFile TForm1::settingsFile() const {
-    return SettingsFile(SettingsFilePath, m_app.clock());
+    return SettingsFile(SettingsFilePath, m_app.clock(), recordingInHistory());
 }
 
 void TForm1::KalenderDblClick() {

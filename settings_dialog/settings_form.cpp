@@ -10,6 +10,7 @@
 #include "controls/shadow_label.h"
 #include "engine/clock.h"
 #include "engine/settings_file.h"
+#include "history/history_file.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -248,7 +249,8 @@ void TSettingsForm::ApplyBtnClick() {
                                   u"A menstruation date cannot be set in the future"_qs);
         return;
     }
-    SettingsFile(m_settingsFilePath(), m_app.clock())
+    // A changed date records the one it replaces in the history.
+    SettingsFile(m_settingsFilePath(), m_app.clock(), recordingInHistory())
         .WriteCycleParameters(DateValue::fromDate(mDate), menses, cycle, luteal);
     ApplyBtn->setEnabled(false);
 }

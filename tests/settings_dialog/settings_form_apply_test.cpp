@@ -20,8 +20,12 @@ const QByteArray StoredFile = "; Zindara\r\n"
                               "[GOAL]\r\n"
                               "pregnant=false\r\n";
 
-// As Apply leaves it: the date with the locale it was written in, then the lengths.
-QByteArray storedWith(const char* date, int menses, int period, int luteal) {
+// As Apply leaves it: the date with the locale it was written in, then the lengths, and
+// the date a new one replaced in the history.
+QByteArray storedWith(const char* date, int menses, int period, int luteal,
+                      const char* recorded = nullptr) {
+    const QByteArray history =
+        recorded ? "[PERIOD_HISTORY]\r\nstart=" + QByteArray(recorded) + "\r\n" : QByteArray();
     return "; Zindara\r\n"
            "[LAST_MENSTRUATION]\r\n"
            "MDate=" +
@@ -39,7 +43,8 @@ QByteArray storedWith(const char* date, int menses, int period, int luteal) {
            QByteArray::number(luteal) +
            "\r\n"
            "[GOAL]\r\n"
-           "pregnant=false\r\n";
+           "pregnant=false\r\n" +
+           history;
 }
 
 class SettingsFormApplyTest : public SettingsFormTest {
@@ -125,7 +130,7 @@ TEST_F(SettingsFormApplyTest, ApplyWithTodayStoresTheShownValuesAndKeepsTheRestO
     type(spinEdit(3), u"12"_qs);
     clickApply();
 
-    EXPECT_EQ(settingsBytes(), storedWith("5/20/2024", 4, 31, 12));
+    EXPECT_EQ(settingsBytes(), storedWith("5/20/2024", 4, 31, 12, "2024-05-01"));
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_FALSE(button("ApplyBtn")->isEnabled());
     EXPECT_TRUE(form->SettingsChanged());
@@ -322,7 +327,7 @@ TEST_F(SettingsFormApplyTest, AHandedInDateMovesTheRangeAndIsNoChange) {
     EXPECT_FALSE(button("ApplyBtn")->isEnabled());
 
     form->ApplyBtnClick();
-    EXPECT_EQ(settingsBytes(), storedWith("5/10/2024", 5, 28, 14));
+    EXPECT_EQ(settingsBytes(), storedWith("5/10/2024", 5, 28, 14, "2024-05-01"));
 }
 
 } // namespace
