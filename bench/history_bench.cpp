@@ -1,29 +1,44 @@
-// The history's work for its window, over a full history of 60 past dates: reading the
-// lines, the cycles, their statistics, the calendar method's window and the words.
+// The history's work for its window, over a full history of 60 past dates: reading them
+// from the settings file, the cycles, their statistics, the calendar method's window and
+// the words.
 #include "bench/run_benchmarks.h"
+#include "engine/clock.h"
 #include "history/cycle_statistics.h"
+#include "history/history_file.h"
 #include "history/history_texts.h"
-#include "history/period_history.h"
-#include "tests/history/listed_history_lines.h"
 
 #include <benchmark/benchmark.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
 const QDate LastMenstruation(2010, 3, 1);
 
-ListedHistoryLines fullHistory() {
-    QList<QDate> dates;
+QByteArray fullHistory() {
+    QByteArray text = "[LAST_MENSTRUATION]\nMDate=3/1/2010\n[CYCLE]\nmenses=5\nperiod=28\n"
+                      "luteal_phase=14\n[PERIOD_HISTORY]\n";
     for (int i = PeriodHistory::MaxDates; i > 0; --i)
-        dates.append(LastMenstruation.addDays(-28 * i - i % 5));
-    return ListedHistoryLines(startLines(dates));
+        text +=
+            "start=" + LastMenstruation.addDays(-28 * i - i % 5).toString(Qt::ISODate).toLatin1() +
+            '\n';
+    return text;
 }
 
 void readAndSummariseHistory(benchmark::State& state) {
-    const ListedHistoryLines lines = fullHistory();
+    const QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(SettingsFile::FileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(fullHistory()) < 0) {
+        state.SkipWithError("the settings file was not written");
+        return;
+    }
+    file.close();
+    const SystemClock clock;
+    const SettingsFile settingsFile(path, clock);
     for (auto _ : state) {
-        const PeriodHistory history =
-            PeriodHistory::read(lines, LastMenstruation, LastMenstruation);
+        const PeriodHistory history = HistoryFile(settingsFile, clock).read(LastMenstruation);
         const CycleStatistics statistics = *CycleStatistics::of(cyclesBetween(history.starts()));
         const CalendarMethodWindow window = *CalendarMethodWindow::of(statistics, LastMenstruation);
         benchmark::DoNotOptimize(statisticsText(statistics));
