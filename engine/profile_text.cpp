@@ -273,7 +273,8 @@ void ProfileText::setValue(QStringView section, QStringView key, const QString& 
 
 QList<ProfileText::KeyLine> ProfileText::keyLines(QStringView section) const {
     QList<KeyLine> lines;
-    for (const Line& line : sectionLines(m_text, section).keys) {
+    const SectionLines found = sectionLines(m_text, section);
+    for (const Line& line : found.keys) {
         const QByteArrayView content = contentOf(m_text, line);
         const qsizetype equalsAt = content.indexOf('=');
         lines.append({QString::fromUtf8(content.first(equalsAt)).trimmed(),
