@@ -7,9 +7,8 @@
 // after the new date.
 //
 // The first bytes of the input choose, as well as being part of the file: byte 0 the write,
-// byte 1 the locale it runs in, byte 2 the locale that reads the file back, byte 3 what a
-// copy of the program left beside the file (nothing, an empty lock, a lock of a process
-// that has ended).
+// byte 1 the locale it runs in, byte 2 the locale that reads the file back, byte 3 whether
+// a copy of the program that has ended left its lock beside the file.
 #include "engine/date_text.h"
 #include "engine/error.h"
 #include "engine/profile_file.h"
@@ -150,19 +149,12 @@ void checkHistory(ProfileText text, QDate newDate, QDate today,
         fail("a write lost a skipped history line");
 }
 
-// What a copy of the program may have left beside the file.
+// What a copy of the program that ended without removing its lock left beside the file:
+// a process number above any the system hands out. (An empty lock, which a copy killed
+// while making it leaves, is taken over only after a second: the engine tests cover it.)
 void leaveLock(const Environment& environment, uint8_t choice) {
-    const QString lock = environment.path() + u".lock"_qs;
-    switch (choice % 3) {
-    case 1: // killed while it made its lock
-        environment.write(lock, {});
-        break;
-    case 2: // ended without removing it: a process number above any the system hands out
-        environment.write(lock, "4194305\n\n\n");
-        break;
-    default:
-        break;
-    }
+    if (choice & 1)
+        environment.write(environment.path() + u".lock"_qs, "4194305\n\n\n");
 }
 
 } // namespace

@@ -11,12 +11,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -555,11 +555,33 @@ struct OversizeCase {
 class SettingsFileOversizeTest : public SettingsFileTest,
                                  public ::testing::WithParamInterface<OversizeCase> {
 protected:
-    QByteArray hashOfTheFile() const {
+    // What any write would change, without reading gigabytes of holes: a replacement
+    // changes the inode, a write in place the modification time, and the keys are at the head.
+    struct Fingerprint {
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        QByteArray head;
+
+        friend bool operator==(const Fingerprint& a, const Fingerprint& b) {
+            return a.inode == b.inode && a.size == b.size &&
+                   a.modified.tv_sec == b.modified.tv_sec &&
+                   a.modified.tv_nsec == b.modified.tv_nsec && a.head == b.head;
+        }
+    };
+
+    Fingerprint fingerprintOfTheFile() const {
+        Fingerprint print;
+        struct stat status {};
+        if (::stat(QFile::encodeName(path()).constData(), &status) == 0) {
+            print.inode = status.st_ino;
+            print.size = status.st_size;
+            print.modified = status.st_mtim;
+        }
         QFile stored(path());
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        return stored.open(QIODevice::ReadOnly) && hash.addData(&stored) ? hash.result()
-                                                                         : QByteArray();
+        if (stored.open(QIODevice::ReadOnly))
+            print.head = stored.read(64 * 1024);
+        return print;
     }
 };
 
@@ -572,7 +594,7 @@ TEST_P(SettingsFileOversizeTest, IsRefusedByTheLoadAndEveryWriterAndStaysAsItIs)
     } else {
         writeFile(keys + QByteArray(c.size - keys.size(), '\n'));
     }
-    const QByteArray hash = hashOfTheFile();
+    const Fingerprint before = fingerprintOfTheFile();
     const QString tooLarge =
         u"The settings file "_qs + path() + u" is too large (more than 4 MiB) and was not "_qs;
 
@@ -588,7 +610,7 @@ TEST_P(SettingsFileOversizeTest, IsRefusedByTheLoadAndEveryWriterAndStaysAsItIs)
             EXPECT_EQ(refusal.text(), tooLarge + u"changed"_qs);
         }
         EXPECT_EQ(QFileInfo(path()).size(), c.size);
-        EXPECT_EQ(hashOfTheFile(), hash);
+        EXPECT_TRUE(fingerprintOfTheFile() == before);
     }
 }
 
