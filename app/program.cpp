@@ -5,10 +5,11 @@
 #include "help/about_frm.h"
 #include "help/help_routing.h"
 #include "main_window/form1.h"
+#include "resources/pictures.h"
+#include "services/text_style.h"
 #include "settings_dialog/settings_form.h"
 
 #include <QApplication>
-#include <QIcon>
 
 Program::Program()
     : m_layout(ProgramLayout::ofThisProcess())
@@ -16,8 +17,8 @@ Program::Program()
     QApplication::setApplicationName(u"Zindara"_qs);
     // Matches the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(u"org.example.Zindara"_qs);
-    QApplication::setWindowIcon(QIcon(u":/images/zindara.svg"_qs));
-    Application::installFontSubstitutes();
+    QApplication::setWindowIcon(programIcon());
+    installFontSubstitutes();
     installMonthCalendarAccessibility();
 
     m_helpRouting = std::make_unique<HelpRouting>(m_app, m_helpViewer);

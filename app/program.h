@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/program_layout.h"
-#include "controls/application.h"
-#include "controls/message_boxes.h"
 #include "engine/clock.h"
 #include "help/help_window_viewer.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include "engine/settings_file.h"
 #include "engine/settings_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +62,9 @@ ProgramLayout::ProgramLayout(const QString& programDirectory, const QString& con
 }
 
 ProgramLayout ProgramLayout::ofThisProcess() {
-    return ProgramLayout(Application::programDirectory(), qEnvironmentVariable("XDG_CONFIG_HOME"),
+    const QString programDirectory =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    return ProgramLayout(programDirectory, qEnvironmentVariable("XDG_CONFIG_HOME"),
                          QDir::homePath());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/application.h"
+#include "services/application.h"
 
 #include <QString>
 

@@ -1,10 +1,11 @@
 // The window's own rebuild chains, on a shown offscreen window: what a goal click and a
 // day click cost before the next frame.
-#include "controls/application.h"
-#include "controls/message_boxes.h"
 #include "controls/month_calendar.h"
 #include "controls/radio_button.h"
 #include "main_window/form1.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
+#include "services/text_style.h"
 #include "tests/support/fixed_clock.h"
 
 #include <benchmark/benchmark.h>
@@ -67,7 +68,7 @@ BENCHMARK(BM_DayClick)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
-    Application::installFontSubstitutes();
+    installFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,6 @@
 #include "help/help_routing.h"
 
-#include "controls/application.h"
+#include "services/application.h"
 
 HelpRouting::HelpRouting(Application& app, HtmlHelpViewer& viewer)
     : m_app(app)

@@ -1,7 +1,7 @@
 #include "help/use_html_help.h"
 
-#include "controls/application.h"
 #include "help/html_help_viewer.h"
+#include "services/application.h"
 
 TUseHTMLHelp::TUseHTMLHelp(const Application& app, HtmlHelpViewer& viewer)
     : m_app(app)

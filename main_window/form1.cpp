@@ -1,19 +1,20 @@
 #include "main_window/form1.h"
 
 #include "controls/animated_picture.h"
-#include "controls/application.h"
-#include "controls/button_picture.h"
-#include "controls/frame_watch.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
-#include "controls/mascot_frames.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
 #include "controls/mouse_hook.h"
 #include "controls/panel_status_bar.h"
 #include "controls/radio_button.h"
 #include "controls/shadow_label.h"
-#include "controls/text_printer_output.h"
+#include "resources/button_picture.h"
+#include "resources/mascot_frames.h"
+#include "services/application.h"
+#include "services/frame_watch.h"
+#include "services/text_printer_output.h"
+#include "services/text_style.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -25,14 +26,6 @@
 #include <QWindow>
 
 namespace {
-
-QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 QPushButton* pushButton(const QString& caption, ButtonPicture picture, QRect place,
                         QWidget* parent) {
@@ -52,7 +45,7 @@ TForm1::TForm1(Application& app, QWidget* parent)
     , m_printerFactory([] { return std::make_unique<DefaultPrinterOutput>(); }) {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"Fertility Calendar"_qs);
-    setFont(pixelFont(u"MS Sans Serif"_qs, 11));
+    setFont(designFont(u"MS Sans Serif"_qs, 11));
     setFixedSize(WideWidth, 523);
     move(129, 108);
 
@@ -95,7 +88,7 @@ void TForm1::createControls() {
     SRLabel1 = new ShadowLabel(u"Zindara "_qs, this);
     SRLabel1->setObjectName(u"SRLabel1"_qs);
     SRLabel1->setGeometry(64, 24, 182, 53);
-    SRLabel1->setFont(pixelFont(u"Comic Sans MS"_qs, 37, true, true));
+    SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, 37, FontStyle::BoldItalic));
     SRLabel1->setStyleSheet(u"color: rgb(255, 104, 0)"_qs);
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
     SRLabel1->setToolTip(u"Click me for a quickstart."_qs);
@@ -107,10 +100,10 @@ void TForm1::createControls() {
     }
     TodayLbl->setObjectName(u"TodayLbl"_qs);
     TodayLbl->move(40, 112);
-    TodayLbl->setFont(pixelFont(u"MS Sans Serif"_qs, 13, true));
+    TodayLbl->setFont(designFont(u"MS Sans Serif"_qs, 13, FontStyle::Bold));
     InfoLbl->setObjectName(u"InfoLbl"_qs);
     InfoLbl->move(40, 136);
-    InfoLbl->setFont(pixelFont(u"MS Sans Serif"_qs, 13));
+    InfoLbl->setFont(designFont(u"MS Sans Serif"_qs, 13));
 
     createNavigation();
     createGroups();
@@ -135,7 +128,7 @@ void TForm1::createNavigation() {
     TodayBtn = new MonthButton(this);
     TodayBtn->setObjectName(u"TodayBtn"_qs);
     TodayBtn->setGeometry(48, 232, 151, 25);
-    TodayBtn->setFont(pixelFont(u"Comic Sans MS"_qs, 16, true, true));
+    TodayBtn->setFont(designFont(u"Comic Sans MS"_qs, 16, FontStyle::BoldItalic));
     TodayBtn->setStyleSheet(u"color: rgb(48, 104, 255)"_qs);
     TodayBtn->setToolTip(u"Click for today"_qs);
 
@@ -215,7 +208,7 @@ void TForm1::createListPanel() {
     ListBox1 = new ListBox(m_app.guard(), this);
     ListBox1->setObjectName(u"ListBox1"_qs);
     ListBox1->setGeometry(280, 24, 241, 425);
-    QFont fixed = pixelFont(u"Courier New"_qs, 11);
+    QFont fixed = designFont(u"Courier New"_qs, 11);
     fixed.setStyleHint(QFont::TypeWriter);
     ListBox1->setFont(fixed);
     ListBox1->setAccessibleName(u"Prognosis list"_qs);

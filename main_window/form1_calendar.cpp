@@ -1,6 +1,5 @@
 // Calendar marks, display modes, navigation and the selected day's prognosis.
 #include "controls/animated_picture.h"
-#include "controls/application.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
 #include "controls/month_button.h"
@@ -11,6 +10,7 @@
 #include "engine/date_text.h"
 #include "engine/day_prognosis.h"
 #include "main_window/form1.h"
+#include "services/application.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,5 @@
 // Start-up and reload, the set-date flow, the goal and quitting.
-#include "controls/application.h"
 #include "controls/list_box.h"
-#include "controls/message_boxes.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
 #include "controls/panel_status_bar.h"
@@ -12,6 +10,8 @@
 #include "engine/prognosis_list.h"
 #include "engine/settings_file.h"
 #include "main_window/form1.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
 #include "settings_dialog/settings_form.h"
 
 #include <optional>

@@ -1,13 +1,13 @@
 // The list panel: opening and closing it, choosing a line, and printing the list.
-#include "controls/application.h"
 #include "controls/list_box.h"
-#include "controls/message_boxes.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
 #include "controls/panel_status_bar.h"
-#include "controls/text_printer_output.h"
 #include "engine/date_text.h"
 #include "main_window/form1.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
+#include "services/text_printer_output.h"
 
 #include <QPushButton>
 

@@ -1,15 +1,16 @@
 #include "settings_dialog/settings_form.h"
 
-#include "controls/application.h"
-#include "controls/button_picture.h"
 #include "controls/date_field.h"
 #include "controls/gradient_background.h"
-#include "controls/message_boxes.h"
 #include "controls/mouse_hook.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
 #include "engine/clock.h"
 #include "engine/settings_file.h"
+#include "resources/button_picture.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
+#include "services/text_style.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -32,14 +33,6 @@ const QString GeneralHelp = u"Hover with mouse over components for immediate hel
 const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
 const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_qs;
 const QString LutealHelp = u"Do not change this value (14) unless you know what you are doing."_qs;
-
-// "MS Sans Serif" stands for the dialog font; the application substitutes a free one.
-QFont dialogFont(int points, bool bold) {
-    QFont font(u"MS Sans Serif"_qs);
-    font.setPixelSize(qRound(points * 96 / 72.0));
-    font.setBold(bold);
-    return font;
-}
 
 // The free stand-ins for the dialog's fonts run wider than the originals: a text keeps
 // the place the layout made for it by drawing its letters narrower.
@@ -65,7 +58,8 @@ TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings,
     // Blocks the main window only: the help window its Help button opens stays usable.
     setWindowModality(Qt::WindowModal);
     setWindowTitle(u"Last menstrual cycle's parameters"_qs);
-    setFont(dialogFont(8, false));
+    // "MS Sans Serif" stands for the dialog font; the application substitutes a free one.
+    setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(8)));
     setFixedSize(353, 245);
     move(377, 281);
 
@@ -142,10 +136,9 @@ ShadowLabel* TSettingsForm::createLabel(const QString& name, const QString& text
 
 ShadowLabel* TSettingsForm::createHeading(const QString& name, const QString& text,
                                           const QRect& place) {
-    ShadowLabel* label = createLabel(name, text, place, dialogFont(10, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, HeadingColor);
-    label->setPalette(palette);
+    ShadowLabel* label = createLabel(
+        name, text, place, designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
+    setTextColor(label, HeadingColor);
     return label;
 }
 

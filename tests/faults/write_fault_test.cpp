@@ -2,7 +2,6 @@
 // refuse it: the user sees the error box, the file keeps every byte, and the window
 // goes on showing what the file holds.
 #include "controls/animated_picture.h"
-#include "controls/application.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
 #include "controls/month_calendar.h"
@@ -10,6 +9,7 @@
 #include "controls/panel_status_bar.h"
 #include "controls/radio_button.h"
 #include "main_window/form1.h"
+#include "services/application.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/faults/fault_scene.h"
 #include "tests/support/fixed_clock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/application.h"
+#include "services/application.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/temporary_directory.h"

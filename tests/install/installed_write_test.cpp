@@ -2,11 +2,11 @@
 // folder missing, misplaced, read-only, or taken away while the program runs: a write
 // either lands in the user's configuration folder, owner-only, or is reported and changes
 // nothing, and the window goes on showing what the file holds.
-#include "controls/application.h"
 #include "controls/month_calendar.h"
 #include "controls/radio_button.h"
 #include "engine/settings_file.h"
 #include "main_window/form1.h"
+#include "services/application.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/install/installed_tree.h"
 #include "tests/support/fixed_clock.h"

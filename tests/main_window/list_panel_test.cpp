@@ -1,8 +1,8 @@
 #include "controls/list_box.h"
 #include "controls/month_button.h"
 #include "controls/panel_status_bar.h"
-#include "controls/text_printer_output.h"
 #include "main_window_fixture.h"
+#include "services/text_printer_output.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/application.h"
 #include "controls/month_calendar.h"
 #include "main_window/form1.h"
+#include "services/application.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/temporary_directory.h"

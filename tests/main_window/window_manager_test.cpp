@@ -1,6 +1,6 @@
 // Under a window manager, where a window's frame is known only after it is shown.
-#include "controls/message_boxes.h"
 #include "main_window_fixture.h"
+#include "services/message_boxes.h"
 
 #include <functional>
 #include <QApplication>

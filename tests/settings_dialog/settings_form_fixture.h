@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls/application.h"
 #include "controls/date_field.h"
 #include "controls/number_field.h"
 #include "engine/cycle_settings.h"
+#include "services/application.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_message_boxes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/message_boxes.h"
-#include "controls/text_printer_output.h"
+#include "services/message_boxes.h"
+#include "services/text_printer_output.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <functional>
@@ -18,12 +18,7 @@ public:
     QMessageBox::StandardButton ask(const QString& title, const QString& text,
                                     QMessageBox::Icon icon,
                                     QMessageBox::StandardButtons buttons) override {
-        QList<QMessageBox::StandardButton> offered;
-        for (int bit = 0; bit < 32; ++bit) {
-            const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
-            if (buttons.testFlag(button))
-                offered.append(button);
-        }
+        const QList<QMessageBox::StandardButton> offered = offeredButtons(buttons);
         if (!offered.isEmpty()) {
             std::uniform_int_distribution<qsizetype> pick(0, offered.size() - 1);
             m_script.answerNext(offered[pick(m_random)]);

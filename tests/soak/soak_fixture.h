@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/application.h"
 #include "help/about_frm.h"
 #include "main_window/form1.h"
+#include "services/application.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/soak/soak_doubles.h"
 #include "tests/support/fixed_clock.h"

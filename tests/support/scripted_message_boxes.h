@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/message_boxes.h"
+#include "services/message_boxes.h"
 
 #include <deque>
 #include <QList>
@@ -31,6 +31,9 @@ private:
     QList<Box> m_shown;
     std::deque<QMessageBox::StandardButton> m_answers;
 };
+
+// The buttons of a box, in the order of their values.
+QList<QMessageBox::StandardButton> offeredButtons(QMessageBox::StandardButtons buttons);
 
 // For readable failures in gtest.
 void PrintTo(const ScriptedMessageBoxes::Box& box, std::ostream* os);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/error_guard.h"
+#include "services/error_guard.h"
 
 #include <functional>
 #include <QString>
@@ -39,11 +39,6 @@ public:
     // Every file beside the executable in `executableDirectory`.
     Application(const Clock& clock, MessageBoxes& boxes, const QString& executableDirectory)
         : Application(clock, boxes, ProgramFiles::beside(executableDirectory)) {}
-
-    // The normalised directory of the running executable.
-    static QString programDirectory();
-    // Free stand-ins for the fonts the windows name.
-    static void installFontSubstitutes();
 
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
