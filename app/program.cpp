@@ -3,7 +3,7 @@
 #include "app/termination_signals.h"
 #include "controls/month_calendar_accessible.h"
 #include "help/about_frm.h"
-#include "help/help_routing.h"
+#include "help/use_html_help.h"
 #include "main_window/form1.h"
 #include "resources/pictures.h"
 #include "services/text_style.h"
@@ -21,7 +21,7 @@ Program::Program()
     installFontSubstitutes();
     installMonthCalendarAccessibility();
 
-    m_helpRouting = std::make_unique<HelpRouting>(m_app, m_helpViewer);
+    m_helpRouting = std::make_unique<TUseHTMLHelp>(m_app, m_helpViewer);
     m_app.setTitle(u"Zindara"_qs);
     // Before the main window loads the settings, so an upgraded install shows its dates.
     m_app.guard().run([this] { m_layout.adoptEarlierSettings(); });

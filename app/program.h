@@ -8,10 +8,10 @@
 
 #include <memory>
 
-class HelpRouting;
 class TAboutFrm;
 class TForm1;
 class TSettingsForm;
+class TUseHTMLHelp;
 class TerminationSignals;
 
 // The program's start and end: where its files are, the help routing, then the title, the
@@ -33,7 +33,7 @@ private:
     QtMessageBoxes m_boxes;
     Application m_app;
     HelpWindowViewer m_helpViewer;
-    std::unique_ptr<HelpRouting> m_helpRouting;
+    std::unique_ptr<TUseHTMLHelp> m_helpRouting;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TAboutFrm> m_aboutFrm;
     std::unique_ptr<TSettingsForm> m_settingsForm;

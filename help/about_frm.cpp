@@ -132,15 +132,15 @@ void TAboutFrm::BitBtn1Click() {
 }
 
 void TAboutFrm::BitBtn2Click() {
-    m_app.HelpContext(8);
+    m_app.HelpContext(HelpTopicId::AboutProgram);
 }
 
 void TAboutFrm::SRLabel1Click() {
-    m_app.HelpContext(0);
+    m_app.HelpContext(HelpTopicId::QuickStart);
 }
 
 void TAboutFrm::SRLabel2Click() {
-    m_app.HelpContext(9);
+    m_app.HelpContext(HelpTopicId::Disclaimer);
 }
 
 void TAboutFrm::showEvent(QShowEvent* event) {

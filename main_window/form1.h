@@ -2,6 +2,7 @@
 
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
+#include "services/help_topic.h"
 
 #include <functional>
 #include <memory>
@@ -54,7 +55,7 @@ public:
     bool RebuildRequested = false;
     bool GoalChanged = false;
     bool ListCollapsed = false;
-    int HelpTopic = 0;
+    HelpTopicId HelpTopic = HelpTopicId::QuickStart;
     QString SettingsFilePath;
 
     // The controls, by the names the handlers use.

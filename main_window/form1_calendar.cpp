@@ -29,7 +29,7 @@ void TForm1::KalenderMonthChange() {
 
 void TForm1::KalenderClick() {
     markShownMonth();
-    HelpTopic = 2;
+    HelpTopic = HelpTopicId::Calendar;
 }
 
 void TForm1::markShownMonth() {
@@ -93,7 +93,7 @@ void TForm1::TodayBtnClick() {
 }
 
 void TForm1::KalenderChange() {
-    HelpTopic = 2;
+    HelpTopic = HelpTopicId::Calendar;
     const QDate day = Kalender->SelectedDate().date();
     const std::optional<int> index = m_timeline.indexOf(day);
     if (index) {

@@ -22,7 +22,7 @@
 void TForm1::FormCreate() {
     m_app.setHelpFile(m_app.files().helpFile);
     SettingsFilePath = m_app.files().settingsFile;
-    HelpTopic = 0;
+    HelpTopic = HelpTopicId::QuickStart;
 
     settingsFile().LoadSettings(m_settings, [this] {
         // Checking a button runs its goal handler, which rebuilds with what is loaded so far.
@@ -60,7 +60,7 @@ SettingsFile TForm1::settingsFile() const {
 
 void TForm1::KalenderDblClick() {
     ClearTimeline();
-    HelpTopic = 2;
+    HelpTopic = HelpTopicId::Calendar;
     if (!RebuildRequested) {
         MDateSetClick();
         return;
@@ -182,11 +182,11 @@ void TForm1::HelpBtnClick() {
 }
 
 void TForm1::SRLabel1Click() {
-    HelpTopic = 0;
+    HelpTopic = HelpTopicId::QuickStart;
     m_app.HelpContext(HelpTopic);
 }
 
 void TForm1::RxGIFAnimatorClick() {
-    HelpTopic = 7;
+    HelpTopic = HelpTopicId::Mascot;
     m_app.HelpContext(HelpTopic);
 }

@@ -19,18 +19,18 @@ void TForm1::setListPanel(bool collapsed) {
 void TForm1::ListBtnClick() {
     const bool open = ListCollapsed;
     setOuterWidth(open ? WideWidth : NarrowWidth);
-    HelpTopic = open ? 1 : 2;
+    HelpTopic = open ? HelpTopicId::PrognosisList : HelpTopicId::Calendar;
     setListPanel(!open);
 }
 
 void TForm1::CloseListBtnClick() {
     setOuterWidth(NarrowWidth);
-    HelpTopic = 2;
+    HelpTopic = HelpTopicId::Calendar;
     setListPanel(true);
 }
 
 void TForm1::ListBox1Click() {
-    HelpTopic = 3;
+    HelpTopic = HelpTopicId::ListLine;
     StatusBar1->setPanelText(1, u"Click to select a date"_qs);
     if (const int row = ListBox1->selectedRow(); row >= 0)
         Kalender->setSelectedDate(DateValue::fromDate(m_timeline.dateOfRow(row)));

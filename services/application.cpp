@@ -17,11 +17,11 @@ Application::Application(const Clock& clock, MessageBoxes& boxes, ProgramFiles f
     , m_files(std::move(files))
     , m_guard([this](const QString& text) { showError(text); }) {}
 
-void Application::HelpContext(int topic) {
+void Application::HelpContext(HelpTopicId topic) {
     if (!m_helpHook)
         return;
     bool callHelp = true;
-    m_helpHook(HelpCommand::Context, topic, callHelp);
+    m_helpHook(HelpCommand::Context, contextNumber(topic), callHelp);
 }
 
 void Application::showError(const QString& text) const {

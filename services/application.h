@@ -1,9 +1,11 @@
 #pragma once
 
 #include "services/error_guard.h"
+#include "services/help_topic.h"
 
 #include <functional>
 #include <QString>
+#include <utility>
 
 class Clock;
 class MessageBoxes;
@@ -46,10 +48,10 @@ public:
     const QString& helpFile() const { return m_helpFile; }
     void setHelpFile(const QString& path) { m_helpFile = path; }
 
-    void setHelpHook(HelpHook hook) { m_helpHook = std::move(hook); }
-    void clearHelpHook() { m_helpHook = nullptr; }
+    // Gives the hook it replaces.
+    HelpHook setHelpHook(HelpHook hook) { return std::exchange(m_helpHook, std::move(hook)); }
     // Shows help topic `topic` through the hook; without a hook nothing is shown.
-    void HelpContext(int topic);
+    void HelpContext(HelpTopicId topic);
 
     const Clock& clock() const { return m_clock; }
     MessageBoxes& boxes() const { return m_boxes; }

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int HelpTopic = 4;
-
 const QColor GradientStart(255, 152, 208);
 // The desktop offers no colour for the gradient of an active caption; this is the
 // usual one.
@@ -247,7 +245,7 @@ void TSettingsForm::ApplyBtnClick() {
 }
 
 void TSettingsForm::HelpBtnClick() {
-    m_app.HelpContext(HelpTopic);
+    m_app.HelpContext(HelpTopicId::SettingsDialog);
 }
 
 void TSettingsForm::CloseBtnClick() {

@@ -2,6 +2,7 @@
 #include "controls/link_label.h"
 #include "help/about_frm.h"
 #include "tests/help/test_application.h"
+#include "tests/support/help_topic_printer.h"
 
 #include <gtest/gtest.h>
 #include <QPushButton>
@@ -16,7 +17,7 @@ protected:
         test.app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
             EXPECT_EQ(command, HelpCommand::Context);
             callHelp = false;
-            topics.append(data);
+            topics.append(static_cast<HelpTopicId>(data));
             return true;
         });
     }
@@ -32,7 +33,7 @@ protected:
 
     TestApplication test;
     TAboutFrm about{test.app};
-    QList<qint32> topics;
+    QList<HelpTopicId> topics;
 };
 
 TEST_F(AboutFrmTest, IsAFixedBoxWithoutTitleBarButtons) {
@@ -91,14 +92,15 @@ TEST_F(AboutFrmTest, PlacesEveryControlWithItsText) {
 TEST_F(AboutFrmTest, LogoCreditAndMoreOpenTheirHelpTopics) {
     struct Request {
         const char* control;
-        qint32 topic;
+        HelpTopicId topic;
     };
-    for (const Request& request :
-         {Request{"SRLabel1", 0}, Request{"BitBtn2", 8}, Request{"SRLabel2", 9}}) {
+    for (const Request& request : {Request{"SRLabel1", HelpTopicId::QuickStart},
+                                   Request{"BitBtn2", HelpTopicId::AboutProgram},
+                                   Request{"SRLabel2", HelpTopicId::Disclaimer}}) {
         SCOPED_TRACE(request.control);
         topics.clear();
         click(control<QWidget>(request.control));
-        EXPECT_EQ(topics, QList<qint32>{request.topic});
+        EXPECT_EQ(topics, QList<HelpTopicId>{request.topic});
     }
     EXPECT_EQ(about.SRLabel1->toolTip(), u"Even the Pope loves this program"_qs);
     EXPECT_EQ(about.SRLabel2->toolTip(), u"Click me for disclaimer."_qs);

@@ -1,8 +1,8 @@
 #include "help/about_frm.h"
 #include "help/help_browser.h"
-#include "help/help_routing.h"
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
+#include "help/use_html_help.h"
 #include "main_window/form1.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/help/test_application.h"
@@ -55,7 +55,7 @@ protected:
     TestApplication test;
     bool helpFileCopied = copyHelpFile(test);
     HelpWindowViewer viewer;
-    HelpRouting routing{test.app, viewer};
+    TUseHTMLHelp routing{test.app, viewer};
     TForm1 form{test.app};
     TAboutFrm about{test.app, &form};
     TSettingsForm settings{test.app, form.settings(), [this] { return form.SettingsFilePath; },

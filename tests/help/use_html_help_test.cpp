@@ -1,4 +1,3 @@
-#include "help/help_routing.h"
 #include "help/html_help_viewer.h"
 #include "help/use_html_help.h"
 #include "tests/help/test_application.h"
@@ -93,16 +92,25 @@ TEST(RouteHelp, ReadsTheHelpFileAnewAtEveryRequest) {
 TEST(HelpRouting, RoutesTheApplicationsHelpRequestsWhileInstalled) {
     TestApplication test;
     test.app.setHelpFile(helpFile);
+    QList<qint32> earlierHook;
+    test.app.setHelpHook([&earlierHook](quint16, qint32 data, bool&) {
+        earlierHook.append(data);
+        return true;
+    });
     RecordingViewer viewer;
     {
-        HelpRouting routing(test.app, viewer);
-        test.app.HelpContext(4);
-        test.app.HelpContext(0);
+        TUseHTMLHelp routing(test.app, viewer);
+        test.app.HelpContext(HelpTopicId::SettingsDialog);
+        test.app.HelpContext(HelpTopicId::QuickStart);
     }
-    test.app.HelpContext(9);
+    test.app.HelpContext(HelpTopicId::Disclaimer);
 
-    const QList<ViewerCall> expected{{nullptr, helpFile, 15, 4}, {nullptr, helpFile, 15, 0}};
+    const QList<ViewerCall> expected{
+        {nullptr, helpFile, 15, contextNumber(HelpTopicId::SettingsDialog)},
+        {nullptr, helpFile, 15, contextNumber(HelpTopicId::QuickStart)}};
     EXPECT_EQ(viewer.calls, expected);
+    // Once the routing goes, the hook it replaced answers again.
+    EXPECT_EQ(earlierHook, QList<qint32>{contextNumber(HelpTopicId::Disclaimer)});
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST_P(NavigationTest, LandsOnTheMonthEdgeAndRewritesTheCaption) {
 
     EXPECT_EQ(window.Kalender->SelectedDate().date(), GetParam().to);
     EXPECT_EQ(window.TodayBtn->text(), QString::fromUtf8(GetParam().caption));
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::Calendar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,12 +125,12 @@ TEST_F(MainWindowTest, NextMonthButtonMarksTheNewMonth) {
 TEST_F(MainWindowTest, ClickOnADayRemarksAndSelectsIt) {
     writeSettings(marchFirst);
     TForm1& window = start();
-    window.HelpTopic = 7;
+    window.HelpTopic = HelpTopicId::Mascot;
 
     clickCell(QDate(2010, 3, 14));
 
     EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 14));
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::Calendar);
     EXPECT_EQ(markedDays(), (QList<int>{11, 12, 13, 14, 15, 16}));
     // A click or key move does not touch the month caption.
     EXPECT_EQ(window.TodayBtn->text(), u"March, 2010");

@@ -36,7 +36,7 @@ TEST_P(DayPanelTest, ExplainsTheSelectedDay) {
     EXPECT_EQ(window.RxGIFAnimator->animate(), day.flutters);
     EXPECT_EQ(window.ListBox1->currentRow(), day.listRow);
     EXPECT_EQ(window.StatusBar1->panelText(0), QString::fromUtf8(day.status));
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::Calendar);
 }
 
 const QColor orangeRed(255, 69, 0), hotPink(255, 105, 180), skyBlue(135, 206, 235),

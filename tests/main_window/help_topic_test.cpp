@@ -19,7 +19,7 @@ protected:
     HelpTopicTest() {
         app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
             EXPECT_EQ(command, HelpCommand::Context);
-            requested.append(data);
+            requested.append(static_cast<HelpTopicId>(data));
             callHelp = false;
             return true;
         });
@@ -32,7 +32,7 @@ protected:
                           list.visualItemRect(list.item(row)).center());
     }
 
-    QList<int> requested;
+    QList<HelpTopicId> requested;
 };
 
 TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction) {
@@ -54,7 +54,9 @@ TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction) {
     QTest::mouseClick(window.SRLabel1, Qt::LeftButton);
     help();
 
-    EXPECT_EQ(requested, (QList<int>{2, 1, 2, 3, 7, 7, 2, 0, 0}));
+    using enum HelpTopicId;
+    EXPECT_EQ(requested, (QList<HelpTopicId>{Calendar, PrognosisList, Calendar, ListLine, Mascot,
+                                             Mascot, Calendar, QuickStart, QuickStart}));
 }
 
 TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar) {
@@ -62,7 +64,7 @@ TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar) {
     window.ListBtnClick();
     window.ListBtnClick();
     window.HelpBtnClick();
-    EXPECT_EQ(requested, QList<int>{2});
+    EXPECT_EQ(requested, QList<HelpTopicId>{HelpTopicId::Calendar});
 }
 
 TEST_F(HelpTopicTest, DialogTopicsLeaveTheMainWindowsTopicAlone) {
@@ -79,5 +81,7 @@ TEST_F(HelpTopicTest, DialogTopicsLeaveTheMainWindowsTopicAlone) {
     settings.HelpBtnClick();
     window.HelpBtnClick();
 
-    EXPECT_EQ(requested, (QList<int>{8, 0, 9, 4, 7}));
+    using enum HelpTopicId;
+    EXPECT_EQ(requested,
+              (QList<HelpTopicId>{AboutProgram, QuickStart, Disclaimer, SettingsDialog, Mascot}));
 }

@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, FirstStartWithoutFileShowsTodayWithDefaults) {
     EXPECT_TRUE(window.ListCollapsed);
     EXPECT_FALSE(window.GoalChanged);
     EXPECT_FALSE(window.RebuildRequested);
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::Calendar);
     EXPECT_EQ(window.Kalender->SelectedDate().date(), today());
     EXPECT_EQ(window.TodayBtn->text(), u"March, 2010");
     EXPECT_EQ(window.StatusBar1->panelText(1), u"Select a date above to display prognosis.");
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, GoalClickRebuildsAtOnce) {
 
     EXPECT_TRUE(window.GoalChanged);
     EXPECT_FALSE(window.settings().GoalConceive);
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::Calendar);
     EXPECT_EQ(markedDays(), (QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18}));
     EXPECT_EQ(window.ListBox1->item(9)->text(), u"Wed 10 Mar low fertility (girl)");
 }
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, BadStoredLengthStopsTheStartUpWhereItFailed) {
                    QMessageBox::Critical, QMessageBox::Ok}));
     EXPECT_EQ(window.frameGeometry().width(), TForm1::WideWidth);
     EXPECT_FALSE(window.ListCollapsed);
-    EXPECT_EQ(window.HelpTopic, 0);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::QuickStart);
     EXPECT_EQ(window.ListBox1->count(), 0);
 }
 

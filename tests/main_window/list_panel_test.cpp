@@ -42,12 +42,12 @@ TEST_F(MainWindowTest, ListButtonTogglesThePanel) {
     struct Step {
         const char* caption;
         int width;
-        int helpTopic;
+        HelpTopicId helpTopic;
         bool collapsed;
     };
-    const Step steps[] = {{"Close &List ", TForm1::WideWidth, 1, false},
-                          {"Open &List ", TForm1::NarrowWidth, 2, true},
-                          {"Close &List ", TForm1::WideWidth, 1, false}};
+    const Step steps[] = {{"Close &List ", TForm1::WideWidth, HelpTopicId::PrognosisList, false},
+                          {"Open &List ", TForm1::NarrowWidth, HelpTopicId::Calendar, true},
+                          {"Close &List ", TForm1::WideWidth, HelpTopicId::PrognosisList, false}};
     for (const Step& step : steps) {
         QTest::mouseClick(window.ListBtn, Qt::LeftButton);
         EXPECT_EQ(window.ListBtn->text(), QString::fromUtf8(step.caption));
@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, ListButtonTogglesThePanel) {
     QTest::mouseClick(window.CloseListBtn, Qt::LeftButton);
     EXPECT_EQ(window.ListBtn->text(), u"Open &List ");
     EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::Calendar);
     EXPECT_TRUE(window.ListCollapsed);
 }
 
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, ClickingALineInAnotherMonthMovesTheCalendar) {
     EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 4, 10));
     EXPECT_EQ(window.TodayBtn->text(), u"April, 2010");
     EXPECT_EQ(markedDays(), (QList<int>{8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::Calendar);
     EXPECT_EQ(window.StatusBar1->panelText(1), u"Click to select a date");
     EXPECT_EQ(list.currentRow(), 40);
 }
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, ClickingTheLineOfTheSelectedDayKeepsTopicThree) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualItemRect(list.item(14)).center());
 
-    EXPECT_EQ(window.HelpTopic, 3);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::ListLine);
     EXPECT_EQ(window.Kalender->SelectedDate().date(), today());
 }
 
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, SelectingARowFromCodeRunsNoListHandler) {
     window.Kalender->setSelectedDate(DateValue::fromDate(today().addDays(3)));
 
     EXPECT_EQ(window.StatusBar1->panelText(1), u"untouched");
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.HelpTopic, HelpTopicId::Calendar);
 }
 
 TEST_F(MainWindowTest, PrintsFourBlankLinesThenTheIndentedList) {

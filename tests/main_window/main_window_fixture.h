@@ -4,6 +4,7 @@
 #include "main_window/form1.h"
 #include "services/application.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/help_topic_printer.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/temporary_directory.h"
 

@@ -1,4 +1,5 @@
 #include "tests/settings_dialog/settings_form_fixture.h"
+#include "tests/support/help_topic_printer.h"
 
 #include <QCloseEvent>
 
@@ -8,13 +9,13 @@ class SettingsFormShowingTest : public SettingsFormTest {
 protected:
     SettingsFormShowingTest() {
         app.setHelpHook([this](quint16 command, qint32 data, bool&) {
-            helpRequests.append({command, data});
+            helpRequests.append({command, static_cast<HelpTopicId>(data)});
             return true;
         });
         create();
     }
 
-    QList<std::pair<quint16, qint32>> helpRequests;
+    QList<std::pair<quint16, HelpTopicId>> helpRequests;
 };
 
 TEST_F(SettingsFormShowingTest, TheDateFieldHasTheFocusWhenTheDialogFirstOpens) {
@@ -68,7 +69,8 @@ TEST_F(SettingsFormShowingTest, HelpOpensTopicFourAndKeepsTheDialogOpen) {
         QTest::mouseClick(button("HelpBtn"), Qt::LeftButton);
         EXPECT_TRUE(form->isVisible());
     });
-    EXPECT_EQ(helpRequests, (QList<std::pair<quint16, qint32>>{{HelpCommand::Context, 4}}));
+    EXPECT_EQ(helpRequests, (QList<std::pair<quint16, HelpTopicId>>{
+                                {HelpCommand::Context, HelpTopicId::SettingsDialog}}));
 }
 
 TEST_F(SettingsFormShowingTest, EnterInAFieldClicksNoButton) {
@@ -92,7 +94,8 @@ TEST_F(SettingsFormShowingTest, EnterClicksTheFocusedButton) {
         QTest::keyClick(button("CloseBtn"), Qt::Key_Enter);
         EXPECT_FALSE(form->isVisible());
     });
-    EXPECT_EQ(helpRequests, (QList<std::pair<quint16, qint32>>{{HelpCommand::Context, 4}}));
+    EXPECT_EQ(helpRequests, (QList<std::pair<quint16, HelpTopicId>>{
+                                {HelpCommand::Context, HelpTopicId::SettingsDialog}}));
 }
 
 } // namespace

@@ -126,7 +126,7 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
             pressAccelerator(focusedIn(&settings), Qt::Key_H, button);
         }
         ASSERT_EQ(helpRequests.size(), requests + 1);
-        EXPECT_EQ(helpRequests.back().topic, 4);
+        EXPECT_EQ(helpRequests.back().topic, HelpTopicId::SettingsDialog);
     }
     }
 }
@@ -258,19 +258,19 @@ void GuiSoak::aboutStep(TAboutFrm& box) {
         note(u"More"_qs);
         click(box.BitBtn2);
         ASSERT_EQ(helpRequests.size(), requests + 1);
-        EXPECT_EQ(helpRequests.back().topic, 8);
+        EXPECT_EQ(helpRequests.back().topic, HelpTopicId::AboutProgram);
         break;
     case 1:
         note(u"title"_qs);
         click(box.SRLabel1);
         ASSERT_EQ(helpRequests.size(), requests + 1);
-        EXPECT_EQ(helpRequests.back().topic, 0);
+        EXPECT_EQ(helpRequests.back().topic, HelpTopicId::QuickStart);
         break;
     case 2:
         note(u"copyright"_qs);
         click(box.SRLabel2);
         ASSERT_EQ(helpRequests.size(), requests + 1);
-        EXPECT_EQ(helpRequests.back().topic, 9);
+        EXPECT_EQ(helpRequests.back().topic, HelpTopicId::Disclaimer);
         break;
     case 3: {
         LinkLabel* link = pick({box.SRLabel5, box.SRLabel6});
@@ -309,7 +309,7 @@ void GuiSoak::closeAbout(TAboutFrm& box) {
         if (focused == box.BitBtn2) {
             EXPECT_TRUE(box.isVisible());
             ASSERT_EQ(helpRequests.size(), requests + 1);
-            EXPECT_EQ(helpRequests.back().topic, 8);
+            EXPECT_EQ(helpRequests.back().topic, HelpTopicId::AboutProgram);
             note(u"OK"_qs);
             click(box.BitBtn1);
         }

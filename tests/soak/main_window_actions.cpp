@@ -251,7 +251,7 @@ void GuiSoak::toggleList() {
         click(form->ListBtn);
     }
     EXPECT_EQ(form->ListCollapsed, !collapsed);
-    EXPECT_EQ(form->HelpTopic, collapsed ? 1 : 2);
+    EXPECT_EQ(form->HelpTopic, collapsed ? HelpTopicId::PrognosisList : HelpTopicId::Calendar);
 }
 
 void GuiSoak::accelerator() {
@@ -307,9 +307,9 @@ void GuiSoak::setDateButton() {
 }
 
 void GuiSoak::help() {
-    const int topic = form->HelpTopic;
+    const HelpTopicId topic = form->HelpTopic;
     const std::size_t requests = helpRequests.size();
-    note(u"topic %1"_qs.arg(topic));
+    note(u"topic %1"_qs.arg(contextNumber(topic)));
     click(form->HelpBtn);
     ASSERT_EQ(helpRequests.size(), requests + 1);
     EXPECT_EQ(helpRequests.back().command, HelpCommand::Context);

@@ -33,7 +33,7 @@ private:
 GuiSoak::GuiSoak() {
     app.setTitle(u"Zindara"_qs);
     app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
-        helpRequests.push_back({command, data});
+        helpRequests.push_back({command, static_cast<HelpTopicId>(data)});
         callHelp = false;
         return true;
     });

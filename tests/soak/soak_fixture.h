@@ -6,6 +6,7 @@
 #include "settings_dialog/settings_form.h"
 #include "tests/soak/soak_doubles.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/help_topic_printer.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/temporary_directory.h"
 
@@ -47,7 +48,7 @@ protected:
 
     struct HelpRequest {
         quint16 command;
-        qint32 topic;
+        HelpTopicId topic;
     };
 
     // What an action is checked against afterwards.
