@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/program_layout.h"
-#include "engine/clock.h"
-#include "help/help_window_viewer.h"
 #include "services/application.h"
-#include "services/message_boxes.h"
 
 #include <memory>
 
+class Clock;
+class HtmlHelpViewer;
+class MessageBoxes;
 class TAboutFrm;
 class TForm1;
 class TSettingsForm;
@@ -19,20 +19,40 @@ class TerminationSignals;
 // goes before the windows do. SIGTERM and SIGHUP end it the way Quit does.
 class Program {
 public:
+    // What the program takes from outside it; tests hand in their own.
+    struct Seams {
+        const Clock& clock;
+        MessageBoxes& boxes;
+        HtmlHelpViewer& helpViewer;
+    };
+
+    // This process: the system's clock, the platform's message boxes, the help window, and
+    // the files of this copy.
     Program();
+    Program(const Seams& seams, ProgramLayout layout);
     ~Program();
 
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Application& application() { return m_app; }
     TForm1& mainWindow() const { return *m_form1; }
+    TAboutFrm& aboutBox() const { return *m_aboutFrm; }
+    TSettingsForm& settingsDialog() const { return *m_settingsForm; }
 
     // Shows the main window and runs the event loop until the program ends.
     int run();
 
 private:
+    struct ProcessSeams;
+
+    void start();
+
+    // Only when the program runs on this process's own seams.
+    std::unique_ptr<ProcessSeams> m_processSeams;
     ProgramLayout m_layout;
-    SystemClock m_clock;
-    QtMessageBoxes m_boxes;
     Application m_app;
-    HelpWindowViewer m_helpViewer;
+    HtmlHelpViewer& m_helpViewer;
     std::unique_ptr<TUseHTMLHelp> m_helpRouting;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TAboutFrm> m_aboutFrm;

@@ -68,6 +68,13 @@ ProgramLayout ProgramLayout::ofThisProcess() {
                          QDir::homePath());
 }
 
+ProgramLayout ProgramLayout::portableIn(const QString& programDirectory) {
+    ProgramLayout layout;
+    layout.m_portable = true;
+    layout.m_files = ProgramFiles::beside(programDirectory);
+    return layout;
+}
+
 void ProgramLayout::adoptEarlierSettings() const {
     const QFileInfo settings(m_files.settingsFile);
     if (m_portable || settings.exists() || settings.isSymLink())

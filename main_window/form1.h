@@ -21,7 +21,6 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class RadioButton;
-class SettingsFile;
 class ShadowLabel;
 class TSettingsForm;
 class TextPrinterOutput;
@@ -56,7 +55,6 @@ public:
     bool GoalChanged = false;
     bool ListCollapsed = false;
     HelpTopicId HelpTopic = HelpTopicId::QuickStart;
-    QString SettingsFilePath;
 
     // The controls, by the names the handlers use.
     GradientBackground* SRGradient1 = nullptr;
@@ -136,8 +134,9 @@ private:
     void connectHandlers();
     void connectHoverTexts();
 
-    // The file at SettingsFilePath, opened anew by each operation.
-    SettingsFile settingsFile() const;
+    // The steps after the settings file changed that the set-date flow and the settings
+    // dialog share: the file read anew, the shown month marked again, the list closed.
+    void reload();
     void ClearTimeline();
     void RebuildTimeline();
     void markShownMonth();

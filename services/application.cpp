@@ -1,5 +1,6 @@
 #include "services/application.h"
 
+#include "engine/clock.h"
 #include "engine/settings_file.h"
 #include "services/message_boxes.h"
 
@@ -24,6 +25,17 @@ void Application::HelpContext(HelpTopicId topic) {
     m_helpHook(HelpCommand::Context, contextNumber(topic), callHelp);
 }
 
+SettingsFile Application::settingsFile() const {
+    return SettingsFile(m_files.settingsFile, m_clock);
+}
+
 void Application::showError(const QString& text) const {
     m_boxes.showError(m_title, text);
+}
+
+bool Application::refusedFutureDate(QDate date) const {
+    if (date <= m_clock.todayDate())
+        return false;
+    m_boxes.showMessage(m_title, u"A menstruation date cannot be set in the future"_qs);
+    return true;
 }

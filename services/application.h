@@ -9,6 +9,8 @@
 
 class Clock;
 class MessageBoxes;
+class QDate;
+class SettingsFile;
 
 // The classic help commands that reach the help hook.
 namespace HelpCommand {
@@ -29,8 +31,8 @@ struct ProgramFiles {
     static ProgramFiles beside(const QString& directory);
 };
 
-// What the windows share of their platform: the title, the help file and hook, the
-// error box, and the seams tests replace (clock, message boxes, the program's files).
+// What the windows share of their platform: the title, the program's files, the help hook,
+// the error box, and the seams tests replace (clock, message boxes, the program's files).
 class Application {
 public:
     // Answers whether it handled the command; sets `callHelp` to ask for the classic
@@ -45,8 +47,11 @@ public:
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
 
-    const QString& helpFile() const { return m_helpFile; }
-    void setHelpFile(const QString& path) { m_helpFile = path; }
+    // Where the settings file and the help file are, fixed at start for the whole run.
+    const ProgramFiles& files() const { return m_files; }
+    const QString& helpFile() const { return m_files.helpFile; }
+    // The settings file, opened anew by each of its operations.
+    SettingsFile settingsFile() const;
 
     // Gives the hook it replaces.
     HelpHook setHelpHook(HelpHook hook) { return std::exchange(m_helpHook, std::move(hook)); }
@@ -57,11 +62,13 @@ public:
     MessageBoxes& boxes() const { return m_boxes; }
     const ErrorGuard& guard() const { return m_guard; }
 
-    // Where the settings file and the help file are; the main window reads them at every load.
-    const ProgramFiles& files() const { return m_files; }
-
     // The error box: the application title, an error icon and OK.
     void showError(const QString& text) const;
+
+    // Neither way of setting the last menstruation date takes a day after today: shows
+    // "A menstruation date cannot be set in the future" for such a `date`, and says whether
+    // it did.
+    bool refusedFutureDate(QDate date) const;
 
 private:
     const Clock& m_clock;
@@ -69,6 +76,5 @@ private:
     ProgramFiles m_files;
     ErrorGuard m_guard;
     QString m_title;
-    QString m_helpFile;
     HelpHook m_helpHook;
 };

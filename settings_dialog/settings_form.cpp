@@ -5,11 +5,9 @@
 #include "controls/mouse_hook.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
-#include "engine/clock.h"
 #include "engine/settings_file.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
-#include "services/message_boxes.h"
 #include "services/text_style.h"
 
 #include <QFontMetrics>
@@ -46,12 +44,10 @@ QFont narrowedToFit(QFont font, const QString& text, int width) {
 
 } // namespace
 
-TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings,
-                             std::function<QString()> settingsFilePath, QWidget* parent)
+TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_app(app)
-    , m_settingsFilePath(std::move(settingsFilePath)) {
+    , m_app(app) {
     setObjectName(u"SettingsForm"_qs);
     // Blocks the main window only: the help window its Help button opens stays usable.
     setWindowModality(Qt::WindowModal);
@@ -234,13 +230,9 @@ void TSettingsForm::ApplyBtnClick() {
     const int menses = SpinEdit1->shownValue();
     const int cycle = SpinEdit2->shownValue();
     const int luteal = SpinEdit3->shownValue();
-    if (mDate > m_app.clock().todayDate()) {
-        m_app.boxes().showMessage(m_app.title(),
-                                  u"A menstruation date cannot be set in the future"_qs);
+    if (m_app.refusedFutureDate(mDate))
         return;
-    }
-    SettingsFile(m_settingsFilePath(), m_app.clock())
-        .WriteCycleParameters(DateValue::fromDate(mDate), menses, cycle, luteal);
+    m_app.settingsFile().WriteCycleParameters(DateValue::fromDate(mDate), menses, cycle, luteal);
     ApplyBtn->setEnabled(false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/cycle_settings.h"
 
-#include <functional>
 #include <QDialog>
 
 class Application;
@@ -25,8 +24,7 @@ public:
     // The date field offers this many days either side of the last menstruation date.
     static constexpr int DateRangeDays = 40;
 
-    TSettingsForm(Application& app, const CycleSettings& settings,
-                  std::function<QString()> settingsFilePath, QWidget* parent = nullptr);
+    TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent = nullptr);
 
     // Set by every change in a field, applied or not, and never cleared again.
     bool SettingsChanged() const { return m_settingsChanged; }
@@ -63,7 +61,6 @@ private:
     void setStatusText(const QString& text);
 
     Application& m_app;
-    std::function<QString()> m_settingsFilePath;
     bool m_settingsChanged = false;
 
     GradientBackground* SRGradient1 = nullptr;

@@ -185,8 +185,7 @@ protected:
         app = std::make_unique<Application>(clock, boxes, scene->programDirectory());
         app->setTitle(u"Zindara"_qs);
         window = std::make_unique<TForm1>(*app);
-        dialog = std::make_unique<TSettingsForm>(
-            *app, window->settings(), [this] { return window->SettingsFilePath; }, window.get());
+        dialog = std::make_unique<TSettingsForm>(*app, window->settings(), window.get());
         window->setDialogs(nullptr, dialog.get());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

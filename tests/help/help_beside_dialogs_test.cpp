@@ -58,8 +58,7 @@ protected:
     TUseHTMLHelp routing{test.app, viewer};
     TForm1 form{test.app};
     TAboutFrm about{test.app, &form};
-    TSettingsForm settings{test.app, form.settings(), [this] { return form.SettingsFilePath; },
-                           &form};
+    TSettingsForm settings{test.app, form.settings(), &form};
 };
 
 TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWindow) {

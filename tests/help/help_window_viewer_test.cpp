@@ -154,8 +154,7 @@ TEST_F(HelpWindowViewerTest, PagesTakeTheirStyleSheetFromTheHelpFile) {
 }
 
 TEST(HelpRequest, ReachesTheHelpWindowFromTheApplication) {
-    TestApplication test;
-    test.app.setHelpFile(helpFile);
+    TestApplication test{helpFile};
     HelpWindowViewer viewer;
     TUseHTMLHelp routing(test.app, viewer);
 

@@ -47,9 +47,7 @@ void PrintTo(const RouteCase& c, std::ostream* os) {
 
 class RouteHelpTest : public ::testing::TestWithParam<RouteCase> {
 protected:
-    RouteHelpTest() { test.app.setHelpFile(helpFile); }
-
-    TestApplication test;
+    TestApplication test{helpFile};
     RecordingViewer viewer;
 };
 
@@ -74,24 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"Largest", 0xFFFF, -1, {nullptr, helpFile, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RouteHelp, ReadsTheHelpFileAnewAtEveryRequest) {
-    TestApplication test;
+TEST(RouteHelp, NamesTheHelpFileTheProgramWasStartedWith) {
+    TestApplication test{u"share/zindara/Zindara.qch"_qs};
     RecordingViewer viewer;
     TUseHTMLHelp router(test.app, viewer);
     bool callHelp = true;
 
-    router.RouteHelp(HelpCommand::Context, 2, callHelp);
-    test.app.setHelpFile(u"moved/Zindara.qch"_qs);
-    router.RouteHelp(HelpCommand::Context, 3, callHelp);
+    router.RouteHelp(HelpCommand::Context, contextNumber(HelpTopicId::Calendar), callHelp);
+    router.RouteHelp(HelpCommand::Context, contextNumber(HelpTopicId::ListLine), callHelp);
 
     ASSERT_EQ(viewer.calls.size(), 2);
-    EXPECT_EQ(viewer.calls[0].file, QString());
-    EXPECT_EQ(viewer.calls[1].file, u"moved/Zindara.qch"_qs);
+    EXPECT_EQ(viewer.calls[0].file, u"share/zindara/Zindara.qch"_qs);
+    EXPECT_EQ(viewer.calls[1].file, u"share/zindara/Zindara.qch"_qs);
 }
 
 TEST(HelpRouting, RoutesTheApplicationsHelpRequestsWhileInstalled) {
-    TestApplication test;
-    test.app.setHelpFile(helpFile);
+    TestApplication test{helpFile};
     QList<qint32> earlierHook;
     test.app.setHelpHook([&earlierHook](quint16, qint32 data, bool&) {
         earlierHook.append(data);

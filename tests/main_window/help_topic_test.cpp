@@ -70,8 +70,7 @@ TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar) {
 TEST_F(HelpTopicTest, DialogTopicsLeaveTheMainWindowsTopicAlone) {
     TForm1& window = start();
     TAboutFrm about(app, &window);
-    TSettingsForm settings(
-        app, window.settings(), [&window] { return window.SettingsFilePath; }, &window);
+    TSettingsForm settings(app, window.settings(), &window);
     window.RxGIFAnimatorClick();
     requested.clear();
 

@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, FirstStartWithoutFileShowsTodayWithDefaults) {
     EXPECT_EQ(window.ListBox1->count(), 97 - 15 + 1);
     // Fertile days 25-28 (girl), 29 ovulation, 30 (boy).
     EXPECT_EQ(markedDays(), (QList<int>{25, 26, 27, 28, 29, 30}));
-    EXPECT_EQ(window.SettingsFilePath, QDir(directory.path()).filePath(u"Zindara.INI"_qs));
+    EXPECT_EQ(app.files().settingsFile, QDir(directory.path()).filePath(u"Zindara.INI"_qs));
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_FALSE(directory.exists(u"Zindara.INI"_qs));
 }

@@ -19,8 +19,7 @@ class SettingsFlowTest : public MainWindowTest {
 protected:
     TForm1& startWithDialog() {
         TForm1& window = start();
-        dialog = std::make_unique<TSettingsForm>(
-            app, window.settings(), [&window] { return window.SettingsFilePath; }, &window);
+        dialog = std::make_unique<TSettingsForm>(app, window.settings(), &window);
         window.setDialogs(nullptr, dialog.get());
         return window;
     }

@@ -25,9 +25,7 @@ class SettingsFormTest : public ::testing::Test {
 protected:
     SettingsFormTest() { app.setTitle(u"Zindara"_qs); }
 
-    void create() {
-        form = std::make_unique<TSettingsForm>(app, settings, [this] { return settingsPath(); });
-    }
+    void create() { form = std::make_unique<TSettingsForm>(app, settings); }
 
     QString settingsPath() const { return directory.filePath(u"Zindara.INI"_qs); }
     QByteArray settingsBytes() const { return directory.read(u"Zindara.INI"_qs); }

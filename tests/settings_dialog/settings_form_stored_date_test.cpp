@@ -38,8 +38,7 @@ protected:
         directory.write(u"Zindara.INI"_qs, "[LAST_MENSTRUATION]\nMDate=" + mDate +
                                                "\n[CYCLE]\nmenses=3\nperiod=30\nluteal_phase=12\n");
         window = std::make_unique<TForm1>(app);
-        form = std::make_unique<TSettingsForm>(
-            app, window->settings(), [this] { return window->SettingsFilePath; }, window.get());
+        form = std::make_unique<TSettingsForm>(app, window->settings(), window.get());
     }
 
     std::unique_ptr<TForm1> window;

@@ -183,7 +183,7 @@ void GuiSoak::apply(TSettingsForm& settings) {
     }
     CycleSettings stored;
     try {
-        SettingsFile(form->SettingsFilePath, clock).LoadSettings(stored);
+        app.settingsFile().LoadSettings(stored);
     } catch (const Error& error) {
         FAIL() << "the settings file does not load after Apply: " << error.what();
     }

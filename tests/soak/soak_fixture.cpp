@@ -52,9 +52,7 @@ GuiSoak::GuiSoak() {
 void GuiSoak::start() {
     form = std::make_unique<TForm1>(app);
     about = std::make_unique<TAboutFrm>(app, form.get());
-    dialog = std::make_unique<TSettingsForm>(
-        app, form->settings(), [window = form.get()] { return window->SettingsFilePath; },
-        form.get());
+    dialog = std::make_unique<TSettingsForm>(app, form->settings(), form.get());
     form->setDialogs(about.get(), dialog.get());
     form->setPrinterFactory([this] {
         PrintJob& job = jobs.emplace_back();

@@ -104,7 +104,7 @@ void GuiSoak::expectQuitKeptTheFile(const Before& before) {
     }
     ++counts.goalsStored;
     CycleSettings stored;
-    SettingsFile(form->SettingsFilePath, clock).LoadSettings(stored);
+    app.settingsFile().LoadSettings(stored);
     EXPECT_EQ(stored.GoalConceive, before.goalConceive) << "quit did not store the goal";
 }
 
@@ -123,7 +123,7 @@ void GuiSoak::expectConsistent() {
     expectDayPanelMatchesSelectedDay(*form, clock);
     expectListMatchesTimeline(*form);
     expectControlsAgree(*form);
-    expectSettingsFileMatches(*form, form->SettingsFilePath, clock);
+    expectSettingsFileMatches(*form, app.files().settingsFile, clock);
     expectFileKeepsItsForm();
 }
 
@@ -133,7 +133,7 @@ void GuiSoak::afterAction(const Before& before) {
     expectBoxesAndPrints(before);
     if (setDateAnswered) {
         CycleSettings stored;
-        SettingsFile(form->SettingsFilePath, clock).LoadSettings(stored);
+        app.settingsFile().LoadSettings(stored);
         EXPECT_EQ(iso(stored.MDate.date()), iso(*setDateAnswered)) << "Yes did not store";
         setDateAnswered.reset();
     }
