@@ -49,6 +49,10 @@ public:
     const CycleTimeline& timeline() const { return m_timeline; }
     // True once the program was told to end.
     bool hasQuit() const { return m_quit; }
+    bool rebuildRequested() const { return RebuildRequested; }
+    bool goalChanged() const { return GoalChanged; }
+    bool listCollapsed() const { return ListCollapsed; }
+    HelpTopicId helpTopic() const { return HelpTopic; }
 
     // The flags that tie the handlers together.
     bool RebuildRequested = false;

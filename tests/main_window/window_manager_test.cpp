@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, TheOuterWidthHoldsFromTheFirstShowingOn) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return outerWidth() == TForm1::NarrowWidth; }))
         << "outer width " << outerWidth();
     for (const int width : {TForm1::WideWidth, TForm1::NarrowWidth}) {
-        QTest::mouseClick(window.ListBtn, Qt::LeftButton);
+        QTest::mouseClick(&button("ListBtn"), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return outerWidth() == width; }))
             << "outer width " << outerWidth() << " instead of " << width;
     }
