@@ -2,7 +2,8 @@
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
 #include "help/use_html_help.h"
-#include "tests/help/test_application.h"
+#include "tests/help/built_help_file.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -153,16 +154,18 @@ TEST_F(HelpWindowViewerTest, PagesTakeTheirStyleSheetFromTheHelpFile) {
     EXPECT_EQ(heading.blockCharFormat().foreground().color().name(), u"#903000"_qs);
 }
 
-TEST(HelpRequest, ReachesTheHelpWindowFromTheApplication) {
-    TestApplication test{helpFile};
-    HelpWindowViewer viewer;
-    TUseHTMLHelp routing(test.app, viewer);
+class HelpRequest : public ProgramTest {};
 
-    test.app.HelpContext(HelpTopicId::SettingsDialog);
+TEST_F(HelpRequest, ReachesTheHelpWindowFromTheApplication) {
+    ASSERT_TRUE(copyBuiltHelpFile(directory));
+    HelpWindowViewer& viewer = useHelpWindow();
+    start();
+
+    app().HelpContext(HelpTopicId::SettingsDialog);
 
     ASSERT_NE(viewer.window(), nullptr);
     EXPECT_EQ(viewer.window()->browser()->source().fileName(), u"settings.html"_qs);
-    EXPECT_TRUE(test.boxes.shown().isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 } // namespace

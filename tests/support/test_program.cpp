@@ -29,9 +29,10 @@ void TestProgram::stop() {
     m_program.reset();
 }
 
-void TestProgram::useHelpWindow() {
+HelpWindowViewer& TestProgram::useHelpWindow() {
     if (!m_helpWindow)
         m_helpWindow = std::make_unique<HelpWindowViewer>();
+    return *m_helpWindow;
 }
 
 QString TestProgram::settingsPath() const {

@@ -32,7 +32,7 @@ public:
     // Ends the program without its quit path: its windows go as they do at the end.
     void stop();
     // Help requests from the next start on go to a real help window.
-    void useHelpWindow();
+    HelpWindowViewer& useHelpWindow();
 
     bool isRunning() const { return m_program != nullptr; }
     Program& program() const { return *m_program; }
