@@ -59,10 +59,10 @@ TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWi
         const char* page;
     };
     const Case cases[] = {
-        {"settings dialog", &settings, &control<QPushButton>(settings, "HelpBtn"),
+        {"settings dialog", &settings, &findControl<QPushButton>(settings, "HelpBtn"),
          [this] { form.SettingsBtnClick(); }, [this] { settings.CloseBtnClick(); },
          "settings.html"},
-        {"about box", &about, &control<QPushButton>(about, "BitBtn2"),
+        {"about box", &about, &findControl<QPushButton>(about, "BitBtn2"),
          [this] { form.AboutBtnClick(); }, [this] { about.BitBtn1Click(); }, "about.html"},
     };
     for (const Case& c : cases) {
@@ -84,7 +84,7 @@ TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWi
                 clickIndexEntry(u"Disclaimer"_qs);
                 EXPECT_EQ(shownPage(), u"disclaimer.html"_qs) << "the help window took the click";
 
-                clickThroughWindow(&control<QPushButton>(form, "ListBtn"));
+                clickThroughWindow(&findControl<QPushButton>(form, "ListBtn"));
                 EXPECT_TRUE(form.listCollapsed()) << "the main window is still blocked";
             });
             c.open();
@@ -92,7 +92,7 @@ TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWi
             EXPECT_FALSE(c.dialog->isVisible());
         }
     }
-    clickThroughWindow(&control<QPushButton>(form, "ListBtn"));
+    clickThroughWindow(&findControl<QPushButton>(form, "ListBtn"));
     EXPECT_FALSE(form.listCollapsed()) << "with the dialogs closed the same click gets through";
 }
 

@@ -32,7 +32,7 @@ protected:
         mainWindow().SettingsBtnClick();
     }
 
-    NumberField& field(const char* name) const { return control<NumberField>(*dialog, name); }
+    NumberField& field(const char* name) const { return findControl<NumberField>(*dialog, name); }
 
     TSettingsForm* dialog = nullptr;
 };
@@ -99,7 +99,7 @@ TEST_F(SettingsFlowTest, SetDateFarFromTheStartUpDateMovesTheDialogWithIt) {
     app().guard().run([&] { window.MDateSetClick(); });
 
     EXPECT_EQ(boxes.shown().size(), 1) << boxes.texts().join(u" | ").toStdString();
-    const auto& date = control<DateField>(*dialog, "DateTimePicker");
+    const auto& date = findControl<DateField>(*dialog, "DateTimePicker");
     EXPECT_EQ(date.date(), chosen);
     EXPECT_EQ(date.minimumDate(), chosen.addDays(-40));
     EXPECT_EQ(date.maximumDate(), chosen.addDays(40));

@@ -38,18 +38,18 @@ const QByteArray StartingFile = "; kept by hand\r\n"
 
 GuiSoak::Before GuiSoak::snapshot() const {
     return {directory.read(u"Zindara.INI"_qs),
-            form->GoalChanged,
+            form->goalChanged(),
             form->settings().GoalConceive,
-            script.shown().size(),
+            boxes.shown().size(),
             jobs.size(),
             printsAnsweredOk,
-            form->ListBox1->lines()};
+            listBox().lines()};
 }
 
 void GuiSoak::expectBoxesAndPrints(const Before& before) {
     int printErrors = 0;
-    for (qsizetype index = before.boxes; index < script.shown().size(); ++index) {
-        const ScriptedMessageBoxes::Box& box = script.shown()[index];
+    for (qsizetype index = before.boxes; index < boxes.shown().size(); ++index) {
+        const ScriptedMessageBoxes::Box& box = boxes.shown()[index];
         ++counts.boxes;
         if (box == ScriptedMessageBoxes::Box{SetDateTitle, SetDateQuestion, QMessageBox::Question,
                                              QMessageBox::Yes | QMessageBox::No})
@@ -104,7 +104,7 @@ void GuiSoak::expectQuitKeptTheFile(const Before& before) {
     }
     ++counts.goalsStored;
     CycleSettings stored;
-    app.settingsFile().LoadSettings(stored);
+    app().settingsFile().LoadSettings(stored);
     EXPECT_EQ(stored.GoalConceive, before.goalConceive) << "quit did not store the goal";
 }
 
@@ -123,7 +123,7 @@ void GuiSoak::expectConsistent() {
     expectDayPanelMatchesSelectedDay(*form, clock);
     expectListMatchesTimeline(*form);
     expectControlsAgree(*form);
-    expectSettingsFileMatches(*form, app.files().settingsFile, clock);
+    expectSettingsFileMatches(*form, app().files().settingsFile, clock);
     expectFileKeepsItsForm();
 }
 
@@ -133,7 +133,7 @@ void GuiSoak::afterAction(const Before& before) {
     expectBoxesAndPrints(before);
     if (setDateAnswered) {
         CycleSettings stored;
-        app.settingsFile().LoadSettings(stored);
+        app().settingsFile().LoadSettings(stored);
         EXPECT_EQ(iso(stored.MDate.date()), iso(*setDateAnswered)) << "Yes did not store";
         setDateAnswered.reset();
     }

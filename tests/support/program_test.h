@@ -9,6 +9,14 @@
 #include <stdexcept>
 #include <string>
 
+// The control called `name` in `window`; asking for one it does not have fails the test.
+template <typename Widget> Widget& findControl(const QWidget& window, const char* name) {
+    auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
+    if (!found)
+        throw std::logic_error(window.objectName().toStdString() + " has no " + name);
+    return *found;
+}
+
 // The test program as a test fixture. Tests find the windows' controls by their object
 // names and read the windows' state through their getters.
 class ProgramTest : public ::testing::Test, public TestProgram {
@@ -23,15 +31,8 @@ protected:
         return mainWindow();
     }
 
-    // The control called `name` in `window`; asking for one it does not have fails the test.
-    template <typename Widget> static Widget& control(const QWidget& window, const char* name) {
-        auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
-        if (!found)
-            throw std::logic_error(window.objectName().toStdString() + " has no " + name);
-        return *found;
-    }
     template <typename Widget> Widget& mainControl(const char* name) const {
-        return control<Widget>(mainWindow(), name);
+        return findControl<Widget>(mainWindow(), name);
     }
 
     // The topics the help viewer was asked for so far; each request is expected to ask,

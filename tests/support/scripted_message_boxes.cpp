@@ -11,6 +11,10 @@ QMessageBox::StandardButton ScriptedMessageBoxes::ask(const QString& title, cons
         m_answers.pop_front();
         return answer;
     }
+    if (m_answerer) {
+        const Box box = m_shown.last();
+        return m_answerer(box);
+    }
     const QList<QMessageBox::StandardButton> offered = offeredButtons(buttons);
     return offered.isEmpty() ? QMessageBox::NoButton : offered.first();
 }
