@@ -40,9 +40,6 @@ public:
     using HelpHook = std::function<bool(quint16 command, qint32 data, bool& callHelp)>;
 
     Application(const Clock& clock, MessageBoxes& boxes, ProgramFiles files);
-    // Every file beside the executable in `executableDirectory`.
-    Application(const Clock& clock, MessageBoxes& boxes, const QString& executableDirectory)
-        : Application(clock, boxes, ProgramFiles::beside(executableDirectory)) {}
 
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
