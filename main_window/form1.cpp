@@ -89,13 +89,13 @@ void TForm1::createControls() {
     SRLabel1->setObjectName(u"SRLabel1"_qs);
     SRLabel1->setGeometry(64, 24, 182, 53);
     SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, 37, FontStyle::BoldItalic));
-    SRLabel1->setStyleSheet(u"color: rgb(255, 104, 0)"_qs);
+    setTextColor(SRLabel1, QColor(255, 104, 0));
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
     SRLabel1->setToolTip(u"Click me for a quickstart."_qs);
 
     for (QLabel** label : {&TodayLbl, &InfoLbl}) {
         *label = new QLabel(this);
-        (*label)->setStyleSheet(u"color: rgb(0, 0, 255)"_qs);
+        setTextColor(*label, QColor(0, 0, 255));
         (*label)->setAttribute(Qt::WA_NoMousePropagation);
     }
     TodayLbl->setObjectName(u"TodayLbl"_qs);
@@ -129,7 +129,7 @@ void TForm1::createNavigation() {
     TodayBtn->setObjectName(u"TodayBtn"_qs);
     TodayBtn->setGeometry(48, 232, 151, 25);
     TodayBtn->setFont(designFont(u"Comic Sans MS"_qs, 16, FontStyle::BoldItalic));
-    TodayBtn->setStyleSheet(u"color: rgb(48, 104, 255)"_qs);
+    setTextColor(TodayBtn, QColor(48, 104, 255));
     TodayBtn->setToolTip(u"Click for today"_qs);
 
     SpeedButton5 = new QToolButton(this);
