@@ -95,9 +95,8 @@ public:
                 nextPage();
                 listHeading();
             }
-            const int index = timeline.MDateIndex() + line;
-            listLine(place.rect, lines[line], timeline.DayCodes[index],
-                     weekdayNumber(timeline.DayDates[index]) == 1 && line > 0);
+            listLine(place.rect, lines[line], timeline.codeOfRow(line),
+                     weekdayNumber(timeline.dateOfRow(line)) == 1 && line > 0);
         }
     }
 
