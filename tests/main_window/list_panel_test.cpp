@@ -187,6 +187,38 @@ TEST_F(MainWindowTest, PrintsFourBlankLinesThenTheIndentedList) {
     EXPECT_EQ(textLines.first(), lines.first());
     EXPECT_EQ(textLines.last(), lines.last());
     EXPECT_EQ(text.count(u'\f'), 2) << "two pages, each ended by a form feed";
+
+    // Where the same output puts a line's start at the top left of the page, and where
+    // four blanks move it.
+    const QString reference = directory.filePath(u"reference.pdf"_qs);
+    DefaultPrinterOutput output(reference);
+    output.open();
+    output.writeLine(u"Mon"_qs);
+    output.writeLine(u"    Mon"_qs);
+    output.close();
+    const QList<PdfWord> starts = pdfWords(reference);
+    ASSERT_EQ(starts.size(), 2);
+    const double rowPitch = starts[1].top - starts[0].top;
+    const double indented = starts[1].left;
+    ASSERT_GT(rowPitch, 0);
+    ASSERT_GT(indented, starts[0].left);
+
+    // Every printed line starts four blanks in; the first stands four rows down, below
+    // the four blank lines, and the others follow it row by row.
+    QList<PdfWord> lineStarts;
+    for (const PdfWord& word : pdfWords(pdf))
+        if (lineStarts.isEmpty() || word.top != lineStarts.last().top)
+            lineStarts.append(word);
+    ASSERT_EQ(lineStarts.size(), 97);
+    EXPECT_NEAR(lineStarts[0].top, starts[0].top + 4 * rowPitch, 0.01);
+    for (int line = 0; line < lineStarts.size(); ++line) {
+        EXPECT_NEAR(lineStarts[line].left, indented, 0.01) << "line " << line;
+        if (line > 0 && lineStarts[line].page == lineStarts[line - 1].page) {
+            EXPECT_NEAR(lineStarts[line].top - lineStarts[line - 1].top, rowPitch, 0.01)
+                << "line " << line;
+        }
+    }
+    EXPECT_EQ(lineStarts.last().page, 2);
 }
 
 TEST_F(MainWindowTest, PrintWritesBlanksAndIndentsEveryLine) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -23,6 +24,35 @@ inline QString pdfText(const QString& pdf) {
     pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
     pdftotext.waitForFinished();
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// A word of a PDF where pdftotext finds it: the page (from 1) and its box's top left
+// corner, in points from the page's top left corner.
+struct PdfWord {
+    int page = 0;
+    double left = 0;
+    double top = 0;
+    QString text;
+};
+
+inline QList<PdfWord> pdfWords(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs});
+    pdftotext.waitForFinished();
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression tag(
+        u"<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"_qs);
+    QList<PdfWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        if (match.captured(1).isEmpty()) {
+            ++page;
+            continue;
+        }
+        words.append(
+            {page, match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3)});
+    }
+    return words;
 }
 
 // The program on Monday 15 March 2010 with the main window's controls at hand.
