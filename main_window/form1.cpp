@@ -27,9 +27,10 @@
 
 namespace {
 
-QPushButton* pushButton(const QString& caption, ButtonPicture picture, QRect place,
-                        QWidget* parent) {
+QPushButton* pushButton(const QString& name, const QString& caption, ButtonPicture picture,
+                        QRect place, QWidget* parent) {
     auto* button = new QPushButton(buttonPicture(picture), caption, parent);
+    button->setObjectName(name);
     button->setGeometry(place);
     // Enter on a focused button clicks that button, as on every other desktop.
     button->setAutoDefault(true);
@@ -187,21 +188,20 @@ void TForm1::createGroups() {
 }
 
 void TForm1::createButtons() {
-    SettingsBtn = pushButton(u" &Settings"_qs, ButtonPicture::Settings, {24, 200, 97, 25}, this);
-    SettingsBtn->setObjectName(u"SettingsBtn"_qs);
+    SettingsBtn = pushButton(u"SettingsBtn"_qs, u" &Settings"_qs, ButtonPicture::Settings,
+                             {24, 200, 97, 25}, this);
 
-    ListBtn = pushButton(u"Open &List "_qs, ButtonPicture::List, {128, 200, 97, 25}, this);
-    ListBtn->setObjectName(u"ListBtn"_qs);
+    ListBtn =
+        pushButton(u"ListBtn"_qs, u"Open &List "_qs, ButtonPicture::List, {128, 200, 97, 25}, this);
     // The picture stands to the right of the caption.
     ListBtn->setLayoutDirection(Qt::RightToLeft);
     ListBtn->setDefault(true);
 
-    HelpBtn = pushButton(u"&Help"_qs, ButtonPicture::Help, {24, 456, 65, 25}, this);
-    HelpBtn->setObjectName(u"HelpBtn"_qs);
-    AboutBtn = pushButton(u"&About"_qs, ButtonPicture::About, {88, 456, 65, 25}, this);
-    AboutBtn->setObjectName(u"AboutBtn"_qs);
-    QuitBtn = pushButton(u" &Quit"_qs, ButtonPicture::Quit, {152, 456, 73, 25}, this);
-    QuitBtn->setObjectName(u"QuitBtn"_qs);
+    HelpBtn = pushButton(u"HelpBtn"_qs, u"&Help"_qs, ButtonPicture::Help, {24, 456, 65, 25}, this);
+    AboutBtn =
+        pushButton(u"AboutBtn"_qs, u"&About"_qs, ButtonPicture::About, {88, 456, 65, 25}, this);
+    QuitBtn =
+        pushButton(u"QuitBtn"_qs, u" &Quit"_qs, ButtonPicture::Quit, {152, 456, 73, 25}, this);
 }
 
 void TForm1::createListPanel() {
@@ -213,10 +213,10 @@ void TForm1::createListPanel() {
     ListBox1->setFont(fixed);
     ListBox1->setAccessibleName(u"Prognosis list"_qs);
 
-    CloseListBtn = pushButton(u" &Close List"_qs, ButtonPicture::Close, {288, 456, 105, 25}, this);
-    CloseListBtn->setObjectName(u"CloseListBtn"_qs);
-    BitBtn4 = pushButton(u" &Print List"_qs, ButtonPicture::Print, {408, 456, 105, 25}, this);
-    BitBtn4->setObjectName(u"BitBtn4"_qs);
+    CloseListBtn = pushButton(u"CloseListBtn"_qs, u" &Close List"_qs, ButtonPicture::Close,
+                              {288, 456, 105, 25}, this);
+    BitBtn4 = pushButton(u"BitBtn4"_qs, u" &Print List"_qs, ButtonPicture::Print,
+                         {408, 456, 105, 25}, this);
 }
 
 void TForm1::connectHandlers() {

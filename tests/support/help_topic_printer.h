@@ -3,34 +3,21 @@
 #include "services/help_topic.h"
 
 #include <ostream>
+#include <utility>
 
 // Help topics by name in a failing check.
 inline void PrintTo(HelpTopicId topic, std::ostream* os) {
-    switch (topic) {
-    case HelpTopicId::QuickStart:
-        *os << "QuickStart";
-        return;
-    case HelpTopicId::PrognosisList:
-        *os << "PrognosisList";
-        return;
-    case HelpTopicId::Calendar:
-        *os << "Calendar";
-        return;
-    case HelpTopicId::ListLine:
-        *os << "ListLine";
-        return;
-    case HelpTopicId::SettingsDialog:
-        *os << "SettingsDialog";
-        return;
-    case HelpTopicId::Mascot:
-        *os << "Mascot";
-        return;
-    case HelpTopicId::AboutProgram:
-        *os << "AboutProgram";
-        return;
-    case HelpTopicId::Disclaimer:
-        *os << "Disclaimer";
-        return;
+    using enum HelpTopicId;
+    static constexpr std::pair<HelpTopicId, const char*> Names[] = {
+        {QuickStart, "QuickStart"},     {PrognosisList, "PrognosisList"},   {Calendar, "Calendar"},
+        {ListLine, "ListLine"},         {SettingsDialog, "SettingsDialog"}, {Mascot, "Mascot"},
+        {AboutProgram, "AboutProgram"}, {Disclaimer, "Disclaimer"},
+    };
+    for (const auto& [named, name] : Names) {
+        if (named == topic) {
+            *os << name;
+            return;
+        }
     }
     *os << "topic " << contextNumber(topic);
 }
