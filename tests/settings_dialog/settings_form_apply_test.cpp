@@ -12,7 +12,7 @@ const QString GeneralHelp = u"Hover with mouse over components for immediate hel
 class SettingsFormApplyTest : public SettingsFormTest {
 protected:
     // What the file holds before a test changes it.
-    const QByteArray StoredFile = storedWith(u"5/1/2024"_qs, 5, 28, 14);
+    const QByteArray StoredFile = earlierFile(u"5/1/2024"_qs, 5, 28, 14);
 
     void clickApply() { QTest::mouseClick(button("ApplyBtn"), Qt::LeftButton); }
 
@@ -116,7 +116,7 @@ TEST_F(SettingsFormApplyTest, ApplyWithTomorrowShowsTheMessageAndStoresNothing) 
                   {{u"Zindara"_qs, u"A menstruation date cannot be set in the future"_qs,
                     QMessageBox::NoIcon, QMessageBox::Ok}}));
     EXPECT_EQ(settingsBytes(), stored);
-    EXPECT_EQ(stored, storedWith(u"5/20/2024"_qs, 5, 28, 14));
+    EXPECT_EQ(stored, earlierFile(u"5/20/2024"_qs, 5, 28, 14));
     EXPECT_TRUE(button("ApplyBtn")->isEnabled());
 }
 

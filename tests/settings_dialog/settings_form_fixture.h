@@ -23,13 +23,20 @@ class SettingsFormTest : public ProgramTest {
 protected:
     SettingsFormTest() { clock.set(QDateTime(today, QTime(23, 59))); }
 
-    // A settings file as an earlier run leaves it, with Windows line endings and the goal.
+    // A settings file as an earlier run left it, with Windows line endings and the goal.
+    static QByteArray earlierFile(const QString& date, int menses, int period, int luteal) {
+        return settingsFile(date, "", menses, period, luteal);
+    }
+    // As Apply leaves it: the date with the locale it was written in, then the lengths.
     static QByteArray storedWith(const QString& date, int menses, int period, int luteal) {
+        return settingsFile(date, "MDateLocale=en\r\n", menses, period, luteal);
+    }
+    static QByteArray settingsFile(const QString& date, const QByteArray& dateLocale, int menses,
+                                   int period, int luteal) {
         return "; Zindara\r\n"
                "[LAST_MENSTRUATION]\r\n"
                "MDate=" +
-               date.toUtf8() +
-               "\r\n"
+               date.toUtf8() + "\r\n" + dateLocale +
                "[CYCLE]\r\n"
                "menses=" +
                QByteArray::number(menses) +
@@ -46,14 +53,14 @@ protected:
 
     // Starts the program on a settings file that holds `settings`.
     void create() {
-        writeSettings(storedWith(shortDateText(settings.MDate.date()), settings.MensesLength,
-                                 settings.CycleLength, settings.LutealLength));
+        writeSettings(earlierFile(shortDateText(settings.MDate.date()), settings.MensesLength,
+                                  settings.CycleLength, settings.LutealLength));
         start();
         form = &settingsDialog();
     }
     // A dialog of its own on the running program, from settings no file can hold.
     void createBeyondTheFile() {
-        writeSettings(storedWith(shortDateText(mDate), 5, 28, 14));
+        writeSettings(earlierFile(shortDateText(mDate), 5, 28, 14));
         start();
         ownDialog = std::make_unique<TSettingsForm>(app(), settings);
         form = ownDialog.get();

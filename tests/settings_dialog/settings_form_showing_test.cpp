@@ -52,7 +52,7 @@ TEST_F(SettingsFormShowingTest, ASecondShowingShowsTheStateOfTheFirst) {
         EXPECT_EQ(statusText(), u"More help on this form"_qs);
         EXPECT_TRUE(button("ApplyBtn")->isEnabled());
     });
-    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, 5, 28, 14)) << "nothing applied";
+    EXPECT_EQ(settingsBytes(), earlierFile(u"5/1/2024"_qs, 5, 28, 14)) << "nothing applied";
     EXPECT_TRUE(form->SettingsChanged());
 }
 
