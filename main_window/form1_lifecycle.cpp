@@ -23,12 +23,13 @@ void TForm1::FormCreate() {
     // The settings file and the help file are where the program's start placed them.
     HelpTopic = HelpTopicId::QuickStart;
 
-    m_app.settingsFile().LoadSettings(m_settings, [this] {
-        // Checking a button runs its goal handler, which rebuilds with what is loaded so far.
-        ConceiveRB->check(m_settings.GoalConceive);
-        AvoidRB->check(!m_settings.GoalConceive);
-        GoalChanged = false;
-    });
+    const StoredDate storedDate = m_app.settingsFile().LoadSettings(m_settings);
+    // Checking a button runs its goal handler, which rebuilds with what is loaded so far,
+    // before a date that does not convert ends the load.
+    ConceiveRB->check(m_settings.GoalConceive);
+    AvoidRB->check(!m_settings.GoalConceive);
+    GoalChanged = false;
+    m_settings.MDate = SettingsFile::ConvertDate(storedDate);
     showStartupStatus();
 
     const DateValue today = m_app.clock().today();

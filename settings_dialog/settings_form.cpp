@@ -227,12 +227,12 @@ void TSettingsForm::ApplyBtnClick() {
     // Reached by Alt+A the focus stays in its field. Every field shows what is stored,
     // a half-typed date and a text that is no number included.
     const QDate mDate = DateTimePicker->shownDate();
-    const int menses = SpinEdit1->shownValue();
-    const int cycle = SpinEdit2->shownValue();
-    const int luteal = SpinEdit3->shownValue();
+    const CycleLengths lengths{.menses = SpinEdit1->shownValue(),
+                               .cycle = SpinEdit2->shownValue(),
+                               .lutealPhase = SpinEdit3->shownValue()};
     if (m_app.refusedFutureDate(mDate))
         return;
-    m_app.settingsFile().WriteCycleParameters(DateValue::fromDate(mDate), menses, cycle, luteal);
+    m_app.settingsFile().WriteCycleParameters(DateValue::fromDate(mDate), lengths);
     ApplyBtn->setEnabled(false);
 }
 

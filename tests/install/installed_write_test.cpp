@@ -10,6 +10,7 @@
 #include "tests/engine/qt_printers.h"
 #include "tests/install/installed_tree.h"
 #include "tests/support/program_test.h"
+#include "tests/support/settings_load.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -176,7 +177,7 @@ protected:
     // What the file holds, loaded as a newly started program would.
     CycleSettings storedSettings() const {
         CycleSettings settings;
-        SettingsFile(settingsFile, clock).LoadSettings(settings);
+        loadSettings(SettingsFile(settingsFile, clock), settings);
         return settings;
     }
 

@@ -3,6 +3,7 @@
 #include "main_window/form1.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/settings_dialog/settings_form_fixture.h"
+#include "tests/support/settings_load.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_P(SettingsFormStoredDateTest, ShowsTheLoadedDateAndLengthsAndApplyKeepsThem
     const QByteArray before = settingsBytes();
     form->ApplyBtnClick();
     CycleSettings reloaded;
-    app().settingsFile().LoadSettings(reloaded);
+    loadSettings(app().settingsFile(), reloaded);
     EXPECT_EQ(iso(reloaded.MDate.date()), iso(c.date));
     EXPECT_EQ(reloaded.MensesLength, 3);
     EXPECT_EQ(reloaded.CycleLength, 30);

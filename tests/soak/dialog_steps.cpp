@@ -8,6 +8,7 @@
 #include "engine/error.h"
 #include "engine/settings_file.h"
 #include "tests/soak/soak_fixture.h"
+#include "tests/support/settings_load.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -183,7 +184,7 @@ void GuiSoak::apply(TSettingsForm& settings) {
     }
     CycleSettings stored;
     try {
-        app().settingsFile().LoadSettings(stored);
+        loadSettings(app().settingsFile(), stored);
     } catch (const Error& error) {
         FAIL() << "the settings file does not load after Apply: " << error.what();
     }

@@ -13,6 +13,7 @@
 #include "engine/settings_file.h"
 #include "main_window/form1.h"
 #include "tests/support/program_test.h"
+#include "tests/support/settings_load.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -150,7 +151,7 @@ void expectControlsAgree(const TForm1& window) {
 void expectSettingsFileMatches(const TForm1& window, const QString& path, const Clock& clock) {
     CycleSettings loaded;
     try {
-        SettingsFile(path, clock).LoadSettings(loaded);
+        loadSettings(SettingsFile(path, clock), loaded);
     } catch (const Error& error) {
         ADD_FAILURE() << "the settings file does not load: " << error.what();
         return;

@@ -10,6 +10,7 @@
 #include "engine/settings_file.h"
 #include "tests/soak/soak_checks.h"
 #include "tests/soak/soak_fixture.h"
+#include "tests/support/settings_load.h"
 
 #include <cstdio>
 #include <QDir>
@@ -104,7 +105,7 @@ void GuiSoak::expectQuitKeptTheFile(const Before& before) {
     }
     ++counts.goalsStored;
     CycleSettings stored;
-    app().settingsFile().LoadSettings(stored);
+    loadSettings(app().settingsFile(), stored);
     EXPECT_EQ(stored.GoalConceive, before.goalConceive) << "quit did not store the goal";
 }
 
@@ -133,7 +134,7 @@ void GuiSoak::afterAction(const Before& before) {
     expectBoxesAndPrints(before);
     if (setDateAnswered) {
         CycleSettings stored;
-        app().settingsFile().LoadSettings(stored);
+        loadSettings(app().settingsFile(), stored);
         EXPECT_EQ(iso(stored.MDate.date()), iso(*setDateAnswered)) << "Yes did not store";
         setDateAnswered.reset();
     }
