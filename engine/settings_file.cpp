@@ -75,15 +75,15 @@ SettingsFile::SettingsFile(QString path, const Clock& clock, DateReplaced dateRe
     , m_clock(clock)
     , m_dateReplaced(std::move(dateReplaced)) {}
 
-void SettingsFile::LoadSettings(CycleSettings& settings,
-                                const std::function<void()>& beforeDate) const {
+StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
     const std::optional<ProfileText> text = m_file.read();
     if (!text)
         throw Error(tooLarge(u"was not read"_qs));
     const QDate today = m_clock.todayDate();
     const QLocale dateLocale = dateLocaleOf(*text);
-    const QString dateText =
-        text->value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale));
+    StoredDate date{
+        text->value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale)),
+        dateLocale, today};
     // A number is kept as its low 16 bits, whatever its range.
     settings.CycleLength =
         static_cast<quint16>(toInteger(text->value(CycleSection, u"period", u"28"_qs)));
@@ -92,23 +92,24 @@ void SettingsFile::LoadSettings(CycleSettings& settings,
     settings.MensesLength =
         static_cast<quint16>(toInteger(text->value(CycleSection, u"menses", u"1"_qs)));
     settings.GoalConceive = text->value(GoalSection, u"pregnant", u"true"_qs) == u"true";
-    if (beforeDate)
-        beforeDate();
-    const std::optional<QDate> date = readShortDate(dateText, today, dateLocale);
-    if (!date)
-        throw Error(QStringLiteral("'%1' is not a valid date").arg(dateText));
-    settings.MDate = DateValue::fromDate(*date);
+    return date;
+}
+
+DateValue SettingsFile::ConvertDate(const StoredDate& date) {
+    const std::optional<QDate> converted = readShortDate(date.text, date.today, date.locale);
+    if (!converted)
+        throw Error(QStringLiteral("'%1' is not a valid date").arg(date.text));
+    return DateValue::fromDate(*converted);
 }
 
 void SettingsFile::WriteLastMenstruation(DateValue date) const {
     writeDate(date, {});
 }
 
-void SettingsFile::WriteCycleParameters(DateValue date, int menses, int cycle,
-                                        int lutealPhase) const {
-    writeDate(date, {{CycleSection, u"menses"_qs, QString::number(menses)},
-                     {CycleSection, u"period"_qs, QString::number(cycle)},
-                     {CycleSection, u"luteal_phase"_qs, QString::number(lutealPhase)}});
+void SettingsFile::WriteCycleParameters(DateValue date, CycleLengths lengths) const {
+    writeDate(date, {{CycleSection, u"menses"_qs, QString::number(lengths.menses)},
+                     {CycleSection, u"period"_qs, QString::number(lengths.cycle)},
+                     {CycleSection, u"luteal_phase"_qs, QString::number(lengths.lutealPhase)}});
 }
 
 void SettingsFile::WriteGoal(bool goalConceive) const {

@@ -24,7 +24,7 @@ protected:
 
     Loaded load() const {
         CycleSettings settings;
-        file.LoadSettings(settings);
+        settings.MDate = SettingsFile::ConvertDate(file.LoadSettings(settings));
         return loaded(settings);
     }
     PeriodHistory history(QDate lastMenstruation) const {
@@ -54,8 +54,10 @@ struct Writer {
 const Writer Writers[] = {
     {"SetDate",
      [](const SettingsFile& f, QDate date) { f.WriteLastMenstruation(DateValue::fromDate(date)); }},
-    {"Apply", [](const SettingsFile& f,
-                 QDate date) { f.WriteCycleParameters(DateValue::fromDate(date), 4, 30, 13); }},
+    {"Apply",
+     [](const SettingsFile& f, QDate date) {
+         f.WriteCycleParameters(DateValue::fromDate(date), {4, 30, 13});
+     }},
 };
 
 struct RecordCase {
