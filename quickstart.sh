@@ -19,8 +19,9 @@ packages=(
     dpkg-dev file lintian xdotool
     # libical builds the calendar export; the tests read its files back with two others.
     libical-dev python3-icalendar khal
-    # Qt Charts draws the cycle lengths in the history window.
-    qt6-charts-dev
+    # Qt Charts draws the cycle lengths in the history window; its CMake package needs
+    # Qt OpenGL's, which its Debian package does not pull in.
+    qt6-charts-dev libqt6opengl6-dev
 )
 
 install_missing() {

@@ -34,6 +34,10 @@ std::optional<CycleStatistics> CycleStatistics::of(const QList<Cycle>& cycles) {
     return statistics;
 }
 
+int CycleStatistics::roundedAverage() const {
+    return static_cast<int>(std::lround(average));
+}
+
 std::optional<CalendarMethodWindow> CalendarMethodWindow::of(const CycleStatistics& statistics,
                                                              QDate lastMenstruation) {
     if (cyclesStillNeeded(statistics.cycles) > 0)

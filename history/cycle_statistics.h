@@ -24,6 +24,9 @@ struct CycleStatistics {
     // The sample standard deviation of the lengths; a single cycle has none.
     std::optional<double> standardDeviation;
 
+    // The average to the nearest day, a half up: the cycle length it suggests.
+    int roundedAverage() const;
+
     // Nothing without a cycle.
     static std::optional<CycleStatistics> of(const QList<Cycle>& cycles);
 };

@@ -217,6 +217,12 @@ void TForm1::createListPanel() {
                               {288, 456, 105, 25}, this);
     BitBtn4 = pushButton(u"BitBtn4"_qs, u" &Print List"_qs, ButtonPicture::Print,
                          {408, 456, 105, 25}, this);
+    // In the free space above the list, seen in the wide window only.
+    HistoryBtn = new QPushButton(u"Histor&y..."_qs, this);
+    HistoryBtn->setObjectName(u"HistoryBtn"_qs);
+    HistoryBtn->setGeometry(408, 1, 105, 22);
+    HistoryBtn->setAutoDefault(true);
+    HistoryBtn->setToolTip(u"The history of your periods"_qs);
 }
 
 void TForm1::connectHandlers() {
@@ -236,6 +242,7 @@ void TForm1::connectHandlers() {
     onClicked(QuitBtn, &TForm1::QuitBtnClick);
     onClicked(CloseListBtn, &TForm1::CloseListBtnClick);
     onClicked(BitBtn4, &TForm1::BitBtn4Click);
+    onClicked(HistoryBtn, &TForm1::HistoryBtnClick);
 
     MenstruationRB->OnClick = [this] { MenstruationRBClick(); };
     FertileDaysRB->OnClick = [this] { FertileDaysRBClick(); };

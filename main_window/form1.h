@@ -86,6 +86,7 @@ public:
     void CloseListBtnClick();
     void ListBox1Click();
     void BitBtn4Click();
+    void HistoryBtnClick();
     void PrintList(const QStringList& lines);
 
     // Hover texts that depend on state; the fixed ones are a table.
@@ -150,6 +151,7 @@ private:
     QPushButton* QuitBtn = nullptr;            // ends the program
     ListBox* ListBox1 = nullptr;               // the prognosis list, one line a day
     QPushButton* CloseListBtn = nullptr;       // closes the list panel
+    QPushButton* HistoryBtn = nullptr;         // opens the history of periods
     QPushButton* BitBtn4 = nullptr;            // prints the list
     PanelStatusBar* StatusBar1 = nullptr;      // the day's status and the hover texts
 

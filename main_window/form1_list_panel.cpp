@@ -1,9 +1,11 @@
-// The list panel: opening and closing it, choosing a line, and printing the list.
+// The list panel: opening and closing it, choosing a line, printing the list, and the
+// way to the history of periods.
 #include "controls/list_box.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
 #include "controls/panel_status_bar.h"
 #include "engine/date_text.h"
+#include "history_window/history_window.h"
 #include "main_window/form1.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -43,6 +45,15 @@ void TForm1::BitBtn4Click() {
                           QMessageBox::Information,
                           QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
         PrintList(ListBox1->lines());
+}
+
+// The history informs; only its cycle length button changes a setting, and then the
+// window reloads as after the settings dialog's Apply.
+void TForm1::HistoryBtnClick() {
+    HistoryWindow history(m_app, m_settings, this);
+    history.exec();
+    if (history.cycleLengthChanged())
+        reload();
 }
 
 void TForm1::PrintList(const QStringList& lines) {

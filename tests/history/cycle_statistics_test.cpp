@@ -32,6 +32,7 @@ struct StatisticsCase {
     QList<int> lengths;
     int cycles;
     double average;
+    int roundedAverage;
     int shortest;
     int longest;
     std::optional<double> standardDeviation;
@@ -48,6 +49,7 @@ TEST_P(CycleStatisticsTest, OverTheLastTwelveCycles) {
     ASSERT_TRUE(statistics);
     EXPECT_EQ(statistics->cycles, c.cycles);
     EXPECT_DOUBLE_EQ(statistics->average, c.average);
+    EXPECT_EQ(statistics->roundedAverage(), c.roundedAverage);
     EXPECT_EQ(statistics->shortest, c.shortest);
     EXPECT_EQ(statistics->longest, c.longest);
     ASSERT_EQ(statistics->standardDeviation.has_value(), c.standardDeviation.has_value());
@@ -60,13 +62,14 @@ const QList<int> Twelve{26, 27, 28, 29, 30, 31, 26, 27, 28, 29, 30, 31};
 
 INSTANTIATE_TEST_SUITE_P(
     Histories, CycleStatisticsTest,
-    ::testing::Values(StatisticsCase{"OneCycle", {29}, 1, 29.0, 29, 29, std::nullopt},
-                      StatisticsCase{"TwoCycles", {27, 29}, 2, 28.0, 27, 29, 1.41421},
-                      StatisticsCase{"SixEqual", {28, 28, 28, 28, 28, 28}, 6, 28.0, 28, 28, 0.0},
-                      StatisticsCase{"Twelve", Twelve, 12, 28.5, 26, 31, 1.78377},
-                      StatisticsCase{"OnlyTheLastTwelveOfFourteen", QList<int>{45, 19} + Twelve, 12,
-                                     28.5, 26, 31, 1.78377},
-                      StatisticsCase{"Irregular", {21, 35, 24, 40, 28}, 5, 29.6, 21, 40, 7.82943}),
+    ::testing::Values(
+        StatisticsCase{"OneCycle", {29}, 1, 29.0, 29, 29, 29, std::nullopt},
+        StatisticsCase{"TwoCycles", {27, 29}, 2, 28.0, 28, 27, 29, 1.41421},
+        StatisticsCase{"SixEqual", {28, 28, 28, 28, 28, 28}, 6, 28.0, 28, 28, 28, 0.0},
+        StatisticsCase{"Twelve", Twelve, 12, 28.5, 29, 26, 31, 1.78377},
+        StatisticsCase{"OnlyTheLastTwelveOfFourteen", QList<int>{45, 19} + Twelve, 12, 28.5, 29, 26,
+                       31, 1.78377},
+        StatisticsCase{"Irregular", {21, 35, 24, 40, 28}, 5, 29.6, 30, 21, 40, 7.82943}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CycleStatisticsTest, NoneWithoutACycle) {
