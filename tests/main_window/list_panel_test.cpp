@@ -63,6 +63,28 @@ TEST_F(MainWindowTest, ListButtonTogglesThePanel) {
     EXPECT_TRUE(window.listCollapsed());
 }
 
+// The History button sits in the free space above the list: in view in the wide window
+// only, over no other control in either width.
+TEST_F(MainWindowTest, HistoryButtonLiesAboveTheListOverNoOtherControl) {
+    TForm1& window = start();
+    const QPushButton& history = button("HistoryBtn");
+    EXPECT_EQ(history.text(), u"Histor&y...");
+    EXPECT_FALSE(history.toolTip().isEmpty());
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        if (wide)
+            window.ListBtnClick();
+        EXPECT_EQ(history.geometry(), QRect(408, 1, 105, 22));
+        EXPECT_EQ(window.rect().contains(history.geometry()), wide);
+        for (const QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == &history || other->objectName() == u"SRGradient1" || !other->isVisible())
+                continue;
+            EXPECT_FALSE(other->geometry().intersects(history.geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(MainWindowTest, EnterInTheListTogglesThePanel) {
     TForm1& window = start();
     window.ListBtnClick();
