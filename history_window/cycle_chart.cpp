@@ -1,7 +1,5 @@
 #include "history_window/cycle_chart.h"
 
-#include "engine/date_text.h"
-
 #include <algorithm>
 #include <QChart>
 #include <QDateTimeAxis>
@@ -52,15 +50,18 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     chart->addSeries(lengths);
 
     auto* time = new QDateTimeAxis(chart);
-    time->setFormat(shortDateFormat());
+    // Month and year: a full date does not fit under every tick.
+    time->setFormat(u"MMM yyyy"_qs);
     time->setRange(first.startOfDay(), lastMenstruation.startOfDay());
-    time->setTickCount(std::clamp(static_cast<int>(cycles.size()) + 1, 2, 5));
+    time->setTickCount(std::clamp(static_cast<int>(cycles.size()) + 1, 2, 4));
     chart->addAxis(time, Qt::AlignBottom);
 
     auto* days = new QValueAxis(chart);
     days->setTitleText(u"Days"_qs);
     days->setLabelFormat(u"%d"_qs);
     days->setRange(std::max(0, shortest - DaysAroundTheLengths), longest + DaysAroundTheLengths);
+    // Whole days at the ticks.
+    days->applyNiceNumbers();
     chart->addAxis(days, Qt::AlignLeft);
 
     for (QAbstractSeries* series : chart->series()) {

@@ -217,7 +217,11 @@ void HistoryWindow::showHistory() {
     CycleChart->setChart(cycleChart(cycles, m_settings.CycleLength, lastMenstruation));
     delete previous;
 
-    AddDateField->setMaximum(std::min(today, lastMenstruation.addDays(-1)));
+    // A forgotten date most likely lies a cycle before the oldest one known.
+    const QDate latestPast = std::min(today, lastMenstruation.addDays(-1));
+    AddDateField->setMaximum(latestPast);
+    AddDateField->setDate(
+        std::min(latestPast, m_history.starts().first().addDays(-m_settings.CycleLength)));
     HistoryListChange();
 }
 
