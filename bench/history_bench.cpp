@@ -1,6 +1,7 @@
 // The history's work for its window, over a full history of 60 past dates: reading them
 // from the settings file, the cycles, their statistics, the calendar method's window and
 // the words.
+#include "bench/full_history.h"
 #include "bench/run_benchmarks.h"
 #include "engine/clock.h"
 #include "history/cycle_statistics.h"
@@ -16,21 +17,11 @@ namespace {
 
 const QDate LastMenstruation(2010, 3, 1);
 
-QByteArray fullHistory() {
-    QByteArray text = "[LAST_MENSTRUATION]\nMDate=3/1/2010\n[CYCLE]\nmenses=5\nperiod=28\n"
-                      "luteal_phase=14\n[PERIOD_HISTORY]\n";
-    for (int i = PeriodHistory::MaxDates; i > 0; --i)
-        text +=
-            "start=" + LastMenstruation.addDays(-28 * i - i % 5).toString(Qt::ISODate).toLatin1() +
-            '\n';
-    return text;
-}
-
 void readAndSummariseHistory(benchmark::State& state) {
     const QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(SettingsFile::FileName);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fullHistory()) < 0) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(fullHistorySettings()) < 0) {
         state.SkipWithError("the settings file was not written");
         return;
     }

@@ -1,7 +1,7 @@
 // Opening the history window over a full history of 60 past dates, as the History button
 // does: the window built from the settings file, shown and painted once. The goal is
 // under 20 ms.
-#include "history/period_history.h"
+#include "bench/full_history.h"
 #include "history_window/history_window.h"
 #include "main_window/form1.h"
 #include "tests/support/test_program.h"
@@ -13,22 +13,10 @@
 
 namespace {
 
-const QDate LastMenstruation(2010, 3, 1);
-
-QByteArray fullHistory() {
-    QByteArray text = "[LAST_MENSTRUATION]\nMDate=3/1/2010\nMDateLocale=en\n"
-                      "[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n[PERIOD_HISTORY]\n";
-    for (int i = PeriodHistory::MaxDates; i > 0; --i)
-        text +=
-            "start=" + LastMenstruation.addDays(-28 * i - i % 5).toString(Qt::ISODate).toLatin1() +
-            '\n';
-    return text;
-}
-
 class ProgramWithHistory : public TestProgram {
 public:
     ProgramWithHistory() {
-        writeSettings(fullHistory());
+        writeSettings(fullHistorySettings());
         start();
         QApplication::processEvents();
     }
