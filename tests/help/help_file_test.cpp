@@ -60,6 +60,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
         {7, "mascot.html", "The mascot"},
         {8, "about.html", "More about Zindara"},
         {9, "disclaimer.html", "Disclaimer"},
+        {10, "export.html", "Exporting the prognosis"},
     };
     for (const TopicCase& c : cases) {
         SCOPED_TRACE(c.topic);
@@ -72,7 +73,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
 }
 
 TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped) {
-    for (int unused : {5, 6, 10, -1}) {
+    for (int unused : {5, 6, 11, -1}) {
         SCOPED_TRACE(unused);
         EXPECT_TRUE(topic(unused).isEmpty());
     }
