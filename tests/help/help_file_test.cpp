@@ -1,5 +1,7 @@
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
+#include "engine/menstruation_reminder.h"
+#include "export_dialog/export_target.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -138,6 +140,23 @@ TEST_F(HelpFileTest, TheListPageGivesTheListsLengthAsTheProgramBuildsIt) {
     const QString text = pageText(topic(1).value(0).url);
     EXPECT_TRUE(text.contains(u"%1 to %2 days in all"_qs.arg(shortest).arg(longest)))
         << shortest << " to " << longest;
+}
+
+TEST_F(HelpFileTest, TheExportPageNamesTheChoicesAsTheProgramOffersThem) {
+    const QString text = pageText(topic(10).value(0).url);
+
+    QStringList statements = exportFilters();
+    statements << proposedExportName(QDate(2010, 3, 1), ExportFormat::Calendar)
+               << u"%1 to %2 days before its first day"_qs.arg(MenstruationReminder::MinDaysBefore)
+                      .arg(MenstruationReminder::MaxDaysBefore)
+               << u"at %1:00 in the morning"_qs.arg(MenstruationReminder::HourOfDay, 2, 10,
+                                                    QChar(u'0'))
+               << u"cannot delete any"_qs;
+    const char* numbers[] = {"zero", "one", "two", "three", "four", "five", "six", "seven"};
+    statements << QString::fromLatin1(numbers[MenstruationReminder::DefaultDaysBefore]) +
+                      u" days before unless you choose otherwise"_qs;
+    for (const QString& statement : statements)
+        EXPECT_TRUE(text.contains(statement)) << statement.toStdString();
 }
 
 TEST_F(HelpFileTest, EveryLinkBetweenPagesLeadsToAPageOfTheFile) {
