@@ -5,6 +5,7 @@
 #include "controls/message_boxes.h"
 #include "engine/atomic_file.h"
 #include "engine/cycle_settings.h"
+#include "engine/cycle_timeline.h"
 #include "engine/error.h"
 #include "engine/export_settings.h"
 #include "export_dialog/export_target.h"
@@ -32,6 +33,9 @@ QString proposedFolder(const QString& remembered) {
 
 void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
                      const CycleTimeline& timeline) {
+    // Every rebuild dates the timeline's days; a first load that failed built none.
+    if (!timeline.dateOfRow(0).isValid())
+        throw Error(u"There is no prognosis to export"_qs);
     const ExportSettings remembered(m_app.files().settingsFile);
     ExportChoices choices = remembered.load();
 

@@ -22,7 +22,8 @@ public:
     // remembers the folder and the reminder in the settings file. Cancel at any step writes
     // nothing. Throws "Unable to write to <path>" when the file, or then the settings
     // file, refuses the write; a refused export leaves the file that was there as it was.
-    // `timeline` is the one built from `settings`.
+    // `timeline` is the one built from `settings`; without one (a first load failed) the
+    // export throws "There is no prognosis to export" and asks nothing.
     void run(QWidget* parent, const CycleSettings& settings, const CycleTimeline& timeline);
 
 private:

@@ -49,16 +49,8 @@ void ReminderOptionsBox::createControls() {
     SRGradient1->setStartColor(GradientStart);
     SRGradient1->setEndColor(GradientEnd);
 
-    HeadingLbl = new ShadowLabel(u"Reminder before each expected menstruation:"_qs, this);
-    HeadingLbl->setObjectName(u"HeadingLbl"_qs);
-    HeadingLbl->setGeometry(24, 16, 305, 16);
-    QFont heading = font();
-    heading.setPixelSize(13);
-    heading.setBold(true);
-    HeadingLbl->setFont(heading);
-    QPalette palette = HeadingLbl->palette();
-    palette.setColor(QPalette::WindowText, HeadingColor);
-    HeadingLbl->setPalette(palette);
+    HeadingLbl = createHeading(u"HeadingLbl"_qs, u"Reminder before each expected menstruation:"_qs,
+                               {24, 16, 305, 16});
 
     RemindCheck = new QCheckBox(u"&Remind me"_qs, this);
     RemindCheck->setObjectName(u"RemindCheck"_qs);
@@ -71,9 +63,7 @@ void ReminderOptionsBox::createControls() {
     DaysEdit->setRange(MenstruationReminder::MinDaysBefore, MenstruationReminder::MaxDaysBefore);
     DaysEdit->setToolTip(u"Default value: %1"_qs.arg(MenstruationReminder::DefaultDaysBefore));
 
-    DaysLbl = new ShadowLabel(u"&days before, at 09:00"_qs, this);
-    DaysLbl->setObjectName(u"DaysLbl"_qs);
-    DaysLbl->setGeometry(176, 50, 153, 16);
+    DaysLbl = createHeading(u"DaysLbl"_qs, u"&days before, at 09:00"_qs, {176, 50, 153, 16});
     DaysLbl->setBuddy(DaysEdit);
 
     HelpBtn = createButton(u"HelpBtn"_qs, u" &Help"_qs, {24, 88, 81, 25}, ButtonPicture::Help);
@@ -98,6 +88,21 @@ void ReminderOptionsBox::createStatusBar() {
     m_statusText = new QLabel(StatusBar);
     m_statusText->setObjectName(u"StatusText"_qs);
     StatusBar->addWidget(m_statusText, 1);
+}
+
+ShadowLabel* ReminderOptionsBox::createHeading(const QString& name, const QString& text,
+                                               const QRect& place) {
+    auto* label = new ShadowLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    QFont heading = font();
+    heading.setPixelSize(13);
+    heading.setBold(true);
+    label->setFont(heading);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, HeadingColor);
+    label->setPalette(palette);
+    return label;
 }
 
 QPushButton* ReminderOptionsBox::createButton(const QString& name, const QString& text,

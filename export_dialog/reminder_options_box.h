@@ -34,6 +34,7 @@ private:
     void createControls();
     void createStatusBar();
     void connectControls();
+    ShadowLabel* createHeading(const QString& name, const QString& text, const QRect& place);
     QPushButton* createButton(const QString& name, const QString& text, const QRect& place,
                               ButtonPicture picture);
     void watchHover(QWidget* control, const QString& text);

@@ -275,4 +275,18 @@ TEST_F(ExportFlowTest, ASettingsFileThatRefusesTheChoicesKeepsTheExport) {
                            QMessageBox::Critical, QMessageBox::Ok}}));
 }
 
+// A first load that failed leaves no prognosis behind: there is nothing to export, and
+// nothing is asked.
+TEST_F(ExportFlowTest, WithoutAPrognosisThereIsNothingToExport) {
+    timeline = CycleTimeline();
+    answer(exportPath(u"visit.pdf"_qs), 1);
+
+    exportNow();
+
+    EXPECT_TRUE(fileDialog.requests.empty());
+    EXPECT_EQ(boxes.shown(), (QList<Box>{{u"Zindara"_qs, u"There is no prognosis to export."_qs,
+                                          QMessageBox::Critical, QMessageBox::Ok}}));
+    EXPECT_TRUE(QDir(exports.path()).isEmpty());
+}
+
 } // namespace
