@@ -54,8 +54,10 @@ QString expectedText(const CycleTimeline& timeline) {
     for (const auto& [kind, name] :
          {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
           std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
-        const auto next = std::find_if(events.begin(), events.end(),
-                                       [kind](const PrognosisEvent& e) { return e.kind == kind; });
+        // Clang 14 captures no structured binding by name.
+        const auto next =
+            std::find_if(events.begin(), events.end(),
+                         [wanted = kind](const PrognosisEvent& e) { return e.kind == wanted; });
         if (next != events.end())
             parts << name + shortDateText(next->first);
     }
