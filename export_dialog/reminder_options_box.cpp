@@ -132,6 +132,7 @@ void ReminderOptionsBox::connectControls() {
 }
 
 void ReminderOptionsBox::watchHover(QWidget* control, const QString& text) {
+    control->setAccessibleDescription(text);
     MouseHook::onMove(control, m_app.guard(), [this, text] { m_statusText->setText(text); });
 }
 

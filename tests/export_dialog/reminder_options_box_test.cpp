@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -250,32 +251,47 @@ TEST_F(ReminderOptionsBoxTest, EnterInTheDaysFieldLeavesTheBoxOpen) {
 struct Hover {
     const char* control;
     const char* text;
+    const char* name; // what a screen reader calls it
 };
 
 class ReminderHoverTest : public ReminderOptionsBoxTest,
                           public ::testing::WithParamInterface<Hover> {};
 
-TEST_P(ReminderHoverTest, WritesItsTextIntoTheStatusBar) {
+TEST_P(ReminderHoverTest, WritesItsTextIntoTheStatusBarAndDescribesItself) {
     QString before;
     QString after;
+    QString name;
+    QString description;
     ask({}, [&] {
         before = user.statusText();
-        user.hover(user.control<QWidget>(GetParam().control));
+        QWidget* control = user.control<QWidget>(GetParam().control);
+        user.hover(control);
         after = user.statusText();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        name = accessible->text(QAccessible::Name);
+        description = accessible->text(QAccessible::Description);
     });
 
     EXPECT_EQ(before, u"Hover with mouse over components for immediate help");
     EXPECT_EQ(after, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(description, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(name, QString::fromUtf8(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, ReminderHoverTest,
     ::testing::Values(
-        Hover{"RemindCheck", "A reminder in your calendar before each expected menstruation"},
-        Hover{"DaysEdit", "0 to 7 days before the first day; 0 reminds you on the day itself"},
-        Hover{"DaysLbl", "0 to 7 days before the first day; 0 reminds you on the day itself"},
-        Hover{"HelpBtn", "More help on exporting"}, Hover{"ExportBtn", "Write the calendar file"},
-        Hover{"CancelBtn", "Write nothing. Return to Calendar"}),
+        Hover{"RemindCheck", "A reminder in your calendar before each expected menstruation",
+              "Remind me"},
+        Hover{"DaysEdit", "0 to 7 days before the first day; 0 reminds you on the day itself",
+              "days before, at 09:00"},
+        Hover{"DaysLbl", "0 to 7 days before the first day; 0 reminds you on the day itself",
+              "days before, at 09:00"},
+        // Named by their captions, leading blank included, as the main window's buttons are.
+        Hover{"HelpBtn", "More help on exporting", " Help"},
+        Hover{"ExportBtn", "Write the calendar file", " Export"},
+        Hover{"CancelBtn", "Write nothing. Return to Calendar", " Cancel"}),
     [](const auto& info) { return std::string(info.param.control); });
 
 } // namespace
