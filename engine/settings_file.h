@@ -16,18 +16,21 @@ public:
 
     const QString& path() const { return m_file.path(); }
 
-    // Reads the date text, the three lengths and the goal, runs `beforeDate`, then
-    // converts the date. A conversion failure throws and ends the load at that step:
-    // what was stored before stays stored, the rest keeps its previous value.
+    // Reads the file once, then takes the date text, the three lengths and the goal from
+    // it, runs `beforeDate`, and converts the date. A conversion failure throws and ends
+    // the load at that step: what was stored before stays stored, the rest keeps its
+    // previous value. A file too large to be a settings file throws before any step.
     void LoadSettings(CycleSettings& settings, const std::function<void()>& beforeDate = {}) const;
 
-    // Each throws "Unable to write to <path>" at the first key the file system refuses.
+    // Each writes its keys in one replacement of the file. When the file system refuses
+    // it, each throws "Unable to write to <path>" and the file is unchanged.
     void WriteLastMenstruation(DateValue date) const;
     void WriteCycleParameters(DateValue date, int menses, int cycle, int lutealPhase) const;
     void WriteGoal(bool goalConceive) const;
 
 private:
-    void write(QStringView section, QStringView key, const QString& value) const;
+    void write(const QList<ProfileFile::Entry>& entries) const;
+    QString tooLarge(const QString& consequence) const;
 
     ProfileFile m_file;
     const Clock& m_clock;

@@ -79,7 +79,7 @@ const QByteArray stored = "; Zindara\r\n"
 // Whether the stored file is still there once the fault is laid.
 bool keepsStoredFile(Fault fault) {
     return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyDirectoryWithFile ||
-           fault == Fault::FullDisk;
+           fault == Fault::FullDisk || fault == Fault::FullDiskReadOnlyDirectory;
 }
 
 // All the main window shows and keeps that comes from the settings file.
@@ -167,11 +167,12 @@ protected:
 
     void SetUp() override {
         const Fault fault = GetParam().fault;
-        if (needsOrdinaryUser(fault) && ::geteuid() == 0)
+        if (needsPermissionBits(fault) && !permissionBitsBind())
             GTEST_SKIP() << "running as root, for whom permission bits refuse nothing; "
-                            "fault_tests_unprivileged runs this case as an ordinary user";
+                            "fault_tests_unprivileged and fault_tests_full_disk run this "
+                            "case with them";
         QString base;
-        if (fault == Fault::FullDisk) {
+        if (needsSmallFileSystem(fault)) {
             base = smallFileSystem();
             if (base.isEmpty())
                 GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not "
@@ -342,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusedWrite,
                          ::testing::ValuesIn(everyPathAgainst(
                              {Fault::ReadOnlyFile, Fault::ReadOnlyDirectoryWithFile,
                               Fault::ReadOnlyDirectoryWithoutFile, Fault::DirectoryInPlace,
-                              Fault::ParentIsRegularFile, Fault::FullDisk})),
+                              Fault::FifoInPlace, Fault::LinkToDevice, Fault::ParentIsRegularFile,
+                              Fault::FullDisk, Fault::FullDiskReadOnlyDirectory})),
                          caseName);
 
 // The file was changed behind the program's back to a length it cannot read, and then

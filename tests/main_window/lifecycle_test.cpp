@@ -217,7 +217,8 @@ TEST_F(MainWindowTest, DoubleClickOnADayAsksAndStoresItOnYes) {
               (Box{u"Set first day of menstrual cycle"_qs,
                    u"Are you sure to set the selected date as the new menstruation date?"_qs,
                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
-    EXPECT_EQ(settingsBytes(), QByteArray(threeKeys).replace("3/1/2010", "3/10/2010"));
+    EXPECT_EQ(settingsBytes(), QByteArray(threeKeys).replace("MDate=3/1/2010\n",
+                                                             "MDate=3/10/2010\nMDateLocale=en\n"));
     EXPECT_EQ(window.settings().MDate, DateValue::fromDate(chosen));
     EXPECT_EQ(window.MDateSet->toolTip(), u"Wed 10 Mar last menstruation");
     EXPECT_EQ(window.ListBox1->count(), 88);

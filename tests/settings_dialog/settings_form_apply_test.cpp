@@ -20,12 +20,14 @@ const QByteArray StoredFile = "; Zindara\r\n"
                               "[GOAL]\r\n"
                               "pregnant=false\r\n";
 
+// As Apply leaves it: the date with the locale it was written in, then the lengths.
 QByteArray storedWith(const char* date, int menses, int period, int luteal) {
     return "; Zindara\r\n"
            "[LAST_MENSTRUATION]\r\n"
            "MDate=" +
            QByteArray(date) +
            "\r\n"
+           "MDateLocale=en\r\n"
            "[CYCLE]\r\n"
            "menses=" +
            QByteArray::number(menses) +
