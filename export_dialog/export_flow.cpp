@@ -7,7 +7,7 @@
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
 #include "engine/error.h"
-#include "engine/export_settings.h"
+#include "engine/settings_file.h"
 #include "export_dialog/export_target.h"
 #include "export_dialog/reminder_options_box.h"
 #include "export_dialog/save_file_dialog.h"
@@ -36,8 +36,8 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
     // Every rebuild dates the timeline's days; a first load that failed built none.
     if (!timeline.dateOfRow(0).isValid())
         throw Error(u"There is no prognosis to export"_qs);
-    const ExportSettings remembered(m_app.files().settingsFile);
-    ExportChoices choices = remembered.load();
+    const SettingsFile remembered(m_app.files().settingsFile, m_app.clock());
+    ExportChoices choices = remembered.LoadExportChoices();
 
     const ExportFormat proposedFormat = ExportFormat::Calendar;
     const QString proposedPath =
@@ -73,5 +73,5 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         throw Error(QStringLiteral("Unable to write to %1").arg(target.path));
 
     choices.folder = QFileInfo(target.path).absolutePath();
-    remembered.save(choices);
+    remembered.WriteExportChoices(choices);
 }

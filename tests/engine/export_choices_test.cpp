@@ -1,6 +1,7 @@
 #include "engine/error.h"
-#include "engine/export_settings.h"
+#include "engine/settings_file.h"
 #include "tests/engine/qt_printers.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -35,23 +36,31 @@ struct LoadCase {
     ExportChoices expected;
 };
 
-class ExportSettingsLoadTest : public ::testing::TestWithParam<LoadCase> {
+// The settings file in a scratch folder.
+class ExportChoicesTest : public ::testing::Test {
 protected:
+    QString path() const { return dir.filePath(FileName); }
+    SettingsFile file() const { return SettingsFile(path(), clock); }
+
     TemporaryDirectory dir;
+    FixedClock clock{QDateTime(QDate(2010, 3, 15), QTime(10, 30))};
 };
 
-TEST_P(ExportSettingsLoadTest, ReadsTheRememberedChoicesOrTheDefaults) {
+class ExportChoicesLoadTest : public ExportChoicesTest,
+                              public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(ExportChoicesLoadTest, ReadsTheRememberedChoicesOrTheDefaults) {
     const LoadCase& c = GetParam();
     if (c.section)
         dir.write(FileName, Stored + c.section);
 
-    EXPECT_EQ(ExportSettings(dir.filePath(FileName)).load(), c.expected);
+    EXPECT_EQ(file().LoadExportChoices(), c.expected);
 }
 
 const MenstruationReminder None{std::nullopt};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ExportSettingsLoadTest,
+    Cases, ExportChoicesLoadTest,
     ::testing::Values(
         LoadCase{"NoFile", nullptr, {QString(), {2}}}, LoadCase{"NoSection", "", {QString(), {2}}},
         LoadCase{"Both", "[EXPORT]\r\nfolder=/home/a b\r\nreminder_days=5\r\n", {"/home/a b", {5}}},
@@ -64,40 +73,31 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Empty", "[EXPORT]\r\nreminder_days=\r\n", {QString(), {2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class ExportSettingsSaveTest : public ::testing::Test {
-protected:
-    QString path() const { return dir.filePath(FileName); }
-
-    TemporaryDirectory dir;
-};
-
-TEST_F(ExportSettingsSaveTest, AddsItsSectionAndKeepsEveryOtherByte) {
+TEST_F(ExportChoicesTest, AddsItsSectionAndKeepsEveryOtherByte) {
     dir.write(FileName, Stored);
 
-    ExportSettings(path()).save({u"/home/user/Documents"_qs, {5}});
+    file().WriteExportChoices({u"/home/user/Documents"_qs, {5}});
     EXPECT_EQ(dir.read(FileName),
               Stored + "[EXPORT]\r\nfolder=/home/user/Documents\r\nreminder_days=5\r\n");
 
-    ExportSettings(path()).save({u"/tmp"_qs, None});
+    file().WriteExportChoices({u"/tmp"_qs, None});
     EXPECT_EQ(dir.read(FileName), Stored + "[EXPORT]\r\nfolder=/tmp\r\nreminder_days=none\r\n");
-    EXPECT_EQ(ExportSettings(path()).load(), (ExportChoices{u"/tmp"_qs, None}));
+    EXPECT_EQ(file().LoadExportChoices(), (ExportChoices{u"/tmp"_qs, None}));
 }
 
-TEST_F(ExportSettingsSaveTest, CreatesAMissingFileWithItsSectionOnly) {
-    ExportSettings(path()).save({u"/x"_qs, {0}});
+TEST_F(ExportChoicesTest, CreatesAMissingFileWithItsSectionOnly) {
+    file().WriteExportChoices({u"/x"_qs, {0}});
 
     EXPECT_EQ(dir.read(FileName), "[EXPORT]\nfolder=/x\nreminder_days=0\n");
 }
 
 // A directory in the file's place refuses every write and reads as no file, so only
 // a save that has something to write can fail.
-TEST_F(ExportSettingsSaveTest, WritesOnlyWhatTheFileDoesNotHoldYet) {
+TEST_F(ExportChoicesTest, WritesOnlyWhatTheFileDoesNotHoldYet) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(FileName)));
-    const ExportSettings settings(path());
-
-    EXPECT_NO_THROW(settings.save({QString(), {2}}));
+    EXPECT_NO_THROW(file().WriteExportChoices({QString(), {2}}));
     try {
-        settings.save({QString(), {3}});
+        file().WriteExportChoices({QString(), {3}});
         ADD_FAILURE() << "a changed reminder was not written, yet no error";
     } catch (const Error& error) {
         EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
