@@ -73,7 +73,7 @@ void loadBench(benchmark::State& state, const std::function<bool(const QString&)
     const auto load = [&] {
         CycleSettings settings;
         try {
-            settingsFile.LoadSettings(settings);
+            settings.MDate = SettingsFile::ConvertDate(settingsFile.LoadSettings(settings));
         } catch (const Error&) {
             refused = true;
         }

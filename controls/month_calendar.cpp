@@ -1,7 +1,7 @@
 #include "controls/month_calendar.h"
 
-#include "controls/error_guard.h"
 #include "engine/clock.h"
+#include "services/error_guard.h"
 
 #include <QAccessible>
 #include <qdrawutil.h>

@@ -79,8 +79,7 @@ SettingsFile::SettingsFile(QString path, const Clock& clock)
     : m_file(std::move(path))
     , m_clock(clock) {}
 
-void SettingsFile::LoadSettings(CycleSettings& settings,
-                                const std::function<void()>& beforeDate) const {
+StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
     const std::optional<ProfileText> text = m_file.read();
     if (!text)
         throw Error(tooLarge(u"was not read"_qs));
@@ -90,8 +89,9 @@ void SettingsFile::LoadSettings(CycleSettings& settings,
     const QLocale dateLocale =
         localeNamed(text->value(LastMenstruationSection, DateLocaleKey, QString()))
             .value_or(QLocale());
-    const QString dateText =
-        text->value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale));
+    StoredDate date{
+        text->value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale)),
+        dateLocale, today};
     // A number is kept as its low 16 bits, whatever its range.
     settings.CycleLength =
         static_cast<quint16>(toInteger(text->value(CycleSection, u"period", u"28"_qs)));
@@ -100,25 +100,26 @@ void SettingsFile::LoadSettings(CycleSettings& settings,
     settings.MensesLength =
         static_cast<quint16>(toInteger(text->value(CycleSection, u"menses", u"1"_qs)));
     settings.GoalConceive = text->value(GoalSection, u"pregnant", u"true"_qs) == u"true";
-    if (beforeDate)
-        beforeDate();
-    const std::optional<QDate> date = readShortDate(dateText, today, dateLocale);
-    if (!date)
-        throw Error(QStringLiteral("'%1' is not a valid date").arg(dateText));
-    settings.MDate = DateValue::fromDate(*date);
+    return date;
+}
+
+DateValue SettingsFile::ConvertDate(const StoredDate& date) {
+    const std::optional<QDate> converted = readShortDate(date.text, date.today, date.locale);
+    if (!converted)
+        throw Error(QStringLiteral("'%1' is not a valid date").arg(date.text));
+    return DateValue::fromDate(*converted);
 }
 
 void SettingsFile::WriteLastMenstruation(DateValue date) const {
     write(dateEntries(date));
 }
 
-void SettingsFile::WriteCycleParameters(DateValue date, int menses, int cycle,
-                                        int lutealPhase) const {
+void SettingsFile::WriteCycleParameters(DateValue date, CycleLengths lengths) const {
     write(dateEntries(date) +
           QList<ProfileFile::Entry>{
-              {CycleSection, u"menses"_qs, QString::number(menses)},
-              {CycleSection, u"period"_qs, QString::number(cycle)},
-              {CycleSection, u"luteal_phase"_qs, QString::number(lutealPhase)}});
+              {CycleSection, u"menses"_qs, QString::number(lengths.menses)},
+              {CycleSection, u"period"_qs, QString::number(lengths.cycle)},
+              {CycleSection, u"luteal_phase"_qs, QString::number(lengths.lutealPhase)}});
 }
 
 void SettingsFile::WriteGoal(bool goalConceive) const {

@@ -1,8 +1,6 @@
 #include "export_dialog/export_flow.h"
 
 #include "calendar_export/calendar_file.h"
-#include "controls/application.h"
-#include "controls/message_boxes.h"
 #include "engine/atomic_file.h"
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
@@ -12,6 +10,8 @@
 #include "export_dialog/reminder_options_box.h"
 #include "export_dialog/save_file_dialog.h"
 #include "report/prognosis_report.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +36,7 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
     // Every rebuild dates the timeline's days; a first load that failed built none.
     if (!timeline.dateOfRow(0).isValid())
         throw Error(u"There is no prognosis to export"_qs);
-    const SettingsFile remembered(m_app.files().settingsFile, m_app.clock());
+    const SettingsFile remembered = m_app.settingsFile();
     ExportChoices choices = remembered.LoadExportChoices();
 
     const ExportFormat proposedFormat = ExportFormat::Calendar;

@@ -10,9 +10,6 @@ struct CycleSettings;
 // with its reminders, or a PDF report.
 class ExportFlow {
 public:
-    // The help page on exporting.
-    static constexpr int HelpTopic = 10;
-
     ExportFlow(Application& app, SaveFileDialog& fileDialog)
         : m_app(app)
         , m_fileDialog(fileDialog) {}

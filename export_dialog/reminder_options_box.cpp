@@ -1,12 +1,12 @@
 #include "export_dialog/reminder_options_box.h"
 
-#include "controls/application.h"
-#include "controls/button_picture.h"
 #include "controls/gradient_background.h"
 #include "controls/mouse_hook.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
-#include "export_dialog/export_flow.h"
+#include "resources/button_picture.h"
+#include "services/application.h"
+#include "services/text_style.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -95,13 +95,8 @@ ShadowLabel* ReminderOptionsBox::createHeading(const QString& name, const QStrin
     auto* label = new ShadowLabel(text, this);
     label->setObjectName(name);
     label->setGeometry(place);
-    QFont heading = font();
-    heading.setPixelSize(13);
-    heading.setBold(true);
-    label->setFont(heading);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, HeadingColor);
-    label->setPalette(palette);
+    label->setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
+    setTextColor(label, HeadingColor);
     return label;
 }
 
@@ -161,5 +156,5 @@ void ReminderOptionsBox::RemindCheckClick() {
 }
 
 void ReminderOptionsBox::HelpBtnClick() {
-    m_app.HelpContext(ExportFlow::HelpTopic);
+    m_app.HelpContext(HelpTopicId::Export);
 }

@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CycleSettings settings;
     QLocale::setDefault(reader);
     try {
-        settingsFile.LoadSettings(settings);
+        settings.MDate = SettingsFile::ConvertDate(settingsFile.LoadSettings(settings));
     } catch (const Error&) {
         // Bad values are the input's business; the failure itself is what is tested.
     }
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (goal)
             settingsFile.WriteGoal(choice(0) & 2);
         else
-            settingsFile.WriteCycleParameters(DateValue::fromDate(date), menses, cycle, luteal);
+            settingsFile.WriteCycleParameters(DateValue::fromDate(date), {menses, cycle, luteal});
     } catch (const Error&) {
         // Only a file that cannot be written back as it was may refuse, and it stays.
         if (ProfileText(input.toByteArray()).fileBytes())
@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QLocale::setDefault(reader);
     CycleSettings loaded;
     try {
-        settingsFile.LoadSettings(loaded);
+        loaded.MDate = SettingsFile::ConvertDate(settingsFile.LoadSettings(loaded));
     } catch (const Error& error) {
         std::fprintf(stderr, "%s\n", error.text().toUtf8().constData());
         fail("the written settings do not load");

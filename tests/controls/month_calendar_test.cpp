@@ -1,7 +1,7 @@
-#include "controls/error_guard.h"
 #include "controls/month_calendar.h"
 #include "controls/month_calendar_accessible.h"
 #include "engine/error.h"
+#include "services/error_guard.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
 

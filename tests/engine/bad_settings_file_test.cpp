@@ -8,6 +8,7 @@
 #include "tests/engine/qt_printers.h"
 #include "tests/engine/scoped_locale.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST_P(BadSettingsFileTest, LoadsTheExpectedValuesOrFailsAndWritesNothing) {
     CycleSettings settings = toSettings(Previous);
     std::optional<QString> error;
     try {
-        SettingsFile(path(), clock).LoadSettings(settings);
+        loadSettings(SettingsFile(path(), clock), settings);
     } catch (const Error& e) {
         error = e.text();
     }
@@ -474,7 +475,7 @@ TEST_P(SpecialSettingsFileTest, LoadsTheDefaultsAndTouchesNothing) {
     const std::string before = describeEntries(dir.path());
 
     CycleSettings settings = toSettings(Previous);
-    SettingsFile(path(), clock).LoadSettings(settings);
+    loadSettings(SettingsFile(path(), clock), settings);
 
     EXPECT_EQ(loaded(settings), Defaults);
     EXPECT_EQ(describeEntries(dir.path()), before);
@@ -500,12 +501,12 @@ TEST_P(BadSettingsFileWriteTest, WritersChangeOnlyTheirKeysAndTheValuesReadBack)
     dir.write(SettingsFile::FileName, c.before);
     const SettingsFile file(path(), clock);
 
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 5)), 5, 29, 13);
+    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 5)), {5, 29, 13});
     file.WriteGoal(true);
 
     EXPECT_EQ(dir.read(SettingsFile::FileName), c.after);
     CycleSettings settings = toSettings(Previous);
-    file.LoadSettings(settings);
+    loadSettings(file, settings);
     EXPECT_EQ(loaded(settings), (Loaded{QDate(2010, 3, 5), 29, 13, 5, true}));
 }
 

@@ -4,6 +4,7 @@
 #include "tests/engine/loaded_settings.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 
 #include <csignal>
@@ -51,7 +52,7 @@ TEST(SettingsFileCopiesTest, TwoCopiesWritingDifferentKeysLoseNoUpdate) {
     // 4,999 days on.
     const FixedClock clock(QDateTime(Today, QTime(10, 30)));
     CycleSettings settings;
-    SettingsFile(path, clock).LoadSettings(settings);
+    loadSettings(SettingsFile(path, clock), settings);
     EXPECT_EQ(loaded(settings), (Loaded{QDate(2010, 1, 1).addDays(4999), 28, 14, 1, true}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{SettingsFile::FileName});
@@ -85,9 +86,9 @@ protected:
         scratch.write(SettingsFile::FileName, initial);
         const SettingsFile copy(scratch.filePath(SettingsFile::FileName), clock);
         QList<QByteArray> states{initial};
-        copy.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 28, 14);
+        copy.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
         states.append(scratch.read(SettingsFile::FileName));
-        copy.WriteCycleParameters(DateValue::fromDate(QDate(2010, 2, 2)), 4, 31, 12);
+        copy.WriteCycleParameters(DateValue::fromDate(QDate(2010, 2, 2)), {4, 31, 12});
         states.append(scratch.read(SettingsFile::FileName));
         return states;
     }

@@ -6,17 +6,18 @@
 #include "tests/engine/qt_printers.h"
 #include "tests/engine/scoped_locale.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,7 +46,7 @@ protected:
     std::pair<std::optional<QString>, Loaded> load() const {
         CycleSettings settings = previousSettings();
         try {
-            file.LoadSettings(settings);
+            loadSettings(file, settings);
         } catch (const Error& error) {
             return {error.text(), loaded(settings)};
         }
@@ -67,7 +68,7 @@ TEST_F(SettingsFileTest, MissingFileLoadsTheDefaultsAndIsNotCreated) {
 TEST_F(SettingsFileTest, CompleteFileLoadsEveryValueAsAWholeDay) {
     writeFile(settingsText("3/1/2010", "30", "12", " 4 ", "true"));
     CycleSettings settings = previousSettings();
-    file.LoadSettings(settings);
+    loadSettings(file, settings);
     EXPECT_EQ(loaded(settings), (Loaded{QDate(2010, 3, 1), 30, 12, 4, true}));
     EXPECT_EQ(settings.MDate, DateValue::fromDate(QDate(2010, 3, 1)));
 }
@@ -126,25 +127,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   {Previous.MDate, 30, 12, 4, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsFileTest, BeforeDateRunsBetweenTheGoalAndTheDate) {
+TEST_F(SettingsFileTest, LoadTakesLengthsAndGoalAndLeavesTheDateToConvert) {
     writeFile(settingsText("3/1/2010", "30", "12", "4", "true"));
     CycleSettings settings = previousSettings();
-    std::optional<Loaded> seen;
-    file.LoadSettings(settings, [&] { seen = loaded(settings); });
-    EXPECT_EQ(seen, (Loaded{Previous.MDate, 30, 12, 4, true}));
-    EXPECT_EQ(settings.MDate.date(), QDate(2010, 3, 1));
+    const StoredDate stored = file.LoadSettings(settings);
+    EXPECT_EQ(loaded(settings), (Loaded{Previous.MDate, 30, 12, 4, true}));
+    EXPECT_EQ(stored.text, u"3/1/2010"_qs);
+    EXPECT_EQ(SettingsFile::ConvertDate(stored).date(), QDate(2010, 3, 1));
 }
 
-TEST_F(SettingsFileTest, BeforeDateRunsAlsoWhenTheDateIsBadButNotAfterABadLength) {
-    int calls = 0;
+TEST_F(SettingsFileTest, ABadDateFailsOnlyInItsConversionButABadLengthFailsTheLoad) {
     CycleSettings settings = previousSettings();
     writeFile(settingsText("bad", "30", "12", "4", "true"));
-    EXPECT_THROW(file.LoadSettings(settings, [&] { ++calls; }), Error);
-    EXPECT_EQ(calls, 1);
+    const StoredDate stored = file.LoadSettings(settings);
+    EXPECT_EQ(loaded(settings), (Loaded{Previous.MDate, 30, 12, 4, true}));
+    EXPECT_THROW(SettingsFile::ConvertDate(stored), Error);
 
     writeFile(settingsText("3/1/2010", "30", "12", "-", "true"));
-    EXPECT_THROW(file.LoadSettings(settings, [&] { ++calls; }), Error);
-    EXPECT_EQ(calls, 1);
+    EXPECT_THROW(file.LoadSettings(settings), Error);
 }
 
 // Integers: an optional sign and decimal digits within 32 bits, stored as the low 16 bits.
@@ -204,7 +204,7 @@ TEST_P(SettingsFileGoalTest, PregnantMeansConceiveOnlyForExactlyTrue) {
     writeFile(QByteArray("[GOAL]\n") + GetParam().line + "\n");
     CycleSettings settings = previousSettings();
     settings.GoalConceive = !GetParam().conceive;
-    file.LoadSettings(settings);
+    loadSettings(file, settings);
     EXPECT_EQ(settings.GoalConceive, GetParam().conceive);
 }
 
@@ -231,7 +231,7 @@ const QByteArray HandEdited = "; written by hand\r\n"
 
 TEST_F(SettingsFileTest, WriteCycleParametersKeepsEveryOtherByte) {
     writeFile(HandEdited);
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 29, 13);
+    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 29, 13});
     EXPECT_EQ(fileBytes(), QByteArray("; written by hand\r\n"
                                       "[GOAL]\r\n"
                                       "Pregnant = true\r\n"
@@ -248,8 +248,8 @@ TEST_F(SettingsFileTest, WriteCycleParametersKeepsEveryOtherByte) {
 }
 
 TEST_F(SettingsFileTest, NewFileGetsItsSectionsInTheOrderOfTheFirstWrites) {
-    file.WriteCycleParameters(DateValue::fromDateAndTime(QDate(2010, 3, 1), QTime(18, 0)), 5, 28,
-                              14);
+    file.WriteCycleParameters(DateValue::fromDateAndTime(QDate(2010, 3, 1), QTime(18, 0)),
+                              {5, 28, 14});
     file.WriteGoal(false);
     EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\n"
                                       "MDate=3/1/2010\n"
@@ -263,7 +263,7 @@ TEST_F(SettingsFileTest, NewFileGetsItsSectionsInTheOrderOfTheFirstWrites) {
 }
 
 TEST_F(SettingsFileTest, WritersReplaceTheirKeysAndLeaveMemoryAlone) {
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 28, 14);
+    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
     file.WriteGoal(false);
     file.WriteLastMenstruation(DateValue::fromDateAndTime(QDate(2009, 12, 31), QTime(23, 59)));
     file.WriteGoal(true);
@@ -403,7 +403,7 @@ const Writer Writers[] = {
      }},
     {"Parameters",
      [](const SettingsFile& f) {
-         f.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 28, 14);
+         f.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
      }},
     {"Goal", [](const SettingsFile& f) { f.WriteGoal(false); }},
     {"ExportChoices",
@@ -469,9 +469,9 @@ TEST_F(SettingsFileTest, EachOperationReadsTheFileOnceAndEachWriterReplacesItOnc
     using Counts = FileEvents::Counts;
 
     CycleSettings settings;
-    file.LoadSettings(settings);
+    loadSettings(file, settings);
     EXPECT_EQ(events.take(), (Counts{1, 0}));
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 29, 13);
+    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 29, 13});
     EXPECT_EQ(events.take(), (Counts{1, 1}));
     file.WriteLastMenstruation(DateValue::fromDate(QDate(2010, 3, 2)));
     EXPECT_EQ(events.take(), (Counts{1, 1}));
@@ -559,11 +559,33 @@ struct OversizeCase {
 class SettingsFileOversizeTest : public SettingsFileTest,
                                  public ::testing::WithParamInterface<OversizeCase> {
 protected:
-    QByteArray hashOfTheFile() const {
+    // What any write would change, without reading gigabytes of holes: a replacement
+    // changes the inode, a write in place the modification time, and the keys are at the head.
+    struct Fingerprint {
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        QByteArray head;
+
+        friend bool operator==(const Fingerprint& a, const Fingerprint& b) {
+            return a.inode == b.inode && a.size == b.size &&
+                   a.modified.tv_sec == b.modified.tv_sec &&
+                   a.modified.tv_nsec == b.modified.tv_nsec && a.head == b.head;
+        }
+    };
+
+    Fingerprint fingerprintOfTheFile() const {
+        Fingerprint print;
+        struct stat status {};
+        if (::stat(QFile::encodeName(path()).constData(), &status) == 0) {
+            print.inode = status.st_ino;
+            print.size = status.st_size;
+            print.modified = status.st_mtim;
+        }
         QFile stored(path());
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        return stored.open(QIODevice::ReadOnly) && hash.addData(&stored) ? hash.result()
-                                                                         : QByteArray();
+        if (stored.open(QIODevice::ReadOnly))
+            print.head = stored.read(64 * 1024);
+        return print;
     }
 };
 
@@ -576,7 +598,7 @@ TEST_P(SettingsFileOversizeTest, IsRefusedByTheLoadAndEveryWriterAndStaysAsItIs)
     } else {
         writeFile(keys + QByteArray(c.size - keys.size(), '\n'));
     }
-    const QByteArray hash = hashOfTheFile();
+    const Fingerprint before = fingerprintOfTheFile();
     const QString tooLarge =
         u"The settings file "_qs + path() + u" is too large (more than 4 MiB) and was not "_qs;
 
@@ -592,7 +614,7 @@ TEST_P(SettingsFileOversizeTest, IsRefusedByTheLoadAndEveryWriterAndStaysAsItIs)
             EXPECT_EQ(refusal.text(), tooLarge + u"changed"_qs);
         }
         EXPECT_EQ(QFileInfo(path()).size(), c.size);
-        EXPECT_EQ(hashOfTheFile(), hash);
+        EXPECT_TRUE(fingerprintOfTheFile() == before);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/error.h"
 #include "engine/settings_file.h"
+#include "tests/support/settings_load.h"
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ struct Tally {
 // The value this program wrote last, as the file holds it now.
 int storedValue(const SettingsFile& file, bool goal) {
     CycleSettings settings;
-    file.LoadSettings(settings);
+    loadSettings(file, settings);
     return goal ? int(settings.GoalConceive) : int(FirstDate.daysTo(settings.MDate.date()));
 }
 
@@ -56,9 +57,9 @@ Tally writeRepeatedly(const SettingsFile& file, bool goal, int count) {
 bool writeParameters(const SettingsFile& file, int round) {
     try {
         if (round % 2 == 0)
-            file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 28, 14);
+            file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
         else
-            file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 2, 2)), 4, 31, 12);
+            file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 2, 2)), {4, 31, 12});
         return true;
     } catch (const Error&) {
         return false;

@@ -1,12 +1,10 @@
-#include "controls/application.h"
 #include "controls/number_field.h"
 #include "export_dialog/reminder_options_box.h"
-#include "tests/support/fixed_clock.h"
-#include "tests/support/scripted_message_boxes.h"
-#include "tests/support/temporary_directory.h"
+#include "tests/support/program_test.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -61,40 +59,37 @@ struct BoxUser {
     }
 };
 
-// The box on its own, as the export shows it, with the help requests recorded.
-class ReminderOptionsBoxTest : public ::testing::Test {
+// The box on the running program, as the export shows it, with the help requests
+// recorded.
+class ReminderOptionsBoxTest : public ProgramTest {
 protected:
-    ReminderOptionsBoxTest() {
-        app.setTitle(u"Zindara"_qs);
-        app.setHelpHook([this](quint16 command, qint32 data, bool&) {
-            EXPECT_EQ(command, HelpCommand::Context);
-            helpTopics.append(data);
-            return true;
-        });
-    }
-
     // Runs `whileShown` inside the box's modal showing, then cancels the box if it is
     // still open, so that a failing step cannot leave it waiting.
     std::optional<MenstruationReminder> ask(MenstruationReminder start,
                                             const std::function<void()>& whileShown) {
-        QTimer::singleShot(0, &box, [this, &whileShown] {
-            if (QTest::qWaitForWindowActive(&box))
+        QTimer::singleShot(0, &box(), [this, &whileShown] {
+            if (QTest::qWaitForWindowActive(&box()))
                 whileShown();
             else
                 ADD_FAILURE() << "the box did not become active";
-            if (box.isVisible())
-                box.reject();
+            if (box().isVisible())
+                box().reject();
         });
-        return box.ask(start);
+        return box().ask(start);
     }
 
-    FixedClock clock{QDateTime(QDate(2010, 3, 15), QTime(10, 30))};
-    ScriptedMessageBoxes boxes;
-    TemporaryDirectory directory;
-    Application app{clock, boxes, directory.path()};
-    ReminderOptionsBox box{app, nullptr};
-    BoxUser user{box};
-    QList<int> helpTopics;
+    ReminderOptionsBox& box() const { return *m_box; }
+
+private:
+    std::unique_ptr<ReminderOptionsBox> startWithBox() {
+        EXPECT_TRUE(TestProgram::start());
+        return std::make_unique<ReminderOptionsBox>(app(), nullptr);
+    }
+
+    std::unique_ptr<ReminderOptionsBox> m_box = startWithBox();
+
+protected:
+    BoxUser user{*m_box};
 };
 
 struct Shown {
@@ -121,7 +116,7 @@ TEST_P(ReminderChoiceTest, ShowsTheStartAndGivesWhatTheUserChose) {
         shown = {user.remind()->isChecked(), user.days()->text()};
         fieldEnabled = user.days()->isEnabled();
         c.steps(user);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !box.isVisible(); }))
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !box().isVisible(); }))
             << "the box is still open";
     });
 
@@ -228,15 +223,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReminderOptionsBoxTest, HelpOpensTheExportPageAndKeepsTheBoxOpen) {
     const std::optional<MenstruationReminder> chosen = ask({}, [this] {
         user.click("HelpBtn");
-        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(box().isVisible());
         user.key(Qt::Key_H, Qt::AltModifier);
         // An accelerator clicks its button the way a mouse would, a moment later.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return helpTopics.size() == 2; }));
-        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return helpRequests.calls.size() == 2; }));
+        EXPECT_TRUE(box().isVisible());
         user.click("ExportBtn");
     });
 
-    EXPECT_EQ(helpTopics, (QList<int>{10, 10}));
+    EXPECT_EQ(requestedTopics(), (QList<HelpTopicId>{HelpTopicId::Export, HelpTopicId::Export}));
     EXPECT_EQ(chosen, MenstruationReminder{2});
 }
 
@@ -244,7 +239,7 @@ TEST_F(ReminderOptionsBoxTest, EnterInTheDaysFieldLeavesTheBoxOpen) {
     ask({}, [this] {
         user.days()->setFocus();
         user.key(Qt::Key_Return);
-        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(box().isVisible());
     });
 }
 

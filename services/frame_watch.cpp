@@ -1,4 +1,4 @@
-#include "controls/frame_watch.h"
+#include "services/frame_watch.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "controls/message_boxes.h"
+#include "services/message_boxes.h"
 
-#include "controls/frame_watch.h"
+#include "services/frame_watch.h"
 
 #include <QScreen>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "controls/error_guard.h"
+#include "services/error_guard.h"
 
 #include "engine/error.h"
 

@@ -1,4 +1,4 @@
-#include "controls/button_picture.h"
+#include "resources/button_picture.h"
 
 #include <QIconEngine>
 #include <QPainter>

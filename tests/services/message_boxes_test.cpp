@@ -1,4 +1,4 @@
-#include "controls/message_boxes.h"
+#include "services/message_boxes.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "controls/error_guard.h"
 #include "engine/error.h"
+#include "services/error_guard.h"
 
 #include <functional>
 #include <gtest/gtest.h>

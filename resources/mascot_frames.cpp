@@ -1,4 +1,4 @@
-#include "controls/mascot_frames.h"
+#include "resources/mascot_frames.h"
 
 #include <QFile>
 #include <QGuiApplication>

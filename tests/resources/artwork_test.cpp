@@ -1,4 +1,5 @@
-#include "controls/mascot_frames.h"
+#include "resources/mascot_frames.h"
+#include "resources/pictures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Artwork, Pictures,
                                            Picture{":/images/mascot/frame-1.svg", {50, 41}}));
 
 TEST(Artwork, ProgramIconDrawsAtEverySize) {
-    const QIcon icon(u":/images/zindara.svg"_qs);
+    const QIcon icon = programIcon();
     ASSERT_FALSE(icon.isNull());
     for (int extent : {16, 24, 32, 48, 64, 128, 256}) {
         const QImage image = icon.pixmap(extent).toImage();

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "controls/error_guard.h"
+#include "services/error_guard.h"
+#include "services/help_topic.h"
 
 #include <functional>
 #include <QString>
+#include <utility>
 
 class Clock;
 class MessageBoxes;
+class QDate;
+class SettingsFile;
 
 // The classic help commands that reach the help hook.
 namespace HelpCommand {
@@ -27,8 +31,8 @@ struct ProgramFiles {
     static ProgramFiles beside(const QString& directory);
 };
 
-// What the windows share of their platform: the title, the help file and hook, the
-// error box, and the seams tests replace (clock, message boxes, the program's files).
+// What the windows share of their platform: the title, the program's files, the help hook,
+// the error box, and the seams tests replace (clock, message boxes, the program's files).
 class Application {
 public:
     // Answers whether it handled the command; sets `callHelp` to ask for the classic
@@ -36,35 +40,32 @@ public:
     using HelpHook = std::function<bool(quint16 command, qint32 data, bool& callHelp)>;
 
     Application(const Clock& clock, MessageBoxes& boxes, ProgramFiles files);
-    // Every file beside the executable in `executableDirectory`.
-    Application(const Clock& clock, MessageBoxes& boxes, const QString& executableDirectory)
-        : Application(clock, boxes, ProgramFiles::beside(executableDirectory)) {}
-
-    // The normalised directory of the running executable.
-    static QString programDirectory();
-    // Free stand-ins for the fonts the windows name.
-    static void installFontSubstitutes();
 
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
 
-    const QString& helpFile() const { return m_helpFile; }
-    void setHelpFile(const QString& path) { m_helpFile = path; }
+    // Where the settings file and the help file are, fixed at start for the whole run.
+    const ProgramFiles& files() const { return m_files; }
+    const QString& helpFile() const { return m_files.helpFile; }
+    // The settings file, opened anew by each of its operations.
+    SettingsFile settingsFile() const;
 
-    void setHelpHook(HelpHook hook) { m_helpHook = std::move(hook); }
-    void clearHelpHook() { m_helpHook = nullptr; }
+    // Gives the hook it replaces.
+    HelpHook setHelpHook(HelpHook hook) { return std::exchange(m_helpHook, std::move(hook)); }
     // Shows help topic `topic` through the hook; without a hook nothing is shown.
-    void HelpContext(int topic);
+    void HelpContext(HelpTopicId topic);
 
     const Clock& clock() const { return m_clock; }
     MessageBoxes& boxes() const { return m_boxes; }
     const ErrorGuard& guard() const { return m_guard; }
 
-    // Where the settings file and the help file are; the main window reads them at every load.
-    const ProgramFiles& files() const { return m_files; }
-
     // The error box: the application title, an error icon and OK.
     void showError(const QString& text) const;
+
+    // Neither way of setting the last menstruation date takes a day after today: shows
+    // "A menstruation date cannot be set in the future" for such a `date`, and says whether
+    // it did.
+    bool refusedFutureDate(QDate date) const;
 
 private:
     const Clock& m_clock;
@@ -72,6 +73,5 @@ private:
     ProgramFiles m_files;
     ErrorGuard m_guard;
     QString m_title;
-    QString m_helpFile;
     HelpHook m_helpHook;
 };

@@ -1,4 +1,4 @@
-#include "controls/text_printer_output.h"
+#include "services/text_printer_output.h"
 
 #include <cups/cups.h>
 #include <QDir>
