@@ -1,12 +1,12 @@
 #include "export_dialog/reminder_options_box.h"
 
+#include "controls/dialog_parts.h"
 #include "controls/gradient_background.h"
 #include "controls/mouse_hook.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
-#include "services/text_style.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,11 +14,6 @@
 #include <QStatusBar>
 
 namespace {
-
-// The settings dialog's colours, so that the program's boxes look alike.
-const QColor GradientStart(255, 152, 208);
-const QColor GradientEnd(185, 209, 234);
-const QColor HeadingColor(0, 0, 255);
 
 const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
 const QString DaysHelp = u"0 to 7 days before the first day; 0 reminds you on the day itself"_qs;
@@ -38,19 +33,18 @@ ReminderOptionsBox::ReminderOptionsBox(Application& app, QWidget* parent)
     setFixedSize(353, 149);
 
     createControls();
-    createStatusBar();
+    const DialogStatusBar status = createDialogStatusBar(this, 130);
+    StatusBar = status.bar;
+    m_statusText = status.text;
     connectControls();
 }
 
 void ReminderOptionsBox::createControls() {
-    SRGradient1 = new GradientBackground(this);
-    SRGradient1->setObjectName(u"SRGradient1"_qs);
-    SRGradient1->setGeometry(0, 0, 353, 129);
-    SRGradient1->setStartColor(GradientStart);
-    SRGradient1->setEndColor(GradientEnd);
+    SRGradient1 = createDialogBackground(this, 129);
 
-    HeadingLbl = createHeading(u"HeadingLbl"_qs, u"Reminder before each expected menstruation:"_qs,
-                               {24, 16, 305, 16});
+    HeadingLbl =
+        createDialogHeading(this, u"HeadingLbl"_qs,
+                            u"Reminder before each expected menstruation:"_qs, {24, 16, 305, 16});
 
     RemindCheck = new QCheckBox(u"&Remind me"_qs, this);
     RemindCheck->setObjectName(u"RemindCheck"_qs);
@@ -63,50 +57,22 @@ void ReminderOptionsBox::createControls() {
     DaysEdit->setRange(MenstruationReminder::MinDaysBefore, MenstruationReminder::MaxDaysBefore);
     DaysEdit->setToolTip(u"Default value: %1"_qs.arg(MenstruationReminder::DefaultDaysBefore));
 
-    DaysLbl = createHeading(u"DaysLbl"_qs, u"&days before, at 09:00"_qs, {176, 50, 153, 16});
+    DaysLbl =
+        createDialogHeading(this, u"DaysLbl"_qs, u"&days before, at 09:00"_qs, {176, 50, 153, 16});
     DaysLbl->setBuddy(DaysEdit);
 
-    HelpBtn = createButton(u"HelpBtn"_qs, u" &Help"_qs, {24, 88, 81, 25}, ButtonPicture::Help);
-    ExportBtn =
-        createButton(u"ExportBtn"_qs, u" &Export"_qs, {120, 88, 113, 25}, ButtonPicture::Ok);
+    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {24, 88, 81, 25},
+                                 buttonPicture(ButtonPicture::Help));
+    ExportBtn = createDialogButton(this, u"ExportBtn"_qs, u" &Export"_qs, {120, 88, 113, 25},
+                                   buttonPicture(ButtonPicture::Ok));
     ExportBtn->setDefault(true);
-    CancelBtn =
-        createButton(u"CancelBtn"_qs, u" &Cancel"_qs, {248, 88, 89, 25}, ButtonPicture::Close);
+    CancelBtn = createDialogButton(this, u"CancelBtn"_qs, u" &Cancel"_qs, {248, 88, 89, 25},
+                                   buttonPicture(ButtonPicture::Close));
 
     setTabOrder(RemindCheck, DaysEdit);
     setTabOrder(DaysEdit, HelpBtn);
     setTabOrder(HelpBtn, ExportBtn);
     setTabOrder(ExportBtn, CancelBtn);
-}
-
-void ReminderOptionsBox::createStatusBar() {
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(u"StatusBar"_qs);
-    StatusBar->setGeometry(0, 130, 353, 19);
-    StatusBar->setSizeGripEnabled(false);
-    StatusBar->setToolTip(u"Immediate help"_qs);
-    m_statusText = new QLabel(StatusBar);
-    m_statusText->setObjectName(u"StatusText"_qs);
-    StatusBar->addWidget(m_statusText, 1);
-}
-
-ShadowLabel* ReminderOptionsBox::createHeading(const QString& name, const QString& text,
-                                               const QRect& place) {
-    auto* label = new ShadowLabel(text, this);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
-    setTextColor(label, HeadingColor);
-    return label;
-}
-
-QPushButton* ReminderOptionsBox::createButton(const QString& name, const QString& text,
-                                              const QRect& place, ButtonPicture picture) {
-    auto* button = new QPushButton(buttonPicture(picture), text, this);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
 }
 
 void ReminderOptionsBox::connectControls() {

@@ -6,7 +6,6 @@
 #include <QDialog>
 
 class Application;
-enum class ButtonPicture;
 class GradientBackground;
 class NumberField;
 class QCheckBox;
@@ -32,11 +31,7 @@ public:
 
 private:
     void createControls();
-    void createStatusBar();
     void connectControls();
-    ShadowLabel* createHeading(const QString& name, const QString& text, const QRect& place);
-    QPushButton* createButton(const QString& name, const QString& text, const QRect& place,
-                              ButtonPicture picture);
     void watchHover(QWidget* control, const QString& text);
     MenstruationReminder chosenReminder() const;
 
