@@ -196,6 +196,17 @@ TEST_F(ExportFlowTest, ProposesTheDatedNameInTheFolderUsedLast) {
     EXPECT_EQ(fileDialog.requests[1].proposedPath, fallback + u"/zindara-2010-03-01.ics"_qs);
 }
 
+TEST_F(ExportFlowTest, AltEStartsTheExportAsTheButtonDoes) {
+    startWide();
+    mainControl<QPushButton>("SettingsBtn").setFocus();
+
+    QTest::keyClick(&mainWindow(), Qt::Key_E, Qt::AltModifier);
+
+    // An accelerator clicks its button the way a mouse would, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !fileDialog.requests.empty(); }));
+    EXPECT_EQ(mainWindow().helpTopic(), HelpTopicId::Export);
+}
+
 TEST_F(ExportFlowTest, TheReminderBoxStartsWithTheReminderChosenLast) {
     writeSettings(Stored + "[EXPORT]\r\nreminder_days=none\r\n");
     const TForm1& window = startWide();
