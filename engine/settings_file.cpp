@@ -33,6 +33,25 @@ std::optional<QLocale> localeNamed(const QString& name) {
     return locale;
 }
 
+const QString ExportSection = u"EXPORT"_qs;
+const QString ExportFolderKey = u"folder"_qs;
+const QString ReminderKey = u"reminder_days"_qs;
+const QString NoReminder = u"none"_qs;
+
+QString reminderText(const MenstruationReminder& reminder) {
+    return reminder.daysBefore ? QString::number(*reminder.daysBefore) : NoReminder;
+}
+
+std::optional<MenstruationReminder> readReminder(const QString& text) {
+    if (text.compare(NoReminder, Qt::CaseInsensitive) == 0)
+        return MenstruationReminder{std::nullopt};
+    bool ok = false;
+    const int days = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return MenstruationReminder{days};
+}
+
 // The date in the locale's short format, and that locale, in one replacement with
 // whatever else is written, so that the two never disagree.
 QList<ProfileFile::Entry> dateEntries(DateValue date) {
@@ -105,6 +124,29 @@ void SettingsFile::WriteCycleParameters(DateValue date, CycleLengths lengths) co
 
 void SettingsFile::WriteGoal(bool goalConceive) const {
     write({{GoalSection, u"pregnant"_qs, goalConceive ? u"true"_qs : u"false"_qs}});
+}
+
+ExportChoices SettingsFile::LoadExportChoices() const {
+    ExportChoices choices;
+    const std::optional<ProfileText> text = m_file.read();
+    if (!text)
+        return choices;
+    choices.folder = text->value(ExportSection, ExportFolderKey, QString());
+    if (const std::optional<MenstruationReminder> reminder =
+            readReminder(text->value(ExportSection, ReminderKey, QString())))
+        choices.reminder = *reminder;
+    return choices;
+}
+
+void SettingsFile::WriteExportChoices(const ExportChoices& choices) const {
+    const ExportChoices stored = LoadExportChoices();
+    QList<ProfileFile::Entry> changed;
+    if (stored.folder != choices.folder)
+        changed.append({ExportSection, ExportFolderKey, choices.folder});
+    if (stored.reminder != choices.reminder)
+        changed.append({ExportSection, ReminderKey, reminderText(choices.reminder)});
+    if (!changed.isEmpty())
+        write(changed);
 }
 
 void SettingsFile::write(const QList<ProfileFile::Entry>& entries) const {

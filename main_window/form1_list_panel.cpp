@@ -1,9 +1,10 @@
-// The list panel: opening and closing it, choosing a line, and printing the list.
+// The list panel: opening and closing it, choosing a line, printing the list and exporting.
 #include "controls/list_box.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
 #include "controls/panel_status_bar.h"
 #include "engine/date_text.h"
+#include "export_dialog/export_flow.h"
 #include "main_window/form1.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -43,6 +44,11 @@ void TForm1::BitBtn4Click() {
                           QMessageBox::Information,
                           QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
         PrintList(ListBox1->lines());
+}
+
+void TForm1::ExportBtnClick() {
+    HelpTopic = HelpTopicId::Export;
+    m_export->run(this, m_settings, m_timeline);
 }
 
 void TForm1::PrintList(const QStringList& lines) {

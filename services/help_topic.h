@@ -12,6 +12,7 @@ enum class HelpTopicId : qint32 {
     Mascot = 7,
     AboutProgram = 8,
     Disclaimer = 9,
+    Export = 10,
 };
 
 // The number a help request carries for `topic`.

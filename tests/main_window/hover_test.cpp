@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Hover{"SRGradient1", 0, "Move the mouse above components for help"},
                       Hover{"CloseListBtn", 1, "Close the listview (panel above)."},
                       Hover{"ListBox1", 1, "Select a date above to display prognosis."},
-                      Hover{"BitBtn4", 1, "Print the list above."}),
+                      Hover{"BitBtn4", 1, "Print the list above."},
+                      Hover{"ExportBtn", 1, "Export the prognosis to your calendar or a PDF."}),
     [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(MainWindowTest, ListButtonHoverFollowsThePanelState) {

@@ -63,6 +63,32 @@ TEST_F(MainWindowTest, ListButtonTogglesThePanel) {
     EXPECT_TRUE(window.listCollapsed());
 }
 
+// The Export button takes the list panel's free strip: in the wide window it shows whole
+// and covers no other control; in the narrow one it lies outside, with the list.
+TEST_F(MainWindowTest, ExportButtonFitsTheListPanelOverNothingElse) {
+    TForm1& window = start();
+    const QPushButton& exportButton = button("ExportBtn");
+    EXPECT_EQ(exportButton.text(), u"&Export...");
+    EXPECT_FALSE(exportButton.toolTip().isEmpty());
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        if (window.listCollapsed() == wide)
+            window.ListBtnClick();
+        const QRect shown = window.rect();
+        const QRect place = exportButton.geometry();
+        EXPECT_EQ(shown.contains(place), wide);
+        EXPECT_EQ(shown.intersects(place), wide);
+        for (const QObject* child : window.children()) {
+            const auto* other = qobject_cast<const QWidget*>(child);
+            // The background lies under every control.
+            if (!other || other == &exportButton || other->objectName() == u"SRGradient1" ||
+                other->isHidden())
+                continue;
+            EXPECT_FALSE(place.intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(MainWindowTest, EnterInTheListTogglesThePanel) {
     TForm1& window = start();
     window.ListBtnClick();
