@@ -3,6 +3,7 @@
 #include "app/termination_signals.h"
 #include "controls/month_calendar_accessible.h"
 #include "engine/clock.h"
+#include "export_dialog/save_file_dialog.h"
 #include "help/about_frm.h"
 #include "help/help_window_viewer.h"
 #include "help/use_html_help.h"
@@ -18,20 +19,23 @@ struct Program::ProcessSeams {
     SystemClock clock;
     QtMessageBoxes boxes;
     HelpWindowViewer helpViewer;
+    QtSaveFileDialog fileDialog;
 };
 
 Program::Program()
     : m_processSeams(std::make_unique<ProcessSeams>())
     , m_layout(ProgramLayout::ofThisProcess())
     , m_app(m_processSeams->clock, m_processSeams->boxes, m_layout.files())
-    , m_helpViewer(m_processSeams->helpViewer) {
+    , m_helpViewer(m_processSeams->helpViewer)
+    , m_fileDialog(m_processSeams->fileDialog) {
     start();
 }
 
 Program::Program(const Seams& seams, ProgramLayout layout)
     : m_layout(std::move(layout))
     , m_app(seams.clock, seams.boxes, m_layout.files())
-    , m_helpViewer(seams.helpViewer) {
+    , m_helpViewer(seams.helpViewer)
+    , m_fileDialog(seams.fileDialog) {
     start();
 }
 
@@ -47,7 +51,7 @@ void Program::start() {
     m_app.setTitle(u"Zindara"_qs);
     // Before the main window loads the settings, so an upgraded install shows its dates.
     m_app.guard().run([this] { m_layout.adoptEarlierSettings(); });
-    m_form1 = std::make_unique<TForm1>(m_app);
+    m_form1 = std::make_unique<TForm1>(m_app, m_fileDialog);
     m_aboutFrm = std::make_unique<TAboutFrm>(m_app, m_form1.get());
     m_settingsForm = std::make_unique<TSettingsForm>(m_app, m_form1->settings(), m_form1.get());
     m_form1->setDialogs(m_aboutFrm.get(), m_settingsForm.get());

@@ -8,6 +8,7 @@
 class Clock;
 class HtmlHelpViewer;
 class MessageBoxes;
+class SaveFileDialog;
 class TAboutFrm;
 class TForm1;
 class TSettingsForm;
@@ -24,10 +25,11 @@ public:
         const Clock& clock;
         MessageBoxes& boxes;
         HtmlHelpViewer& helpViewer;
+        SaveFileDialog& fileDialog;
     };
 
-    // This process: the system's clock, the platform's message boxes, the help window, and
-    // the files of this copy.
+    // This process: the system's clock, the platform's message boxes, the help window, the
+    // desktop's file dialog, and the files of this copy.
     Program();
     Program(const Seams& seams, ProgramLayout layout);
     ~Program();
@@ -53,6 +55,7 @@ private:
     ProgramLayout m_layout;
     Application m_app;
     HtmlHelpViewer& m_helpViewer;
+    SaveFileDialog& m_fileDialog;
     std::unique_ptr<TUseHTMLHelp> m_helpRouting;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TAboutFrm> m_aboutFrm;

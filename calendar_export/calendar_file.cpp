@@ -5,11 +5,11 @@
 #include "engine/disclaimer.h"
 #include "engine/prognosis_events.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <libical/ical.h>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -107,11 +107,9 @@ QByteArray calendarFile(const CycleTimeline& timeline, const Clock& clock,
         add(vevent.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         add(vevent.get(), icalproperty_new_class(ICAL_CLASS_PRIVATE));
         add(vevent.get(), icalproperty_new_categories("Zindara"));
-        if (event.kind == PrognosisEventKind::Menstruation && reminder.daysBefore) {
-            const int days = std::clamp(*reminder.daysBefore, MenstruationReminder::MinDaysBefore,
-                                        MenstruationReminder::MaxDaysBefore);
-            icalcomponent_add_component(vevent.get(), reminderAlarm(days, summary).release());
-        }
+        if (const std::optional<int> days = reminder.boundedDaysBefore();
+            days && event.kind == PrognosisEventKind::Menstruation)
+            icalcomponent_add_component(vevent.get(), reminderAlarm(*days, summary).release());
         icalcomponent_add_component(calendar.get(), vevent.release());
     }
 

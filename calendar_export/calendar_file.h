@@ -1,21 +1,11 @@
 #pragma once
 
-#include <optional>
+#include "engine/menstruation_reminder.h"
+
 #include <QByteArray>
 
 class Clock;
 class CycleTimeline;
-
-// The reminder before each expected menstruation: shown at 09:00 local time, this many
-// days before its first day. Values outside the range are taken as its nearest end.
-struct MenstruationReminder {
-    static constexpr int MinDaysBefore = 0;
-    static constexpr int MaxDaysBefore = 7;
-    static constexpr int DefaultDaysBefore = 2;
-    static constexpr int HourOfDay = 9;
-
-    std::optional<int> daysBefore = DefaultDaysBefore; // empty: no reminder
-};
 
 // The timeline's expected menstruations, fertile windows and ovulations as an iCalendar
 // file: all-day events that do not block time, private, in the category "Zindara".

@@ -47,12 +47,36 @@ QDate storedDate(const ProfileText& text, QDate today) {
         .value_or(QDate());
 }
 
+const QString ExportSection = u"EXPORT"_qs;
+const QString ExportFolderKey = u"folder"_qs;
+const QString ReminderKey = u"reminder_days"_qs;
+const QString NoReminder = u"none"_qs;
+
+QString reminderText(const MenstruationReminder& reminder) {
+    return reminder.daysBefore ? QString::number(*reminder.daysBefore) : NoReminder;
+}
+
+std::optional<MenstruationReminder> readReminder(const QString& text) {
+    if (text.compare(NoReminder, Qt::CaseInsensitive) == 0)
+        return MenstruationReminder{std::nullopt};
+    bool ok = false;
+    const int days = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return MenstruationReminder{days};
+}
+
 // The date in the locale's short format, and that locale, in one replacement with
 // whatever else is written, so that the two never disagree.
 QList<ProfileFile::Entry> dateEntries(DateValue date) {
     const QLocale locale;
     return {{LastMenstruationSection, u"MDate"_qs, shortDateText(date.date(), locale)},
             {LastMenstruationSection, DateLocaleKey, localeName(locale)}};
+}
+
+void setEntries(ProfileText& text, const QList<ProfileFile::Entry>& entries) {
+    for (const ProfileFile::Entry& entry : entries)
+        text.setValue(entry.section, entry.key, entry.value);
 }
 
 } // namespace
@@ -132,10 +156,35 @@ void SettingsFile::writeDate(DateValue date, const QList<ProfileFile::Entry>& ot
             const QDate today = m_clock.todayDate();
             m_dateReplaced(text, storedDate(text, today), date.date(), today);
         }
-        for (const ProfileFile::Entry& entry : dateEntries(date) + others)
-            text.setValue(entry.section, entry.key, entry.value);
+        setEntries(text, dateEntries(date) + others);
         return true;
     });
+}
+
+ExportChoices SettingsFile::LoadExportChoices() const {
+    ExportChoices choices;
+    const std::optional<ProfileText> text = m_file.read();
+    if (!text)
+        return choices;
+    choices.folder = text->value(ExportSection, ExportFolderKey, QString());
+    if (const std::optional<MenstruationReminder> reminder =
+            readReminder(text->value(ExportSection, ReminderKey, QString())))
+        choices.reminder = *reminder;
+    return choices;
+}
+
+void SettingsFile::WriteExportChoices(const ExportChoices& choices) const {
+    const ExportChoices stored = LoadExportChoices();
+    QList<ProfileFile::Entry> changed;
+    if (stored.folder != choices.folder)
+        changed.append({ExportSection, ExportFolderKey, choices.folder});
+    if (stored.reminder != choices.reminder)
+        changed.append({ExportSection, ReminderKey, reminderText(choices.reminder)});
+    if (!changed.isEmpty())
+        edit([&changed](ProfileText& text) {
+            setEntries(text, changed);
+            return true;
+        });
 }
 
 void SettingsFile::edit(const ProfileFile::Change& change) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cycle_settings.h"
+#include "engine/export_choices.h"
 #include "engine/profile_file.h"
 
 #include <QDate>
@@ -22,7 +23,8 @@ struct StoredDate {
     QDate today;
 };
 
-// The program's settings file: five keys in three sections of a profile file.
+// The program's settings file: five keys in three sections of a profile file, and the
+// export's choices in a section of their own.
 class SettingsFile {
 public:
     static constexpr auto FileName = "Zindara.INI";
@@ -50,6 +52,15 @@ public:
     void WriteLastMenstruation(DateValue date) const;
     void WriteCycleParameters(DateValue date, CycleLengths lengths) const;
     void WriteGoal(bool goalConceive) const;
+
+    // The section EXPORT: `folder`, and `reminder_days` (a number of days, or "none").
+    // A missing key, a reminder that is neither a whole number nor "none", and a file
+    // too large to read give the defaults: no folder, the reminder two days before.
+    ExportChoices LoadExportChoices() const;
+    // Writes, in one replacement, the keys whose choice differs from what
+    // LoadExportChoices() gives, so an export that changed nothing leaves the file
+    // alone. Throws as the writers above do.
+    void WriteExportChoices(const ExportChoices& choices) const;
 
     // The file's text, for the readers of sections of their own. A file too large to be a
     // settings file throws, as a load does.

@@ -9,6 +9,7 @@
 #include "controls/panel_status_bar.h"
 #include "controls/radio_button.h"
 #include "controls/shadow_label.h"
+#include "export_dialog/export_flow.h"
 #include "resources/button_picture.h"
 #include "resources/mascot_frames.h"
 #include "services/application.h"
@@ -39,11 +40,12 @@ QPushButton* pushButton(const QString& name, const QString& caption, ButtonPictu
 
 } // namespace
 
-TForm1::TForm1(Application& app, QWidget* parent)
+TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_app(app)
-    , m_printerFactory([] { return std::make_unique<DefaultPrinterOutput>(); }) {
+    , m_printerFactory([] { return std::make_unique<DefaultPrinterOutput>(); })
+    , m_export(std::make_unique<ExportFlow>(app, fileDialog)) {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"Fertility Calendar"_qs);
     setFont(designFont(u"MS Sans Serif"_qs, 11));
@@ -217,6 +219,12 @@ void TForm1::createListPanel() {
                               {288, 456, 105, 25}, this);
     BitBtn4 = pushButton(u"BitBtn4"_qs, u" &Print List"_qs, ButtonPicture::Print,
                          {408, 456, 105, 25}, this);
+    // In the free strip above the list; the narrow window leaves it outside, as the list.
+    ExportBtn = new QPushButton(u"&Export..."_qs, this);
+    ExportBtn->setObjectName(u"ExportBtn"_qs);
+    ExportBtn->setGeometry(288, 1, 105, 22);
+    ExportBtn->setAutoDefault(true);
+    ExportBtn->setToolTip(u"Export the prognosis to a calendar file or a PDF document"_qs);
     // In the free space above the list, seen in the wide window only.
     HistoryBtn = new QPushButton(u"Histor&y..."_qs, this);
     HistoryBtn->setObjectName(u"HistoryBtn"_qs);
@@ -242,6 +250,7 @@ void TForm1::connectHandlers() {
     onClicked(QuitBtn, &TForm1::QuitBtnClick);
     onClicked(CloseListBtn, &TForm1::CloseListBtnClick);
     onClicked(BitBtn4, &TForm1::BitBtn4Click);
+    onClicked(ExportBtn, &TForm1::ExportBtnClick);
     onClicked(HistoryBtn, &TForm1::HistoryBtnClick);
 
     MenstruationRB->OnClick = [this] { MenstruationRBClick(); };

@@ -10,6 +10,7 @@
 
 class AnimatedPicture;
 class Application;
+class ExportFlow;
 class GradientBackground;
 class ListBox;
 class MonthButton;
@@ -21,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class RadioButton;
+class SaveFileDialog;
 class ShadowLabel;
 class TSettingsForm;
 class TextPrinterOutput;
@@ -37,7 +39,8 @@ public:
     static constexpr int NarrowWidth = 260;
     static constexpr int WideWidth = 555;
 
-    explicit TForm1(Application& app, QWidget* parent = nullptr);
+    // `fileDialog` asks where an export goes.
+    TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The dialogs are created after the main window; they are handed in once they exist.
@@ -86,6 +89,7 @@ public:
     void CloseListBtnClick();
     void ListBox1Click();
     void BitBtn4Click();
+    void ExportBtnClick();
     void HistoryBtnClick();
     void PrintList(const QStringList& lines);
 
@@ -153,6 +157,7 @@ private:
     QPushButton* CloseListBtn = nullptr;       // closes the list panel
     QPushButton* HistoryBtn = nullptr;         // opens the history of periods
     QPushButton* BitBtn4 = nullptr;            // prints the list
+    QPushButton* ExportBtn = nullptr;          // writes the prognosis to a calendar file or a PDF
     PanelStatusBar* StatusBar1 = nullptr;      // the day's status and the hover texts
 
     Application& m_app;
@@ -161,6 +166,7 @@ private:
     QDialog* m_aboutForm = nullptr;
     TSettingsForm* m_settingsForm = nullptr;
     PrinterFactory m_printerFactory;
+    std::unique_ptr<ExportFlow> m_export;
     bool m_quit = false;
     int m_outerWidth = WideWidth;
 };

@@ -12,6 +12,7 @@ enum class HelpTopicId : qint32 {
     Mascot = 7,
     AboutProgram = 8,
     Disclaimer = 9,
+    Export = 10,
     History = 11, // the history of periods
 };
 

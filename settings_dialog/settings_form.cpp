@@ -1,6 +1,7 @@
 #include "settings_dialog/settings_form.h"
 
 #include "controls/date_field.h"
+#include "controls/dialog_parts.h"
 #include "controls/gradient_background.h"
 #include "controls/mouse_hook.h"
 #include "controls/number_field.h"
@@ -10,7 +11,6 @@
 #include "services/application.h"
 #include "services/text_style.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -18,29 +18,12 @@
 
 namespace {
 
-const QColor GradientStart(255, 152, 208);
-// The desktop offers no colour for the gradient of an active caption; this is the
-// usual one.
-const QColor ActiveCaptionGradient(185, 209, 234);
-const QColor HeadingColor(0, 0, 255);
 const QColor CalendarColor(240, 202, 166);
 
 const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
 const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
 const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_qs;
 const QString LutealHelp = u"Do not change this value (14) unless you know what you are doing."_qs;
-
-// The free stand-ins for the dialog's fonts run wider than the originals: a text keeps
-// the place the layout made for it by drawing its letters narrower.
-QFont narrowedToFit(QFont font, const QString& text, int width) {
-    constexpr int NarrowestStretch = 70;
-    for (int stretch = 100; stretch > NarrowestStretch; stretch -= 2) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width)
-            break;
-    }
-    return font;
-}
 
 } // namespace
 
@@ -58,28 +41,29 @@ TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings, QW
     move(377, 281);
 
     createControls();
-    createStatusBar();
+    const DialogStatusBar status = createDialogStatusBar(this, 226);
+    StatusBar = status.bar;
+    m_statusText = status.text;
     connectControls();
     m_app.guard().run([this, &settings] { FormCreate(settings); });
 }
 
 void TSettingsForm::createControls() {
-    SRGradient1 = new GradientBackground(this);
-    SRGradient1->setObjectName(u"SRGradient1"_qs);
-    SRGradient1->setGeometry(0, 0, 353, 225);
-    SRGradient1->setStartColor(GradientStart);
-    SRGradient1->setEndColor(ActiveCaptionGradient);
+    SRGradient1 = createDialogBackground(this, 225);
 
-    SRLabel1 = createHeading(u"SRLabel1"_qs, u"First menstruation day date:"_qs, {24, 43, 192, 16});
-    SRLabel2 = createHeading(u"SRLabel2"_qs, u"Menstrual period length:"_qs, {24, 76, 167, 16});
-    SRLabel3 = createHeading(u"SRLabel3"_qs, u"days"_qs, {288, 72, 35, 16});
-    SRLabel4 = createHeading(u"SRLabel4"_qs, u"Cycle length:"_qs, {24, 108, 90, 16});
-    SRLabel5 = createHeading(u"SRLabel5"_qs, u"days"_qs, {288, 104, 35, 16});
-    SRLabel6 = createHeading(u"SRLabel6"_qs, u"Luteal phase length:"_qs, {24, 140, 140, 16});
-    SRLabel7 = createHeading(u"SRLabel7"_qs, u"days"_qs, {288, 136, 35, 16});
-    SRLabel8 = createLabel(u"SRLabel8"_qs,
-                           u"Immediate help see bar below. Hover with mouse over components."_qs,
-                           {24, 208, 319, 13}, font());
+    SRLabel1 = createDialogHeading(this, u"SRLabel1"_qs, u"First menstruation day date:"_qs,
+                                   {24, 43, 192, 16});
+    SRLabel2 = createDialogHeading(this, u"SRLabel2"_qs, u"Menstrual period length:"_qs,
+                                   {24, 76, 167, 16});
+    SRLabel3 = createDialogHeading(this, u"SRLabel3"_qs, u"days"_qs, {288, 72, 35, 16});
+    SRLabel4 = createDialogHeading(this, u"SRLabel4"_qs, u"Cycle length:"_qs, {24, 108, 90, 16});
+    SRLabel5 = createDialogHeading(this, u"SRLabel5"_qs, u"days"_qs, {288, 104, 35, 16});
+    SRLabel6 =
+        createDialogHeading(this, u"SRLabel6"_qs, u"Luteal phase length:"_qs, {24, 140, 140, 16});
+    SRLabel7 = createDialogHeading(this, u"SRLabel7"_qs, u"days"_qs, {288, 136, 35, 16});
+    SRLabel8 = createDialogLabel(
+        this, u"SRLabel8"_qs, u"Immediate help see bar below. Hover with mouse over components."_qs,
+        {24, 208, 319, 13}, font());
 
     DateTimePicker = new DateField(m_app.guard(), this);
     DateTimePicker->setObjectName(u"DateTimePicker"_qs);
@@ -93,12 +77,14 @@ void TSettingsForm::createControls() {
     SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, 5, 28, 14, SRLabel6);
     SpinEdit3->setToolTip(u"Default value: 14"_qs);
 
-    HelpBtn = createButton(u"HelpBtn"_qs, u" &Help"_qs, {24, 176, 81, 25}, ButtonPicture::Help);
-    ApplyBtn =
-        createButton(u"ApplyBtn"_qs, u" &Apply changes"_qs, {120, 176, 113, 25}, ButtonPicture::Ok);
+    // The dialog has no default button (see keyPressEvent).
+    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {24, 176, 81, 25},
+                                 buttonPicture(ButtonPicture::Help));
+    ApplyBtn = createDialogButton(this, u"ApplyBtn"_qs, u" &Apply changes"_qs, {120, 176, 113, 25},
+                                  buttonPicture(ButtonPicture::Ok));
     ApplyBtn->setEnabled(false);
-    CloseBtn =
-        createButton(u"CloseBtn"_qs, u" &Close"_qs, {248, 176, 89, 25}, ButtonPicture::Close);
+    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {248, 176, 89, 25},
+                                  buttonPicture(ButtonPicture::Close));
 
     setTabOrder(DateTimePicker, SpinEdit1);
     setTabOrder(SpinEdit1, SpinEdit2);
@@ -107,34 +93,6 @@ void TSettingsForm::createControls() {
     setTabOrder(HelpBtn, ApplyBtn);
     setTabOrder(ApplyBtn, CloseBtn);
     DateTimePicker->setFocus();
-}
-
-void TSettingsForm::createStatusBar() {
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(u"StatusBar"_qs);
-    StatusBar->setGeometry(0, 226, 353, 19);
-    StatusBar->setSizeGripEnabled(false);
-    StatusBar->setToolTip(u"Immediate help"_qs);
-    m_statusText = new QLabel(StatusBar);
-    m_statusText->setObjectName(u"StatusText"_qs);
-    StatusBar->addWidget(m_statusText, 1);
-}
-
-ShadowLabel* TSettingsForm::createLabel(const QString& name, const QString& text,
-                                        const QRect& place, const QFont& font) {
-    auto* label = new ShadowLabel(text, this);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(narrowedToFit(font, text, place.width()));
-    return label;
-}
-
-ShadowLabel* TSettingsForm::createHeading(const QString& name, const QString& text,
-                                          const QRect& place) {
-    ShadowLabel* label = createLabel(
-        name, text, place, designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
-    setTextColor(label, HeadingColor);
-    return label;
 }
 
 NumberField* TSettingsForm::createNumberField(const QString& name, const QRect& place, int minimum,
@@ -146,16 +104,6 @@ NumberField* TSettingsForm::createNumberField(const QString& name, const QRect& 
     field->setValue(value);
     label->setBuddy(field);
     return field;
-}
-
-QPushButton* TSettingsForm::createButton(const QString& name, const QString& text,
-                                         const QRect& place, ButtonPicture picture) {
-    auto* button = new QPushButton(buttonPicture(picture), text, this);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    // The dialog has no default button (see keyPressEvent).
-    button->setAutoDefault(false);
-    return button;
 }
 
 void TSettingsForm::connectControls() {

@@ -5,7 +5,6 @@
 #include <QDialog>
 
 class Application;
-enum class ButtonPicture;
 class DateField;
 class GradientBackground;
 class NumberField;
@@ -49,16 +48,10 @@ protected:
 
 private:
     void createControls();
-    void createStatusBar();
     void connectControls();
     void FormCreate(const CycleSettings& settings);
-    ShadowLabel* createLabel(const QString& name, const QString& text, const QRect& place,
-                             const QFont& font);
-    ShadowLabel* createHeading(const QString& name, const QString& text, const QRect& place);
     NumberField* createNumberField(const QString& name, const QRect& place, int minimum,
                                    int maximum, int value, ShadowLabel* label);
-    QPushButton* createButton(const QString& name, const QString& text, const QRect& place,
-                              ButtonPicture picture);
     void watchHover(QWidget* control, const QString& text);
     void recordChange();
     void setStatusText(const QString& text);

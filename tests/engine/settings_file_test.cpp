@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordedLocaleCase{"MissingDateIsTodayWhateverTheLocale", "MDateLocale=de\n", Today}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The three writers, for the tests that run each of them.
+// The writers, for the tests that run each of them.
 struct Writer {
     const char* name;
     std::function<void(const SettingsFile&)> write;
@@ -406,6 +406,10 @@ const Writer Writers[] = {
          f.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
      }},
     {"Goal", [](const SettingsFile& f) { f.WriteGoal(false); }},
+    {"ExportChoices",
+     [](const SettingsFile& f) {
+         f.WriteExportChoices({u"/x"_qs, {5}});
+     }},
 };
 
 // Opens and replacements of the settings file in a folder, as the kernel reports them.

@@ -1,5 +1,7 @@
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
+#include "engine/menstruation_reminder.h"
+#include "export_dialog/export_target.h"
 #include "services/help_topic.h"
 
 #include <algorithm>
@@ -62,6 +64,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
         {HelpTopicId::Mascot, "mascot.html", "The mascot"},
         {HelpTopicId::AboutProgram, "about.html", "More about Zindara"},
         {HelpTopicId::Disclaimer, "disclaimer.html", "Disclaimer"},
+        {HelpTopicId::Export, "export.html", "Exporting the prognosis"},
         {HelpTopicId::History, "history.html", "The history of your periods"},
     };
     for (const TopicCase& c : cases) {
@@ -75,7 +78,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
 }
 
 TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped) {
-    for (qint32 unused : {5, 6, 10, -1}) {
+    for (qint32 unused : {5, 6, 12, -1}) {
         SCOPED_TRACE(unused);
         EXPECT_TRUE(pagesOfNumber(unused).isEmpty());
     }
@@ -142,6 +145,23 @@ TEST_F(HelpFileTest, TheListPageGivesTheListsLengthAsTheProgramBuildsIt) {
     const QString text = pageText(topic(HelpTopicId::PrognosisList).value(0).url);
     EXPECT_TRUE(text.contains(u"%1 to %2 days in all"_qs.arg(shortest).arg(longest)))
         << shortest << " to " << longest;
+}
+
+TEST_F(HelpFileTest, TheExportPageNamesTheChoicesAsTheProgramOffersThem) {
+    const QString text = pageText(topic(HelpTopicId::Export).value(0).url);
+
+    QStringList statements = exportFilters();
+    statements << proposedExportName(QDate(2010, 3, 1), ExportFormat::Calendar)
+               << u"%1 to %2 days before its first day"_qs.arg(MenstruationReminder::MinDaysBefore)
+                      .arg(MenstruationReminder::MaxDaysBefore)
+               << u"at %1:00 in the morning"_qs.arg(MenstruationReminder::HourOfDay, 2, 10,
+                                                    QChar(u'0'))
+               << u"cannot delete any"_qs;
+    const char* numbers[] = {"zero", "one", "two", "three", "four", "five", "six", "seven"};
+    statements << QString::fromLatin1(numbers[MenstruationReminder::DefaultDaysBefore]) +
+                      u" days before unless you choose otherwise"_qs;
+    for (const QString& statement : statements)
+        EXPECT_TRUE(text.contains(statement)) << statement.toStdString();
 }
 
 TEST_F(HelpFileTest, EveryLinkBetweenPagesLeadsToAPageOfTheFile) {

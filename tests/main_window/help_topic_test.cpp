@@ -36,6 +36,8 @@ TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction) {
     help();
     clickLine(40); // the day already selected
     help();
+    QTest::mouseClick(&button("ExportBtn"), Qt::LeftButton); // cancelled in the file dialog
+    help();
     QTest::mouseClick(&mainControl<AnimatedPicture>("RxGIFAnimator"), Qt::LeftButton);
     help();
     window.CloseListBtnClick();
@@ -45,8 +47,8 @@ TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction) {
 
     using enum HelpTopicId;
     EXPECT_EQ(requestedTopics(),
-              (QList<HelpTopicId>{Calendar, PrognosisList, Calendar, ListLine, Mascot, Mascot,
-                                  Calendar, QuickStart, QuickStart}));
+              (QList<HelpTopicId>{Calendar, PrognosisList, Calendar, ListLine, Export, Mascot,
+                                  Mascot, Calendar, QuickStart, QuickStart}));
 }
 
 TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar) {

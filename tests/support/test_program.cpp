@@ -20,7 +20,8 @@ bool TestProgram::start(ProgramLayout layout) {
     stop();
     HtmlHelpViewer& viewer =
         m_helpWindow ? static_cast<HtmlHelpViewer&>(*m_helpWindow) : helpRequests;
-    m_program = std::make_unique<Program>(Program::Seams{clock, boxes, viewer}, std::move(layout));
+    m_program = std::make_unique<Program>(Program::Seams{clock, boxes, viewer, fileDialog},
+                                          std::move(layout));
     mainWindow().show();
     return QTest::qWaitForWindowExposed(&mainWindow());
 }

@@ -4,6 +4,7 @@
 #include "tests/support/fixed_clock.h"
 #include "tests/support/recording_help_viewer.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/scripted_save_file_dialog.h"
 #include "tests/support/temporary_directory.h"
 
 #include <memory>
@@ -13,8 +14,9 @@ class HelpWindowViewer;
 
 // The program as main() starts it, its windows created in their order, on seams of the
 // test's own: a clock that stands still (Monday 15 March 2010, 10:30, until a test moves
-// it), scripted message boxes, a help viewer that records every request, and a scratch
-// folder that is the program's own and holds its settings file.
+// it), scripted message boxes, a help viewer that records every request, a file dialog
+// that gives the test's answer, and a scratch folder that is the program's own and holds
+// its settings file.
 class TestProgram {
 public:
     static QDate defaultToday() { return QDate(2010, 3, 15); }
@@ -49,6 +51,7 @@ public:
     FixedClock clock{QDateTime(defaultToday(), QTime(10, 30))};
     ScriptedMessageBoxes boxes;
     RecordingHelpViewer helpRequests;
+    ScriptedSaveFileDialog fileDialog;
     TemporaryDirectory directory;
 
 private:

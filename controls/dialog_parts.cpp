@@ -1,0 +1,81 @@
+#include "controls/dialog_parts.h"
+
+#include "controls/gradient_background.h"
+#include "controls/shadow_label.h"
+#include "services/text_style.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+const QColor GradientStart(255, 152, 208);
+// The desktop offers no colour for the gradient of an active caption; this is the
+// usual one.
+const QColor ActiveCaptionGradient(185, 209, 234);
+const QColor HeadingColor(0, 0, 255);
+
+// The free stand-ins for the dialogs' fonts run wider than the originals: a text keeps
+// the place the layout made for it by drawing its letters narrower.
+QFont narrowedToFit(QFont font, const QString& text, int width) {
+    constexpr int NarrowestStretch = 70;
+    for (int stretch = 100; stretch > NarrowestStretch; stretch -= 2) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+GradientBackground* createDialogBackground(QWidget* dialog, int height) {
+    auto* background = new GradientBackground(dialog);
+    background->setObjectName(u"SRGradient1"_qs);
+    background->setGeometry(0, 0, dialog->width(), height);
+    background->setStartColor(GradientStart);
+    background->setEndColor(ActiveCaptionGradient);
+    return background;
+}
+
+ShadowLabel* createDialogLabel(QWidget* dialog, const QString& name, const QString& text,
+                               const QRect& place, const QFont& font) {
+    auto* label = new ShadowLabel(text, dialog);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(narrowedToFit(font, text, place.width()));
+    return label;
+}
+
+ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QString& text,
+                                 const QRect& place) {
+    ShadowLabel* label =
+        createDialogLabel(dialog, name, text, place,
+                          designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
+    setTextColor(label, HeadingColor);
+    return label;
+}
+
+QPushButton* createDialogButton(QWidget* dialog, const QString& name, const QString& text,
+                                const QRect& place, const QIcon& picture) {
+    auto* button = new QPushButton(picture, text, dialog);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+DialogStatusBar createDialogStatusBar(QWidget* dialog, int top) {
+    auto* bar = new QStatusBar(dialog);
+    bar->setObjectName(u"StatusBar"_qs);
+    bar->setGeometry(0, top, dialog->width(), dialog->height() - top);
+    bar->setSizeGripEnabled(false);
+    bar->setToolTip(u"Immediate help"_qs);
+    auto* text = new QLabel(bar);
+    text->setObjectName(u"StatusText"_qs);
+    bar->addWidget(text, 1);
+    return {bar, text};
+}

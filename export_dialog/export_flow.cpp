@@ -1,0 +1,77 @@
+#include "export_dialog/export_flow.h"
+
+#include "calendar_export/calendar_file.h"
+#include "engine/atomic_file.h"
+#include "engine/cycle_settings.h"
+#include "engine/cycle_timeline.h"
+#include "engine/error.h"
+#include "engine/settings_file.h"
+#include "export_dialog/export_target.h"
+#include "export_dialog/reminder_options_box.h"
+#include "export_dialog/save_file_dialog.h"
+#include "report/prognosis_report.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString Caption = u"Export the prognosis"_qs;
+
+// A folder deleted since, or none remembered, gives way to the user's documents.
+QString proposedFolder(const QString& remembered) {
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+} // namespace
+
+void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
+                     const CycleTimeline& timeline) {
+    // Every rebuild dates the timeline's days; a first load that failed built none.
+    if (!timeline.dateOfRow(0).isValid())
+        throw Error(u"There is no prognosis to export"_qs);
+    const SettingsFile remembered = m_app.settingsFile();
+    ExportChoices choices = remembered.LoadExportChoices();
+
+    const ExportFormat proposedFormat = ExportFormat::Calendar;
+    const QString proposedPath =
+        QDir(proposedFolder(choices.folder))
+            .filePath(proposedExportName(settings.MDate.date(), proposedFormat));
+    const std::optional<SaveFileDialog::Answer> answer = m_fileDialog.ask(
+        parent, {Caption, proposedPath, exportFilters(), static_cast<int>(proposedFormat)});
+    if (!answer)
+        return;
+    const auto filter = answer->filter == static_cast<int>(ExportFormat::Pdf)
+                            ? ExportFormat::Pdf
+                            : ExportFormat::Calendar;
+    const ExportTarget target = exportTarget(answer->path, filter);
+    // The dialog asked about replacing the name it gave, not the one with the suffix.
+    if (target.suffixAdded && QFileInfo::exists(target.path) &&
+        m_app.boxes().ask(
+            Caption, u"%1 already exists.\nDo you want to replace it?"_qs.arg(target.path),
+            QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+
+    QByteArray bytes;
+    if (target.format == ExportFormat::Calendar) {
+        ReminderOptionsBox box(m_app, parent);
+        const std::optional<MenstruationReminder> reminder = box.ask(choices.reminder);
+        if (!reminder)
+            return;
+        choices.reminder = *reminder;
+        bytes = calendarFile(timeline, m_app.clock(), *reminder);
+    } else {
+        bytes = prognosisReport(settings, timeline);
+    }
+    if (!AtomicFile(target.path).replace(bytes))
+        throw Error(QStringLiteral("Unable to write to %1").arg(target.path));
+
+    choices.folder = QFileInfo(target.path).absolutePath();
+    remembered.WriteExportChoices(choices);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+class Application;
+class CycleTimeline;
+class QWidget;
+class SaveFileDialog;
+struct CycleSettings;
+
+// The export of the prognosis, from the file dialog to the written file: a calendar file
+// with its reminders, or a PDF report.
+class ExportFlow {
+public:
+    ExportFlow(Application& app, SaveFileDialog& fileDialog)
+        : m_app(app)
+        , m_fileDialog(fileDialog) {}
+
+    // Asks for the file, in the folder used last with a name from the last menstruation
+    // date, and for a calendar file the reminder; then writes the file in one step and
+    // remembers the folder and the reminder in the settings file. Cancel at any step writes
+    // nothing. Throws "Unable to write to <path>" when the file, or then the settings
+    // file, refuses the write; a refused export leaves the file that was there as it was.
+    // `timeline` is the one built from `settings`; without one (a first load failed) the
+    // export throws "There is no prognosis to export" and asks nothing.
+    void run(QWidget* parent, const CycleSettings& settings, const CycleTimeline& timeline);
+
+private:
+    Application& m_app;
+    SaveFileDialog& m_fileDialog;
+};

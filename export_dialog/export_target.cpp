@@ -1,0 +1,52 @@
+#include "export_dialog/export_target.h"
+
+#include <QFileInfo>
+
+namespace {
+
+struct FormatName {
+    ExportFormat format;
+    const char16_t* filter;
+    const char16_t* suffix;
+};
+
+constexpr FormatName Formats[] = {
+    {ExportFormat::Calendar, u"Calendar (*.ics)", u"ics"},
+    {ExportFormat::Pdf, u"PDF document (*.pdf)", u"pdf"},
+};
+
+const FormatName& nameOf(ExportFormat format) {
+    return Formats[static_cast<int>(format)];
+}
+
+} // namespace
+
+QStringList exportFilters() {
+    QStringList filters;
+    for (const FormatName& name : Formats)
+        filters.append(QString::fromUtf16(name.filter));
+    return filters;
+}
+
+QString exportFilter(ExportFormat format) {
+    return QString::fromUtf16(nameOf(format).filter);
+}
+
+QString exportSuffix(ExportFormat format) {
+    return QString::fromUtf16(nameOf(format).suffix);
+}
+
+QString proposedExportName(QDate lastMenstruation, ExportFormat format) {
+    return u"zindara-"_qs + lastMenstruation.toString(u"yyyy-MM-dd") + u'.' + exportSuffix(format);
+}
+
+ExportTarget exportTarget(const QString& chosenPath, ExportFormat filter) {
+    const QFileInfo chosen(chosenPath);
+    // As the file dialog's default suffix does: only a name without any dot gets one.
+    if (!chosen.fileName().contains(u'.'))
+        return {chosenPath + u'.' + exportSuffix(filter), filter, true};
+    for (const FormatName& name : Formats)
+        if (chosen.suffix().compare(QString::fromUtf16(name.suffix), Qt::CaseInsensitive) == 0)
+            return {chosenPath, name.format, false};
+    return {chosenPath, filter, false};
+}

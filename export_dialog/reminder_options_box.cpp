@@ -1,0 +1,126 @@
+#include "export_dialog/reminder_options_box.h"
+
+#include "controls/dialog_parts.h"
+#include "controls/gradient_background.h"
+#include "controls/mouse_hook.h"
+#include "controls/number_field.h"
+#include "controls/shadow_label.h"
+#include "resources/button_picture.h"
+#include "services/application.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
+const QString DaysHelp = u"0 to 7 days before the first day; 0 reminds you on the day itself"_qs;
+
+} // namespace
+
+ReminderOptionsBox::ReminderOptionsBox(Application& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_app(app) {
+    setObjectName(u"ReminderOptionsBox"_qs);
+    // Blocks the main window only: the help window its Help button opens stays usable.
+    setWindowModality(Qt::WindowModal);
+    // The main window's font.
+    setAttribute(Qt::WA_WindowPropagation);
+    setWindowTitle(u"Calendar reminder"_qs);
+    setFixedSize(353, 149);
+
+    createControls();
+    const DialogStatusBar status = createDialogStatusBar(this, 130);
+    StatusBar = status.bar;
+    m_statusText = status.text;
+    connectControls();
+}
+
+void ReminderOptionsBox::createControls() {
+    SRGradient1 = createDialogBackground(this, 129);
+
+    HeadingLbl =
+        createDialogHeading(this, u"HeadingLbl"_qs,
+                            u"Reminder before each expected menstruation:"_qs, {24, 16, 305, 16});
+
+    RemindCheck = new QCheckBox(u"&Remind me"_qs, this);
+    RemindCheck->setObjectName(u"RemindCheck"_qs);
+    RemindCheck->setGeometry(24, 48, 97, 20);
+    RemindCheck->setToolTip(u"Remind me before each expected menstruation"_qs);
+
+    DaysEdit = new NumberField(m_app.guard(), this);
+    DaysEdit->setObjectName(u"DaysEdit"_qs);
+    DaysEdit->setGeometry(128, 47, 41, 22);
+    DaysEdit->setRange(MenstruationReminder::MinDaysBefore, MenstruationReminder::MaxDaysBefore);
+    DaysEdit->setToolTip(u"Default value: %1"_qs.arg(MenstruationReminder::DefaultDaysBefore));
+
+    DaysLbl =
+        createDialogHeading(this, u"DaysLbl"_qs, u"&days before, at 09:00"_qs, {176, 50, 153, 16});
+    DaysLbl->setBuddy(DaysEdit);
+
+    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {24, 88, 81, 25},
+                                 buttonPicture(ButtonPicture::Help));
+    ExportBtn = createDialogButton(this, u"ExportBtn"_qs, u" &Export"_qs, {120, 88, 113, 25},
+                                   buttonPicture(ButtonPicture::Ok));
+    ExportBtn->setDefault(true);
+    CancelBtn = createDialogButton(this, u"CancelBtn"_qs, u" &Cancel"_qs, {248, 88, 89, 25},
+                                   buttonPicture(ButtonPicture::Close));
+
+    setTabOrder(RemindCheck, DaysEdit);
+    setTabOrder(DaysEdit, HelpBtn);
+    setTabOrder(HelpBtn, ExportBtn);
+    setTabOrder(ExportBtn, CancelBtn);
+}
+
+void ReminderOptionsBox::connectControls() {
+    const ErrorGuard& guard = m_app.guard();
+    connect(RemindCheck, &QCheckBox::clicked, this, guard.slot([this] { RemindCheckClick(); }));
+    connect(HelpBtn, &QPushButton::clicked, this, guard.slot([this] { HelpBtnClick(); }));
+    connect(ExportBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    watchHover(SRGradient1, GeneralHelp);
+    watchHover(HeadingLbl, GeneralHelp);
+    watchHover(RemindCheck, u"A reminder in your calendar before each expected menstruation"_qs);
+    watchHover(DaysEdit, DaysHelp);
+    watchHover(DaysLbl, DaysHelp);
+    watchHover(HelpBtn, u"More help on exporting"_qs);
+    watchHover(ExportBtn, u"Write the calendar file"_qs);
+    watchHover(CancelBtn, u"Write nothing. Return to Calendar"_qs);
+}
+
+void ReminderOptionsBox::watchHover(QWidget* control, const QString& text) {
+    control->setAccessibleDescription(text);
+    MouseHook::onMove(control, m_app.guard(), [this, text] { m_statusText->setText(text); });
+}
+
+std::optional<MenstruationReminder> ReminderOptionsBox::ask(MenstruationReminder reminder) {
+    const std::optional<int> days = reminder.boundedDaysBefore();
+    RemindCheck->setChecked(days.has_value());
+    DaysEdit->setValue(days.value_or(MenstruationReminder::DefaultDaysBefore));
+    RemindCheckClick();
+    m_statusText->setText(GeneralHelp);
+    RemindCheck->setFocus();
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chosenReminder();
+}
+
+MenstruationReminder ReminderOptionsBox::chosenReminder() const {
+    if (!RemindCheck->isChecked())
+        return MenstruationReminder{std::nullopt};
+    // What leaving the field would make of a half-typed value.
+    return MenstruationReminder{DaysEdit->shownValue()};
+}
+
+void ReminderOptionsBox::RemindCheckClick() {
+    DaysEdit->setEnabled(RemindCheck->isChecked());
+    DaysLbl->setEnabled(RemindCheck->isChecked());
+}
+
+void ReminderOptionsBox::HelpBtnClick() {
+    m_app.HelpContext(HelpTopicId::Export);
+}

@@ -1,0 +1,477 @@
+#include "calendar_export/calendar_file.h"
+#include "controls/number_field.h"
+#include "engine/disclaimer.h"
+#include "engine/prognosis_events.h"
+#include "export_dialog/reminder_options_box.h"
+#include "main_window/form1.h"
+#include "tests/calendar_export/libical_reader.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/support/program_test.h"
+#include "tests/support/tool_run.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Box = ScriptedMessageBoxes::Box;
+
+// The five keys, a comment and a section of someone else's, with Windows line endings,
+// so that remembering the choices shows if it touches anything else.
+const QByteArray Stored = "; Zindara\r\n"
+                          "[LAST_MENSTRUATION]\r\nMDate=3/1/2010\r\n"
+                          "[CYCLE]\r\nmenses=4\r\nperiod=30\r\nluteal_phase=13\r\n"
+                          "[GOAL]\r\npregnant=true\r\n"
+                          "[Notes]\r\nmood = 'fine'\r\n";
+
+// What the user does in the reminder box, once it is shown.
+using BoxSteps = std::function<void(ReminderOptionsBox&)>;
+
+void clickIn(ReminderOptionsBox& box, const char* button) {
+    auto* control = box.findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(control, nullptr) << button;
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+BoxSteps exportWith(int days) {
+    return [days](ReminderOptionsBox& box) {
+        auto* field = box.findChild<NumberField*>(u"DaysEdit"_qs);
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(days));
+        clickIn(box, "ExportBtn");
+    };
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// The program on 15 March 2010 with the prognosis of 1 March 2010, its settings file in
+// the scratch program folder and the exports in a folder of their own. Exports run as a
+// user runs them: a click on the main window's Export button.
+class ExportFlowTest : public ProgramTest {
+protected:
+    ExportFlowTest() { writeSettings(Stored); }
+
+    // Starts the program with the list panel, and the Export button, in view.
+    TForm1& startWide() {
+        TForm1& window = start();
+        if (window.listCollapsed())
+            window.ListBtnClick();
+        return window;
+    }
+
+    QString exportPath(const QString& name) const { return exports.filePath(name); }
+    void answer(const QString& path, int filter) { fileDialog.answer = {{path, filter}}; }
+
+    // Clicks Export; `inBox` is what the user does in the reminder box, if it is shown.
+    void exportNow(const BoxSteps& inBox = {}) {
+        boxShown = false;
+        // Bound to the window, so that it cannot outlive the test when no box is shown.
+        QTimer::singleShot(0, &mainWindow(), [this, inBox] {
+            ReminderOptionsBox* box = nullptr;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        box = qobject_cast<ReminderOptionsBox*>(QApplication::activeModalWidget());
+                        return box != nullptr;
+                    },
+                    500))
+                return;
+            boxShown = true;
+            if (inBox)
+                inBox(*box);
+            if (box->isVisible())
+                box->reject();
+        });
+        QTest::mouseClick(&mainControl<QPushButton>("ExportBtn"), Qt::LeftButton);
+    }
+
+    TemporaryDirectory exports;
+    bool boxShown = false;
+};
+
+TEST_F(ExportFlowTest, CalendarFileHoldsTheReminderChosenAndIsRemembered) {
+    const TForm1& window = startWide();
+    const QString path = exportPath(u"zindara-2010-03-01.ics"_qs);
+    answer(path, 0);
+
+    exportNow(exportWith(5));
+
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(boxShown);
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::Export);
+    const QByteArray written = exports.read(u"zindara-2010-03-01.ics"_qs);
+    EXPECT_EQ(written, calendarFile(window.timeline(), clock, MenstruationReminder{5}));
+    const ReadCalendar read = readWithLibical(written);
+    EXPECT_EQ(read.errors, 0);
+    // Every day run of the window's timeline as one all-day event; a reminder five days
+    // before each expected menstruation, the first one cycle length after 1 March.
+    const std::vector<PrognosisEvent> expected = prognosisEvents(window.timeline());
+    ASSERT_EQ(read.events.size(), expected.size());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(expected.front().kind, PrognosisEventKind::FertileDays);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const PrognosisEvent& want = expected[i];
+        const ReadEvent& event = read.events[i];
+        SCOPED_TRACE(event.uid.constData());
+        EXPECT_TRUE(event.allDay);
+        EXPECT_EQ(event.summary, prognosisEventSummary(want.kind));
+        EXPECT_EQ(event.first, want.first);
+        EXPECT_EQ(event.end, want.last.addDays(1));
+        const bool menstruation = want.kind == PrognosisEventKind::Menstruation;
+        EXPECT_EQ(event.alarms, menstruation ? 1 : 0);
+        if (menstruation) {
+            EXPECT_EQ(event.first.startOfDay().addSecs(event.triggerSeconds),
+                      QDateTime(event.first.addDays(-5), QTime(9, 0)));
+        }
+    }
+    const auto firstMenstruation =
+        std::find_if(expected.begin(), expected.end(), [](const PrognosisEvent& e) {
+            return e.kind == PrognosisEventKind::Menstruation;
+        });
+    ASSERT_NE(firstMenstruation, expected.end());
+    EXPECT_EQ(firstMenstruation->first, QDate(2010, 3, 1).addDays(30));
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(settingsBytes(),
+              Stored + "[EXPORT]\r\nfolder=" + QDir(exports.path()).absolutePath().toUtf8() +
+                  "\r\nreminder_days=5\r\n");
+}
+
+TEST_F(ExportFlowTest, PdfReportIsWrittenWithoutAskingForAReminder) {
+    startWide();
+    const QString path = exportPath(u"visit.pdf"_qs);
+    answer(path, 1);
+
+    exportNow();
+
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_FALSE(boxShown);
+    const ToolRun text = runTool(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs});
+    ASSERT_EQ(text.exitCode, 0) << text.errors.toStdString();
+    const QString pages = QString::fromUtf8(text.output).simplified();
+    EXPECT_TRUE(pages.contains(u"Cycle prognosis from 3/1/2010"_qs));
+    EXPECT_TRUE(pages.contains(calendarMethodWarning().simplified()));
+    EXPECT_EQ(settingsBytes(), Stored + "[EXPORT]\r\nfolder=" +
+                                   QDir(exports.path()).absolutePath().toUtf8() + "\r\n");
+}
+
+TEST_F(ExportFlowTest, ProposesTheDatedNameInTheFolderUsedLast) {
+    const QString elsewhere = exportPath(u"elsewhere"_qs);
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    writeSettings(Stored + "[EXPORT]\r\nfolder=" + elsewhere.toUtf8() +
+                  "\r\nreminder_days=none\r\n");
+
+    startWide();
+    exportNow(); // cancelled in the file dialog
+    ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+    exportNow();
+
+    ASSERT_EQ(fileDialog.requests.size(), 2u);
+    const SaveFileDialog::Request& first = fileDialog.requests[0];
+    EXPECT_EQ(first.caption, u"Export the prognosis");
+    EXPECT_EQ(first.proposedPath, elsewhere + u"/zindara-2010-03-01.ics"_qs);
+    EXPECT_EQ(first.filters, (QStringList{u"Calendar (*.ics)"_qs, u"PDF document (*.pdf)"_qs}));
+    EXPECT_EQ(first.filter, 0);
+    // A folder that is gone gives way to the documents folder, or the home folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    EXPECT_EQ(fileDialog.requests[1].proposedPath, fallback + u"/zindara-2010-03-01.ics"_qs);
+}
+
+TEST_F(ExportFlowTest, AltEStartsTheExportAsTheButtonDoes) {
+    startWide();
+    mainControl<QPushButton>("SettingsBtn").setFocus();
+
+    QTest::keyClick(&mainWindow(), Qt::Key_E, Qt::AltModifier);
+
+    // An accelerator clicks its button the way a mouse would, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !fileDialog.requests.empty(); }));
+    EXPECT_EQ(mainWindow().helpTopic(), HelpTopicId::Export);
+}
+
+TEST_F(ExportFlowTest, TheReminderBoxStartsWithTheReminderChosenLast) {
+    writeSettings(Stored + "[EXPORT]\r\nreminder_days=none\r\n");
+    const TForm1& window = startWide();
+    answer(exportPath(u"a.ics"_qs), 0);
+    bool checked = true;
+
+    exportNow([&](ReminderOptionsBox& box) {
+        checked = box.findChild<QCheckBox*>(u"RemindCheck"_qs)->isChecked();
+        clickIn(box, "ExportBtn");
+    });
+
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(exports.read(u"a.ics"_qs),
+              calendarFile(window.timeline(), clock, MenstruationReminder{std::nullopt}));
+}
+
+struct CancelCase {
+    const char* name;
+    bool fileDialogAnswers;
+    BoxSteps inBox;
+
+    friend void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExportCancelTest : public ExportFlowTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(ExportCancelTest, WritesNothing) {
+    startWide();
+    if (GetParam().fileDialogAnswers)
+        answer(exportPath(u"a.ics"_qs), 0);
+
+    exportNow(GetParam().inBox);
+
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(QDir(exports.path()).isEmpty());
+    EXPECT_EQ(settingsBytes(), Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ExportCancelTest,
+    ::testing::Values(CancelCase{"InTheFileDialog", false, {}},
+                      CancelCase{"InTheReminderBox", true,
+                                 [](ReminderOptionsBox& box) { clickIn(box, "CancelBtn"); }},
+                      CancelCase{"ClosingTheReminderBox", true,
+                                 [](ReminderOptionsBox& box) { box.close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The file dialog confirmed the name it gave; the name with the suffix added is asked for.
+TEST_F(ExportFlowTest, AnAddedSuffixThatNamesAnExistingFileAsksBeforeReplacing) {
+    exports.write(u"visit.pdf"_qs, "kept");
+    const Box question{u"Export the prognosis"_qs,
+                       exportPath(u"visit.pdf"_qs) +
+                           u" already exists.\nDo you want to replace it?"_qs,
+                       QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No};
+    answer(exportPath(u"visit"_qs), 1);
+    startWide();
+
+    boxes.answerNext(QMessageBox::No);
+    exportNow();
+    EXPECT_EQ(boxes.shown(), QList<Box>{question});
+    EXPECT_EQ(exports.read(u"visit.pdf"_qs), "kept");
+    EXPECT_EQ(settingsBytes(), Stored);
+
+    boxes.clear();
+    boxes.answerNext(QMessageBox::Yes);
+    exportNow();
+    EXPECT_EQ(boxes.shown(), QList<Box>{question});
+    EXPECT_TRUE(exports.read(u"visit.pdf"_qs).startsWith("%PDF"));
+}
+
+// What stands in the way of an export: a folder of its own, or a scratch folder on the
+// small filesystem the full-disk run mounts.
+class ExportFolder {
+public:
+    explicit ExportFolder(const QString& base)
+        : m_dir(base.isEmpty() ? QTemporaryDir() : QTemporaryDir(base + u"/export-XXXXXX"_qs)) {}
+    ~ExportFolder() { ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755); }
+    ExportFolder(const ExportFolder&) = delete;
+    ExportFolder& operator=(const ExportFolder&) = delete;
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Writes into `folder` until its filesystem has not a byte left; gives why not, or "".
+QString fillFileSystem(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder + u"/filler"_qs);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0)
+        return u"cannot create the filler: "_qs + QString::fromLocal8Bit(std::strerror(errno));
+    const QByteArray block(4096, 'x');
+    for (qsizetype size : {block.size(), qsizetype(1)})
+        while (::write(fd, block.constData(), std::size_t(size)) == size) {
+        }
+    const int error = errno;
+    ::close(fd);
+    return error == ENOSPC
+               ? QString()
+               : u"the filler stopped short: "_qs + QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A file already there, which a refused export must leave byte for byte.
+const QByteArray Kept = "BEGIN:VCALENDAR\r\nkept from before\r\nEND:VCALENDAR\r\n";
+
+struct Refusal {
+    const char*
+        name; // ReadOnly... and FullDisk... run only in the runs that give them what they need
+    bool onSmallFileSystem;
+    // Lays the obstacle on the export's folder and path; gives why it cannot, or "".
+    std::function<QString(const QString& folder, const QString& path)> lay;
+    bool pathIsAFolder = false;
+
+    friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+};
+
+class ExportRefusalTest : public ExportFlowTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ExportRefusalTest, ShowsTheErrorLeavesTheFileAndRemembersNothing) {
+    const Refusal& refusal = GetParam();
+    const QString base = qEnvironmentVariable("ZINDARA_FAULTS_SMALL_FS");
+    if (refusal.onSmallFileSystem && base.isEmpty())
+        GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not set)";
+    const ExportFolder folder(refusal.onSmallFileSystem ? base : QString());
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(u"zindara-2010-03-01.ics"_qs);
+    if (!refusal.pathIsAFolder) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Kept) == Kept.size());
+    }
+    if (const QString failure = refusal.lay(folder.path(), path); !failure.isEmpty())
+        GTEST_SKIP() << failure.toStdString();
+    const QStringList entriesBefore =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    startWide();
+    answer(path, 0);
+
+    exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
+
+    EXPECT_EQ(boxes.shown(), (QList<Box>{{u"Zindara"_qs, u"Unable to write to "_qs + path + u'.',
+                                          QMessageBox::Critical, QMessageBox::Ok}}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore)
+        << "a temporary file was left behind";
+    if (refusal.pathIsAFolder) {
+        EXPECT_TRUE(QFileInfo(path).isDir());
+        EXPECT_TRUE(QDir(path).isEmpty());
+    } else {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), Kept);
+    }
+    EXPECT_EQ(settingsBytes(), Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, ExportRefusalTest,
+    ::testing::Values(
+        // Nothing but a regular file is replaced; a folder in the file's place stays one.
+        Refusal{"FolderInPlace", false,
+                [](const QString&, const QString& path) {
+                    return QDir().mkdir(path) ? QString() : u"cannot make the folder"_qs;
+                },
+                true},
+        Refusal{"ReadOnlyFolder", false,
+                [](const QString& folder, const QString& path) {
+                    if (::chmod(QFile::encodeName(folder).constData(), 0555) != 0)
+                        return u"cannot make the folder read-only"_qs;
+                    // Root, and whoever may override permission bits, is refused nothing.
+                    if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+                        return u"permission bits refuse nothing to this user"_qs;
+                    return ::access(QFile::encodeName(path).constData(), W_OK) == 0
+                               ? QString()
+                               : u"the file itself is not writable"_qs;
+                }},
+        Refusal{"FullDisk", true,
+                [](const QString& folder, const QString&) { return fillFileSystem(folder); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The folder written to and the reminder chosen are what the next start proposes.
+struct RemembranceCase {
+    const char* name;
+    BoxSteps choose;
+    bool checked; // the reminder box after the restart
+    QString days;
+
+    friend void PrintTo(const RemembranceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExportRemembranceTest : public ExportFlowTest,
+                              public ::testing::WithParamInterface<RemembranceCase> {};
+
+TEST_P(ExportRemembranceTest, FolderAndReminderSurviveARestart) {
+    const RemembranceCase& c = GetParam();
+    const QString folder = exportPath(u"calendars"_qs);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    startWide();
+    answer(folder + u"/mine.ics"_qs, 0);
+    exportNow(c.choose);
+    ASSERT_TRUE(QFileInfo::exists(folder + u"/mine.ics"_qs));
+
+    ASSERT_TRUE(TestProgram::start());
+    startWide();
+    answer(exportPath(u"again.ics"_qs), 0);
+    bool checked = !c.checked;
+    QString days;
+    exportNow([&](ReminderOptionsBox& box) {
+        checked = box.findChild<QCheckBox*>(u"RemindCheck"_qs)->isChecked();
+        days = box.findChild<NumberField*>(u"DaysEdit"_qs)->text();
+        clickIn(box, "CancelBtn");
+    });
+
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    ASSERT_EQ(fileDialog.requests.size(), 2u);
+    EXPECT_EQ(fileDialog.requests[1].proposedPath,
+              QDir(folder).absolutePath() + u"/zindara-2010-03-01.ics"_qs);
+    EXPECT_EQ(checked, c.checked);
+    if (c.checked) {
+        EXPECT_EQ(days, c.days);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ExportRemembranceTest,
+    ::testing::Values(RemembranceCase{"SameDay", exportWith(0), true, u"0"_qs},
+                      RemembranceCase{"AWeek", exportWith(7), true, u"7"_qs},
+                      RemembranceCase{"None",
+                                      [](ReminderOptionsBox& box) {
+                                          box.findChild<QCheckBox*>(u"RemindCheck"_qs)->click();
+                                          clickIn(box, "ExportBtn");
+                                      },
+                                      false, QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The export is written; only remembering it fails, and says where.
+TEST_F(ExportFlowTest, ASettingsFileThatRefusesTheChoicesKeepsTheExport) {
+    startWide();
+    ASSERT_TRUE(QFile::remove(settingsPath()));
+    ASSERT_TRUE(QDir().mkdir(settingsPath()));
+    answer(exportPath(u"visit.pdf"_qs), 1);
+
+    exportNow();
+
+    EXPECT_TRUE(exports.read(u"visit.pdf"_qs).startsWith("%PDF"));
+    EXPECT_EQ(boxes.shown(),
+              (QList<Box>{{u"Zindara"_qs, u"Unable to write to "_qs + settingsPath() + u'.',
+                           QMessageBox::Critical, QMessageBox::Ok}}));
+}
+
+// A first load that failed on a bad length leaves no prognosis behind: there is nothing to export,
+// and nothing is asked.
+TEST_F(ExportFlowTest, WithoutAPrognosisThereIsNothingToExport) {
+    writeSettings("[CYCLE]\nperiod=twenty\n");
+    startWide();
+    boxes.clear();
+    answer(exportPath(u"visit.pdf"_qs), 1);
+
+    exportNow();
+
+    EXPECT_TRUE(fileDialog.requests.empty());
+    EXPECT_EQ(boxes.shown(), (QList<Box>{{u"Zindara"_qs, u"There is no prognosis to export."_qs,
+                                          QMessageBox::Critical, QMessageBox::Ok}}));
+    EXPECT_TRUE(QDir(exports.path()).isEmpty());
+}
+
+} // namespace

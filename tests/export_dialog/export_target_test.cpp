@@ -1,0 +1,57 @@
+#include "export_dialog/export_target.h"
+#include "tests/engine/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+void PrintTo(ExportFormat format, std::ostream* os) {
+    *os << exportSuffix(format).toStdString();
+}
+
+namespace {
+
+TEST(ExportTargetTest, FiltersAndTheProposedNameNameTheFormat) {
+    EXPECT_EQ(exportFilters(), (QStringList{u"Calendar (*.ics)"_qs, u"PDF document (*.pdf)"_qs}));
+    EXPECT_EQ(proposedExportName(QDate(2010, 3, 1), ExportFormat::Calendar),
+              u"zindara-2010-03-01.ics");
+    EXPECT_EQ(proposedExportName(QDate(987, 12, 31), ExportFormat::Pdf), u"zindara-0987-12-31.pdf");
+}
+
+struct TargetCase {
+    const char* chosen;
+    ExportFormat filter;
+    const char* path;
+    ExportFormat format;
+    bool suffixAdded;
+};
+
+class ExportTargetCaseTest : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(ExportTargetCaseTest, NameDecidesTheFormatWhereItCanAndTheFilterElsewhere) {
+    const TargetCase& c = GetParam();
+    const ExportTarget target = exportTarget(QString::fromUtf8(c.chosen), c.filter);
+
+    EXPECT_EQ(target.path, QString::fromUtf8(c.path));
+    EXPECT_EQ(target.format, c.format);
+    EXPECT_EQ(target.suffixAdded, c.suffixAdded);
+}
+
+constexpr auto Ics = ExportFormat::Calendar;
+constexpr auto Pdf = ExportFormat::Pdf;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportTargetCaseTest,
+    ::testing::Values(TargetCase{"/d/cycle", Ics, "/d/cycle.ics", Ics, true},
+                      TargetCase{"/d/cycle", Pdf, "/d/cycle.pdf", Pdf, true},
+                      TargetCase{"/d/cycle.ics", Ics, "/d/cycle.ics", Ics, false},
+                      TargetCase{"/d/cycle.ics", Pdf, "/d/cycle.ics", Ics, false},
+                      TargetCase{"/d/cycle.PDF", Ics, "/d/cycle.PDF", Pdf, false},
+                      TargetCase{"/d/cycle.Ics", Pdf, "/d/cycle.Ics", Ics, false},
+                      // Another suffix is the user's choice of name; the filter gives the format.
+                      TargetCase{"/d/cycle.txt", Pdf, "/d/cycle.txt", Pdf, false},
+                      TargetCase{"/d/cycle.2010", Ics, "/d/cycle.2010", Ics, false},
+                      TargetCase{"/d/cycle.ics.txt", Pdf, "/d/cycle.ics.txt", Pdf, false},
+                      // Only the file's own name counts, not a dot in a folder above it.
+                      TargetCase{"/d.v2/cycle", Pdf, "/d.v2/cycle.pdf", Pdf, true},
+                      TargetCase{"/d/käse zwölf", Ics, "/d/käse zwölf.ics", Ics, true}));
+
+} // namespace
