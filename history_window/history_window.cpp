@@ -1,6 +1,7 @@
 #include "history_window/history_window.h"
 
 #include "controls/date_field.h"
+#include "controls/dialog_parts.h"
 #include "controls/mouse_hook.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
@@ -10,6 +11,7 @@
 #include "history/history_file.h"
 #include "history/history_texts.h"
 #include "history_window/cycle_chart.h"
+#include "resources/button_picture.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
 #include "settings_dialog/settings_form.h"
@@ -19,8 +21,8 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace {
@@ -101,10 +103,13 @@ void HistoryWindow::createControls() {
     UseAverageBtn =
         createButton(u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, {8, 476, 185, 25},
                      u"Take the rounded average as your cycle length"_qs);
-    HelpBtn = createButton(u"HelpBtn"_qs, u"&Help"_qs, {424, 476, 81, 25},
-                           u"More help on this window"_qs);
-    CloseBtn = createButton(u"CloseBtn"_qs, u"&Close"_qs, {511, 476, 81, 25},
-                            u"Close this window. Return to Calendar"_qs);
+    // Help and Close as in the settings dialog.
+    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {424, 476, 81, 25},
+                                 buttonPicture(ButtonPicture::Help));
+    HelpBtn->setToolTip(u"More help on this window"_qs);
+    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {511, 476, 81, 25},
+                                  buttonPicture(ButtonPicture::Close));
+    CloseBtn->setToolTip(u"Close this window. Return to Calendar"_qs);
 
     setTabOrder(HistoryList, RemoveBtn);
     setTabOrder(RemoveBtn, AddDateField);
@@ -116,14 +121,10 @@ void HistoryWindow::createControls() {
 }
 
 void HistoryWindow::createStatusBar() {
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(u"StatusBar"_qs);
-    StatusBar->setGeometry(0, 507, 600, 19);
-    StatusBar->setSizeGripEnabled(false);
-    StatusBar->setToolTip(u"Immediate help"_qs);
-    m_statusText = new QLabel(GeneralHelp, StatusBar);
-    m_statusText->setObjectName(u"StatusText"_qs);
-    StatusBar->addWidget(m_statusText, 1);
+    const DialogStatusBar status = createDialogStatusBar(this, 507);
+    StatusBar = status.bar;
+    m_statusText = status.text;
+    m_statusText->setText(GeneralHelp);
 }
 
 QPushButton* HistoryWindow::createButton(const QString& name, const QString& caption,
@@ -173,14 +174,18 @@ void HistoryWindow::connectHoverTexts() {
     const QString listHelp = u"Your past periods with the length of each cycle. Select one to "
                              u"remove it"_qs;
     const QString addHelp = u"A first day you did not record, before your last menstruation"_qs;
+    const QString chartHelp =
+        u"Each cycle's length; the dashed line is your cycle length setting"_qs;
     const std::pair<QWidget*, QString> texts[] = {
         {HistoryLbl, listHelp},
         {HistoryList->viewport(), listHelp},
         {RemoveBtn, u"Remove the selected date from the history"_qs},
         {AddDateLbl, addHelp},
+        // The field's text and the chart's drawing take the moves over them themselves.
         {AddDateField, addHelp},
+        {AddDateField->findChild<QLineEdit*>(), addHelp},
         {AddBtn, u"Add the forgotten date to the history"_qs},
-        {CycleChart, u"Each cycle's length; the dashed line is your cycle length setting"_qs},
+        {CycleChart->viewport(), chartHelp},
         {StatisticsLbl, u"Computed from your last cycles, at most 12"_qs},
         {CalendarMethodLbl, u"The calendar method: shortest cycle - 18 to longest cycle - 11"_qs},
         {DisclaimerLbl, u"Read this before you rely on any fertile day"_qs},

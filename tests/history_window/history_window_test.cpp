@@ -6,6 +6,7 @@
 #include "tests/support/program_test.h"
 
 #include <functional>
+#include <QAbstractScrollArea>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -217,6 +218,66 @@ TEST_F(HistoryWindowTest, AForgottenDateJoinsInItsPlace) {
 
     EXPECT_EQ(settingsBytes(), settingsWith(QList<QDate>{forgotten} + starts));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+struct HoverCase {
+    const char* control;
+    const char* text;
+    const char* accelerator; // the caption that carries the control's letter
+};
+
+class HistoryHoverTest : public HistoryWindowTest,
+                         public ::testing::WithParamInterface<HoverCase> {};
+
+// Every control explains itself in the status bar and in a tooltip, and has its letter.
+TEST_P(HistoryHoverTest, SaysWhatTheControlDoes) {
+    const HoverCase& c = GetParam();
+    startOn({26, 30, 28, 31, 27, 29, 32});
+
+    openHistory([&](HistoryWindow& window) {
+        auto& control = findControl<QWidget>(window, c.control);
+        QWidget* surface = &control;
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(&control))
+            surface = view->viewport();
+        // The pointer moves onto it, as the window system reports it.
+        QTest::mouseMove(window.windowHandle(), surface->mapTo(&window, surface->rect().center()));
+        EXPECT_EQ(findControl<QLabel>(window, "StatusText").text(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(control.toolTip().isEmpty());
+        if (*c.accelerator) {
+            const auto* caption = window.findChild<QWidget*>(QString::fromLatin1(c.accelerator));
+            ASSERT_NE(caption, nullptr);
+            const QString text = caption->property("text").toString();
+            EXPECT_TRUE(text.contains(u'&')) << text.toStdString();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HistoryHoverTest,
+    ::testing::Values(
+        HoverCase{"HistoryList",
+                  "Your past periods with the length of each cycle. Select one to remove it",
+                  "HistoryLbl"},
+        HoverCase{"RemoveBtn", "Remove the selected date from the history", "RemoveBtn"},
+        HoverCase{"AddDateField", "A first day you did not record, before your last menstruation",
+                  "AddDateLbl"},
+        HoverCase{"AddBtn", "Add the forgotten date to the history", "AddBtn"},
+        HoverCase{"CycleChart", "Each cycle's length; the dashed line is your cycle length setting",
+                  ""},
+        HoverCase{"UseAverageBtn", "Save the rounded average as your cycle length, as Apply does",
+                  "UseAverageBtn"},
+        HoverCase{"HelpBtn", "More help on this window", "HelpBtn"},
+        HoverCase{"CloseBtn", "Close this window. Return to Calendar", "CloseBtn"}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+// Help on the window opens its own page.
+TEST_F(HistoryWindowTest, HelpOpensTheHistoryTopic) {
+    startOn({28, 25, 30});
+    openHistory([&](HistoryWindow& window) {
+        QTest::mouseClick(&findControl<QPushButton>(window, "HelpBtn"), Qt::LeftButton);
+    });
+    EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{HelpTopicId::History});
+    EXPECT_EQ(mainWindow().helpTopic(), HelpTopicId::History);
 }
 
 } // namespace
