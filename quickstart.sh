@@ -19,6 +19,9 @@ packages=(
     dpkg-dev file lintian xdotool
     # libical builds the calendar export; the tests read its files back with two others.
     libical-dev python3-icalendar khal
+    # Qt Charts draws the cycle lengths in the history window; its CMake package needs
+    # Qt OpenGL's, which its Debian package does not pull in.
+    qt6-charts-dev libqt6opengl6-dev
 )
 
 install_missing() {
@@ -84,9 +87,11 @@ fuzz)
     # Every input writes a settings file; memory-backed files make that much faster.
     scratch=/dev/shm
     [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
-    # A small quarantine keeps the sanitizer's memory flat over long runs.
+    # A small quarantine keeps the sanitizer's memory flat over long runs; the inputs that
+    # fail land in the fuzz build folder, not in the source tree.
     TMPDIR=$scratch ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} \
         ./build-fuzz/fuzz/settings_file_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/ \
         build-fuzz/corpus fuzz/seeds
     ;;
 bench)

@@ -16,9 +16,9 @@ std::optional<ProfileText> ProfileFile::read() const {
     return ProfileText();
 }
 
-ProfileFile::WriteResult ProfileFile::write(const QList<Entry>& entries) const {
+ProfileFile::WriteResult ProfileFile::edit(const Change& change) const {
     WriteResult refusal = WriteResult::Refused;
-    const auto change = [&](const AtomicFile::Contents& now) -> std::optional<QByteArray> {
+    const auto changed = [&](const AtomicFile::Contents& now) -> std::optional<QByteArray> {
         ProfileText text;
         switch (now.state) {
         case AtomicFile::Contents::State::Read:
@@ -32,11 +32,13 @@ ProfileFile::WriteResult ProfileFile::write(const QList<Entry>& entries) const {
             refusal = WriteResult::TooLarge;
             return std::nullopt;
         }
-        for (const Entry& entry : entries)
-            text.setValue(entry.section, entry.key, entry.value);
+        if (!change(text)) {
+            refusal = WriteResult::Unchanged;
+            return std::nullopt;
+        }
         return text.fileBytes();
     };
     // Under the lock the file is read as another running copy may just have left it, so
-    // only this write's own keys change.
-    return AtomicFile(m_path).update(SizeLimit, change) ? WriteResult::Written : refusal;
+    // only this write's own lines change.
+    return AtomicFile(m_path).update(SizeLimit, changed) ? WriteResult::Written : refusal;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/profile_text.h"
 
+#include <functional>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -23,8 +24,9 @@ public:
 
     enum class WriteResult {
         Written,
-        Refused,  // by the file system, or the file is not one this class can write
-        TooLarge, // the file is larger than SizeLimit
+        Refused,   // by the file system, or the file is not one this class can write
+        TooLarge,  // the file is larger than SizeLimit
+        Unchanged, // the change left the text as it was, and the file was not replaced
     };
 
     explicit ProfileFile(QString path)
@@ -37,10 +39,12 @@ public:
     // than SizeLimit.
     std::optional<ProfileText> read() const;
 
-    // Sets the entries in their order (ProfileText::setValue) in the file as it is now,
-    // and replaces it once; a missing file is created. Another program doing the same
-    // waits its turn (AtomicFile::update). When the write is refused the file is unchanged.
-    WriteResult write(const QList<Entry>& entries) const;
+    // Changes the file's text as it is now and replaces the file once; a missing file is
+    // created. Another program doing the same waits its turn (AtomicFile::update). `change`
+    // answers whether it changed anything; when it did not, or when the write is refused,
+    // the file is unchanged.
+    using Change = std::function<bool(ProfileText& text)>;
+    WriteResult edit(const Change& change) const;
 
 private:
     QString m_path;

@@ -169,6 +169,49 @@ QByteArray lineEndingOf(QByteArrayView text) {
     return QByteArrayLiteral("\n");
 }
 
+// Every key line of every section of the name, and the last non-blank line of the last
+// of those sections.
+struct SectionLines {
+    QList<Line> keys;
+    std::optional<Line> lastContent;
+};
+
+SectionLines sectionLines(QByteArrayView text, QStringView section) {
+    SectionLines lines;
+    bool inSection = false;
+    for (qsizetype start = 0; start < text.size();) {
+        const Line line = lineAt(text, start);
+        start = line.end;
+        const QByteArrayView content = contentOf(text, line);
+        if (const auto name = sectionName(content)) {
+            inSection = sameName(*name, section);
+            if (inSection)
+                lines.lastContent = line;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!content.trimmed().isEmpty())
+            lines.lastContent = line;
+        if (content.contains('='))
+            lines.keys.append(line);
+    }
+    return lines;
+}
+
+// A new key line after `lastContent`, the last non-blank line of its section, or with a
+// new section at the end of the text when there is no such section.
+void addKeyLine(QByteArray& text, QStringView section, const std::optional<Line>& lastContent,
+                const QByteArray& keyLine, const QByteArray& eol) {
+    if (lastContent) {
+        text.insert(lastContent->end, lastContent->hasEnding() ? keyLine : eol + keyLine);
+        return;
+    }
+    if (!text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r'))
+        text += eol;
+    text += '[' + section.toUtf8() + ']' + eol + keyLine;
+}
+
 QStringConverter::Encoding converterOf(bool littleEndian) {
     return littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
 }
@@ -224,15 +267,36 @@ void ProfileText::setValue(QStringView section, QStringView key, const QString& 
         m_text.replace(start, end - start, value.toUtf8());
         return;
     }
-    const QByteArray keyLine = key.toUtf8() + '=' + value.toUtf8() + eol;
-    if (where.section) {
-        const Line& last = where.lastContent;
-        m_text.insert(last.end, last.hasEnding() ? keyLine : eol + keyLine);
-        return;
+    addKeyLine(m_text, section, where.section ? std::optional(where.lastContent) : std::nullopt,
+               key.toUtf8() + '=' + value.toUtf8() + eol, eol);
+}
+
+QList<ProfileText::KeyLine> ProfileText::keyLines(QStringView section) const {
+    QList<KeyLine> lines;
+    const SectionLines found = sectionLines(m_text, section);
+    for (const Line& line : found.keys) {
+        const QByteArrayView content = contentOf(m_text, line);
+        const qsizetype equalsAt = content.indexOf('=');
+        lines.append({QString::fromUtf8(content.first(equalsAt)).trimmed(),
+                      cleanValue(content.sliced(equalsAt + 1))});
     }
-    if (!m_text.isEmpty() && !m_text.endsWith('\n') && !m_text.endsWith('\r'))
-        m_text += eol;
-    m_text += '[' + section.toUtf8() + ']' + eol + keyLine;
+    return lines;
+}
+
+void ProfileText::removeKeyLine(QStringView section, qsizetype index) {
+    const Line line = sectionLines(m_text, section).keys.at(index);
+    m_text.remove(line.start, line.end - line.start);
+}
+
+void ProfileText::insertKeyLine(QStringView section, qsizetype index, QStringView key,
+                                QStringView value) {
+    const SectionLines lines = sectionLines(m_text, section);
+    const QByteArray eol = lineEndingOf(m_text);
+    const QByteArray keyLine = key.toUtf8() + '=' + value.toUtf8() + eol;
+    if (index < lines.keys.size())
+        m_text.insert(lines.keys.at(index).start, keyLine);
+    else
+        addKeyLine(m_text, section, lines.lastContent, keyLine, eol);
 }
 
 std::optional<QByteArray> ProfileText::fileBytes() const {

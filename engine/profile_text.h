@@ -2,16 +2,17 @@
 
 #include <optional>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The text of a profile (INI) file as one read found it, looked up and changed in memory
 // without copying its lines: every lookup walks the text by offsets.
 //
-// Section and key names match without regard to case; only the first section of a name
-// and the first key in it count. Lines end at LF, CRLF or CR. The text is UTF-8 (any
-// bytes are kept as they are); a byte order mark at its start is no part of the first
-// line. A file that starts with UTF-16's byte order mark, little or big endian, is read
-// as UTF-16 and written back as UTF-16 with the same mark and line endings.
+// Section and key names match without regard to case; for a key's value only the first
+// section of a name and the first key in it count. Lines end at LF, CRLF or CR. The text is UTF-8
+// (any bytes are kept as they are); a byte order mark at its start is no part of the first line. A
+// file that starts with UTF-16's byte order mark, little or big endian, is read as UTF-16 and
+// written back as UTF-16 with the same mark and line endings.
 class ProfileText {
 public:
     static constexpr qsizetype MaxValueLength = 2047;
@@ -29,6 +30,23 @@ public:
     // key goes to the end of its section, a missing section to the end of the text. New
     // lines take the ending of the first line (LF when no line has one).
     void setValue(QStringView section, QStringView key, const QString& value);
+
+    struct KeyLine {
+        QString key;   // trimmed
+        QString value; // as value() reads it
+    };
+
+    // The key lines of every section of the name, in the order they stand, for a section
+    // whose lines are a list rather than keys: a second section of the name continues it.
+    QList<KeyLine> keyLines(QStringView section) const;
+
+    // Takes out the `index`th of those lines, with its line ending.
+    void removeKeyLine(QStringView section, qsizetype index);
+
+    // A new line "key=value" before the `index`th of them. At their count it follows the
+    // last non-blank line of the last section of the name, or opens the section at the end
+    // of the text.
+    void insertKeyLine(QStringView section, qsizetype index, QStringView key, QStringView value);
 
     // The file's bytes with the changes, in the encoding the file came in. Nothing when
     // that encoding cannot give back every other byte as it was (UTF-16 with a broken

@@ -33,6 +33,20 @@ std::optional<QLocale> localeNamed(const QString& name) {
     return locale;
 }
 
+// A date is read as it was written: in the locale the file names beside it, else in the
+// user's own, which a hand edit uses too.
+QLocale dateLocaleOf(const ProfileText& text) {
+    return localeNamed(text.value(LastMenstruationSection, DateLocaleKey, QString()))
+        .value_or(QLocale());
+}
+
+// The date the file holds; invalid when it holds none that reads.
+QDate storedDate(const ProfileText& text, QDate today) {
+    return readShortDate(text.value(LastMenstruationSection, u"MDate", QString()), today,
+                         dateLocaleOf(text))
+        .value_or(QDate());
+}
+
 const QString ExportSection = u"EXPORT"_qs;
 const QString ExportFolderKey = u"folder"_qs;
 const QString ReminderKey = u"reminder_days"_qs;
@@ -60,6 +74,11 @@ QList<ProfileFile::Entry> dateEntries(DateValue date) {
             {LastMenstruationSection, DateLocaleKey, localeName(locale)}};
 }
 
+void setEntries(ProfileText& text, const QList<ProfileFile::Entry>& entries) {
+    for (const ProfileFile::Entry& entry : entries)
+        text.setValue(entry.section, entry.key, entry.value);
+}
+
 } // namespace
 
 int toInteger(const QString& text) {
@@ -75,20 +94,17 @@ int toInteger(const QString& text) {
     return value;
 }
 
-SettingsFile::SettingsFile(QString path, const Clock& clock)
+SettingsFile::SettingsFile(QString path, const Clock& clock, DateReplaced dateReplaced)
     : m_file(std::move(path))
-    , m_clock(clock) {}
+    , m_clock(clock)
+    , m_dateReplaced(std::move(dateReplaced)) {}
 
 StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
     const std::optional<ProfileText> text = m_file.read();
     if (!text)
         throw Error(tooLarge(u"was not read"_qs));
     const QDate today = m_clock.todayDate();
-    // A date is read as it was written: in the locale the file names beside it, else in
-    // the user's own, which a hand edit uses too.
-    const QLocale dateLocale =
-        localeNamed(text->value(LastMenstruationSection, DateLocaleKey, QString()))
-            .value_or(QLocale());
+    const QLocale dateLocale = dateLocaleOf(*text);
     StoredDate date{
         text->value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale)),
         dateLocale, today};
@@ -111,19 +127,38 @@ DateValue SettingsFile::ConvertDate(const StoredDate& date) {
 }
 
 void SettingsFile::WriteLastMenstruation(DateValue date) const {
-    write(dateEntries(date));
+    writeDate(date, {});
 }
 
 void SettingsFile::WriteCycleParameters(DateValue date, CycleLengths lengths) const {
-    write(dateEntries(date) +
-          QList<ProfileFile::Entry>{
-              {CycleSection, u"menses"_qs, QString::number(lengths.menses)},
-              {CycleSection, u"period"_qs, QString::number(lengths.cycle)},
-              {CycleSection, u"luteal_phase"_qs, QString::number(lengths.lutealPhase)}});
+    writeDate(date, {{CycleSection, u"menses"_qs, QString::number(lengths.menses)},
+                     {CycleSection, u"period"_qs, QString::number(lengths.cycle)},
+                     {CycleSection, u"luteal_phase"_qs, QString::number(lengths.lutealPhase)}});
 }
 
 void SettingsFile::WriteGoal(bool goalConceive) const {
-    write({{GoalSection, u"pregnant"_qs, goalConceive ? u"true"_qs : u"false"_qs}});
+    edit([goalConceive](ProfileText& text) {
+        text.setValue(GoalSection, u"pregnant"_qs, goalConceive ? u"true"_qs : u"false"_qs);
+        return true;
+    });
+}
+
+ProfileText SettingsFile::text() const {
+    std::optional<ProfileText> text = m_file.read();
+    if (!text)
+        throw Error(tooLarge(u"was not read"_qs));
+    return std::move(*text);
+}
+
+void SettingsFile::writeDate(DateValue date, const QList<ProfileFile::Entry>& others) const {
+    edit([&](ProfileText& text) {
+        if (m_dateReplaced) {
+            const QDate today = m_clock.todayDate();
+            m_dateReplaced(text, storedDate(text, today), date.date(), today);
+        }
+        setEntries(text, dateEntries(date) + others);
+        return true;
+    });
 }
 
 ExportChoices SettingsFile::LoadExportChoices() const {
@@ -146,13 +181,17 @@ void SettingsFile::WriteExportChoices(const ExportChoices& choices) const {
     if (stored.reminder != choices.reminder)
         changed.append({ExportSection, ReminderKey, reminderText(choices.reminder)});
     if (!changed.isEmpty())
-        write(changed);
+        edit([&changed](ProfileText& text) {
+            setEntries(text, changed);
+            return true;
+        });
 }
 
-void SettingsFile::write(const QList<ProfileFile::Entry>& entries) const {
+void SettingsFile::edit(const ProfileFile::Change& change) const {
     createMissingFolder(m_file.path());
-    switch (m_file.write(entries)) {
+    switch (m_file.edit(change)) {
     case ProfileFile::WriteResult::Written:
+    case ProfileFile::WriteResult::Unchanged:
         return;
     case ProfileFile::WriteResult::TooLarge:
         throw Error(tooLarge(u"was not changed"_qs));

@@ -29,7 +29,13 @@ class SettingsFile {
 public:
     static constexpr auto FileName = "Zindara.INI";
 
-    SettingsFile(QString path, const Clock& clock);
+    // Told inside every write of a last menstruation date, in the same replacement of the
+    // file, before the date is set: the text as it is now, the date it holds (invalid when
+    // it holds none that reads), the new date and today. It may change other lines.
+    using DateReplaced =
+        std::function<void(ProfileText& text, QDate replaced, QDate newDate, QDate today)>;
+
+    SettingsFile(QString path, const Clock& clock, DateReplaced dateReplaced = {});
 
     const QString& path() const { return m_file.path(); }
 
@@ -56,12 +62,21 @@ public:
     // alone. Throws as the writers above do.
     void WriteExportChoices(const ExportChoices& choices) const;
 
+    // The file's text, for the readers of sections of their own. A file too large to be a
+    // settings file throws, as a load does.
+    ProfileText text() const;
+
+    // Changes the file's text in one replacement, as the writers do, and fails as they do;
+    // `change` answers whether it changed anything, and nothing is written when it did not.
+    void edit(const ProfileFile::Change& change) const;
+
 private:
-    void write(const QList<ProfileFile::Entry>& entries) const;
+    void writeDate(DateValue date, const QList<ProfileFile::Entry>& others) const;
     QString tooLarge(const QString& consequence) const;
 
     ProfileFile m_file;
     const Clock& m_clock;
+    DateReplaced m_dateReplaced;
 };
 
 // An optional sign and decimal digits within 32 bits; throws the integer conversion error.

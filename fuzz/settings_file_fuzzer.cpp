@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes as the settings file through the reader, the load and a write made
 // through the lock, with the date written in one locale and read in another, and aborts
 // when a write loses or changes a key it should not, leaves a lock or a temporary file
-// behind, refuses a file it can write, or gives a date that does not read back.
+// behind, refuses a file it can write, or gives a date that does not read back. A date
+// write records the date it replaces in the history, which must stay sorted, within its
+// limit, before the new date, and keep every line it skipped as no date, in the future or
+// after the new date.
 //
 // The first bytes of the input choose, as well as being part of the file: byte 0 the write,
 // byte 1 the locale it runs in, byte 2 the locale that reads the file back, byte 3 whether
@@ -10,6 +13,10 @@
 #include "engine/error.h"
 #include "engine/profile_file.h"
 #include "engine/settings_file.h"
+#include "history/history_file.h"
+#include "history/history_lines.h"
+#include "history/period_history.h"
+#include "history/profile_history_lines.h"
 #include "tests/support/fixed_clock.h"
 
 #include <array>
@@ -109,6 +116,39 @@ void checkValues(const Values& actual, const Values& expected) {
     }
 }
 
+// The skipped history lines that a write must keep: those that are no date, in the future
+// or after the new date. A duplicate goes when its date is dropped beyond the limit.
+QList<ProfileText::KeyLine> keptHistoryLines(ProfileText text, QDate newDate, QDate today) {
+    const ProfileHistoryLines lines(text);
+    const PeriodHistory history = PeriodHistory::read(lines, newDate, today);
+    QList<ProfileText::KeyLine> kept;
+    for (const PeriodHistory::SkippedLine& line : history.skipped()) {
+        if (line.reason != PeriodHistory::Skip::Duplicate &&
+            line.reason != PeriodHistory::Skip::BeyondLimit)
+            kept.append({lines.key(line.line), lines.value(line.line)});
+    }
+    return kept;
+}
+
+void checkHistory(ProfileText text, QDate newDate, QDate today,
+                  const QList<ProfileText::KeyLine>& kept) {
+    const ProfileHistoryLines lines(text);
+    const QList<QDate> recorded = PeriodHistory::read(lines, newDate, today).recorded();
+    if (recorded.size() > PeriodHistory::MaxDates)
+        fail("the history holds more dates than its limit");
+    for (qsizetype i = 0; i < recorded.size(); ++i) {
+        if (recorded.at(i) >= newDate || (i > 0 && recorded.at(i - 1) >= recorded.at(i)))
+            fail("the history's dates are not sorted before the new date");
+    }
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < lines.count() && next < kept.size(); ++i) {
+        if (lines.key(i) == kept.at(next).key && lines.value(i) == kept.at(next).value)
+            ++next;
+    }
+    if (next < kept.size())
+        fail("a write lost a skipped history line");
+}
+
 // What a copy of the program that ended without removing its lock left beside the file:
 // a process number above any the system hands out. (An empty lock, which a copy killed
 // while making it leaves, is taken over only after a second: the engine tests cover it.)
@@ -129,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QLocale reader = environment.locale(choice(2));
 
     Values expected = environment.readAll();
-    const SettingsFile settingsFile(environment.path(), environment.clock());
+    const SettingsFile settingsFile(environment.path(), environment.clock(), recordingInHistory());
     CycleSettings settings;
     QLocale::setDefault(reader);
     try {
@@ -144,6 +184,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int menses = choice(0) % 10 + 1;
     const int cycle = choice(0) % 47 + 10;
     const int luteal = choice(0) % 24 + 5;
+    const QDate today = environment.clock().todayDate();
+    const QList<ProfileText::KeyLine> kept =
+        keptHistoryLines(ProfileText(input.toByteArray()), date, today);
     try {
         if (goal)
             settingsFile.WriteGoal(choice(0) & 2);
@@ -172,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Values actual = environment.readAll();
     expected[MDateLocale] = actual[MDateLocale]; // its spelling is the load's business below
     checkValues(actual, expected);
+    checkHistory(*ProfileFile(environment.path()).read(), date, today, kept);
 
     // Read in another locale, the date is the day that was written.
     QLocale::setDefault(reader);

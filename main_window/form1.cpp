@@ -225,6 +225,12 @@ void TForm1::createListPanel() {
     ExportBtn->setGeometry(288, 1, 105, 22);
     ExportBtn->setAutoDefault(true);
     ExportBtn->setToolTip(u"Export the prognosis to a calendar file or a PDF document"_qs);
+    // In the free space above the list, seen in the wide window only.
+    HistoryBtn = new QPushButton(u"Histor&y..."_qs, this);
+    HistoryBtn->setObjectName(u"HistoryBtn"_qs);
+    HistoryBtn->setGeometry(408, 1, 105, 22);
+    HistoryBtn->setAutoDefault(true);
+    HistoryBtn->setToolTip(u"The history of your periods"_qs);
 }
 
 void TForm1::connectHandlers() {
@@ -245,6 +251,7 @@ void TForm1::connectHandlers() {
     onClicked(CloseListBtn, &TForm1::CloseListBtnClick);
     onClicked(BitBtn4, &TForm1::BitBtn4Click);
     onClicked(ExportBtn, &TForm1::ExportBtnClick);
+    onClicked(HistoryBtn, &TForm1::HistoryBtnClick);
 
     MenstruationRB->OnClick = [this] { MenstruationRBClick(); };
     FertileDaysRB->OnClick = [this] { FertileDaysRBClick(); };

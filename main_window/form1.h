@@ -90,6 +90,7 @@ public:
     void ListBox1Click();
     void BitBtn4Click();
     void ExportBtnClick();
+    void HistoryBtnClick();
     void PrintList(const QStringList& lines);
 
     // Hover texts that depend on state; the fixed ones are a table.
@@ -154,6 +155,7 @@ private:
     QPushButton* QuitBtn = nullptr;            // ends the program
     ListBox* ListBox1 = nullptr;               // the prognosis list, one line a day
     QPushButton* CloseListBtn = nullptr;       // closes the list panel
+    QPushButton* HistoryBtn = nullptr;         // opens the history of periods
     QPushButton* BitBtn4 = nullptr;            // prints the list
     QPushButton* ExportBtn = nullptr;          // writes the prognosis to a calendar file or a PDF
     PanelStatusBar* StatusBar1 = nullptr;      // the day's status and the hover texts

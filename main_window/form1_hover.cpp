@@ -42,6 +42,7 @@ void TForm1::connectHoverTexts() {
         {ListBox1->viewport(), ListSide, u"Select a date above to display prognosis."_qs},
         {BitBtn4, ListSide, u"Print the list above."_qs},
         {ExportBtn, ListSide, u"Export the prognosis to your calendar or a PDF."_qs},
+        {HistoryBtn, ListSide, u"Your past periods, their cycle lengths and a chart of them."_qs},
     };
     const ErrorGuard& guard = m_app.guard();
     for (const HoverText& hover : texts) {

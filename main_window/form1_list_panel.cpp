@@ -1,10 +1,12 @@
-// The list panel: opening and closing it, choosing a line, printing the list and exporting.
+// The list panel: opening and closing it, choosing a line, printing the list, exporting,
+// and the way to the history of periods.
 #include "controls/list_box.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
 #include "controls/panel_status_bar.h"
 #include "engine/date_text.h"
 #include "export_dialog/export_flow.h"
+#include "history_window/history_window.h"
 #include "main_window/form1.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -49,6 +51,16 @@ void TForm1::BitBtn4Click() {
 void TForm1::ExportBtnClick() {
     HelpTopic = HelpTopicId::Export;
     m_export->run(this, m_settings, m_timeline);
+}
+
+// The history informs; only its cycle length button changes a setting, and then the
+// window reloads as after the settings dialog's Apply.
+void TForm1::HistoryBtnClick() {
+    HelpTopic = HelpTopicId::History;
+    HistoryWindow history(m_app, m_settings, this);
+    history.exec();
+    if (history.cycleLengthChanged())
+        reload();
 }
 
 void TForm1::PrintList(const QStringList& lines) {

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/settings_file.h"
+#include "history/history_file.h"
 #include "services/message_boxes.h"
 
 #include <QDir>
@@ -25,8 +26,9 @@ void Application::HelpContext(HelpTopicId topic) {
     m_helpHook(HelpCommand::Context, contextNumber(topic), callHelp);
 }
 
+// Every write of a new date records the date it replaces in the history.
 SettingsFile Application::settingsFile() const {
-    return SettingsFile(m_files.settingsFile, m_clock);
+    return SettingsFile(m_files.settingsFile, m_clock, recordingInHistory());
 }
 
 void Application::showError(const QString& text) const {

@@ -13,6 +13,7 @@ enum class HelpTopicId : qint32 {
     AboutProgram = 8,
     Disclaimer = 9,
     Export = 10,
+    History = 11, // the history of periods
 };
 
 // The number a help request carries for `topic`.

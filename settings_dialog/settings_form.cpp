@@ -72,7 +72,8 @@ void TSettingsForm::createControls() {
     SRLabel1->setBuddy(DateTimePicker);
 
     SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, 1, 10, 5, SRLabel2);
-    SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, 10, 56, 28, SRLabel4);
+    SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, MinimumCycleLength,
+                                  MaximumCycleLength, 28, SRLabel4);
     SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, 5, 28, 14, SRLabel6);
     SpinEdit3->setToolTip(u"Default value: 14"_qs);
 

@@ -22,6 +22,9 @@ class TSettingsForm : public QDialog {
 public:
     // The date field offers this many days either side of the last menstruation date.
     static constexpr int DateRangeDays = 40;
+    // The cycle lengths the dialog takes; the history window keeps to them too.
+    static constexpr int MinimumCycleLength = 10;
+    static constexpr int MaximumCycleLength = 56;
 
     TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent = nullptr);
 

@@ -20,7 +20,11 @@ protected:
         return text ? text->value(section, key, Default) : QString();
     }
     bool writeString(const QString& section, const QString& key, const QString& value) const {
-        return file().write({{section, key, value}}) == ProfileFile::WriteResult::Written;
+        const auto setValue = [&](ProfileText& text) {
+            text.setValue(section, key, value);
+            return true;
+        };
+        return file().edit(setValue) == ProfileFile::WriteResult::Written;
     }
 
     TemporaryDirectory dir;

@@ -65,6 +65,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
         {HelpTopicId::AboutProgram, "about.html", "More about Zindara"},
         {HelpTopicId::Disclaimer, "disclaimer.html", "Disclaimer"},
         {HelpTopicId::Export, "export.html", "Exporting the prognosis"},
+        {HelpTopicId::History, "history.html", "The history of your periods"},
     };
     for (const TopicCase& c : cases) {
         SCOPED_TRACE(contextNumber(c.topic));
@@ -77,7 +78,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
 }
 
 TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped) {
-    for (qint32 unused : {5, 6, 11, -1}) {
+    for (qint32 unused : {5, 6, 12, -1}) {
         SCOPED_TRACE(unused);
         EXPECT_TRUE(pagesOfNumber(unused).isEmpty());
     }

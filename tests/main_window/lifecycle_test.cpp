@@ -216,8 +216,10 @@ TEST_F(MainWindowTest, DoubleClickOnADayAsksAndStoresItOnYes) {
               (Box{u"Set first day of menstrual cycle"_qs,
                    u"Are you sure to set the selected date as the new menstruation date?"_qs,
                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
+    // The date it replaced joins the history.
     EXPECT_EQ(settingsBytes(), QByteArray(threeKeys).replace("MDate=3/1/2010\n",
-                                                             "MDate=3/10/2010\nMDateLocale=en\n"));
+                                                             "MDate=3/10/2010\nMDateLocale=en\n") +
+                                   "[PERIOD_HISTORY]\nstart=2010-03-01\n");
     EXPECT_EQ(window.settings().MDate, DateValue::fromDate(chosen));
     EXPECT_EQ(button("MDateSet").toolTip(), u"Wed 10 Mar last menstruation");
     EXPECT_EQ(listBox().count(), 88);

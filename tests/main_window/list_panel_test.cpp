@@ -63,31 +63,47 @@ TEST_F(MainWindowTest, ListButtonTogglesThePanel) {
     EXPECT_TRUE(window.listCollapsed());
 }
 
-// The Export button takes the list panel's free strip: in the wide window it shows whole
-// and covers no other control; in the narrow one it lies outside, with the list.
-TEST_F(MainWindowTest, ExportButtonFitsTheListPanelOverNothingElse) {
+// The buttons in the list panel's free strip: in the wide window each shows whole and
+// covers no other control; in the narrow one each lies outside, with the list.
+struct StripButton {
+    const char* name;
+    const char* caption;
+    QRect place;
+};
+
+class StripButtonTest : public MainWindowTest, public ::testing::WithParamInterface<StripButton> {};
+
+TEST_P(StripButtonTest, FitsTheListPanelOverNothingElse) {
+    const StripButton& c = GetParam();
     TForm1& window = start();
-    const QPushButton& exportButton = button("ExportBtn");
-    EXPECT_EQ(exportButton.text(), u"&Export...");
-    EXPECT_FALSE(exportButton.toolTip().isEmpty());
+    const QPushButton& stripButton = button(c.name);
+    EXPECT_EQ(stripButton.text(), QString::fromUtf8(c.caption));
+    EXPECT_FALSE(stripButton.toolTip().isEmpty());
+    EXPECT_EQ(stripButton.geometry(), c.place);
     for (const bool wide : {true, false}) {
         SCOPED_TRACE(wide ? "wide" : "narrow");
         if (window.listCollapsed() == wide)
             window.ListBtnClick();
         const QRect shown = window.rect();
-        const QRect place = exportButton.geometry();
+        const QRect place = stripButton.geometry();
         EXPECT_EQ(shown.contains(place), wide);
         EXPECT_EQ(shown.intersects(place), wide);
         for (const QObject* child : window.children()) {
             const auto* other = qobject_cast<const QWidget*>(child);
             // The background lies under every control.
-            if (!other || other == &exportButton || other->objectName() == u"SRGradient1" ||
+            if (!other || other == &stripButton || other->objectName() == u"SRGradient1" ||
                 other->isHidden())
                 continue;
             EXPECT_FALSE(place.intersects(other->geometry())) << other->objectName().toStdString();
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ListPanel, StripButtonTest,
+    ::testing::Values(StripButton{"ExportBtn", "&Export...", {288, 1, 105, 22}},
+                      StripButton{"HistoryBtn", "Histor&y...", {408, 1, 105, 22}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, EnterInTheListTogglesThePanel) {
     TForm1& window = start();

@@ -292,8 +292,9 @@ TEST_F(SettingsFormApplyTest, AHandedInDateMovesTheRangeAndIsNoChange) {
     EXPECT_FALSE(form->SettingsChanged());
     EXPECT_FALSE(button("ApplyBtn")->isEnabled());
 
+    // The date it replaces joins the history.
     form->ApplyBtnClick();
-    EXPECT_EQ(settingsBytes(), storedWith(u"5/10/2024"_qs, 5, 28, 14));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/10/2024"_qs, 5, 28, 14, today.addDays(-60)));
 }
 
 } // namespace

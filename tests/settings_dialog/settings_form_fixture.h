@@ -27,9 +27,15 @@ protected:
     static QByteArray earlierFile(const QString& date, int menses, int period, int luteal) {
         return settingsFile(date, "", menses, period, luteal);
     }
-    // As Apply leaves it: the date with the locale it was written in, then the lengths.
-    static QByteArray storedWith(const QString& date, int menses, int period, int luteal) {
-        return settingsFile(date, "MDateLocale=en\r\n", menses, period, luteal);
+    // As Apply leaves it: the date with the locale it was written in, then the lengths,
+    // and the date a new one replaced in the history.
+    static QByteArray storedWith(const QString& date, int menses, int period, int luteal,
+                                 QDate recorded = {}) {
+        const QByteArray history =
+            recorded.isValid()
+                ? "[PERIOD_HISTORY]\r\nstart=" + recorded.toString(Qt::ISODate).toUtf8() + "\r\n"
+                : QByteArray();
+        return settingsFile(date, "MDateLocale=en\r\n", menses, period, luteal) + history;
     }
     static QByteArray settingsFile(const QString& date, const QByteArray& dateLocale, int menses,
                                    int period, int luteal) {

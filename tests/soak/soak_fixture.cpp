@@ -3,6 +3,7 @@
 #include "controls/link_label.h"
 #include "controls/list_box.h"
 #include "controls/month_calendar.h"
+#include "history_window/history_window.h"
 
 #include <QAbstractButton>
 #include <QMap>
@@ -28,6 +29,25 @@ private:
     std::function<void()> m_shown;
 };
 
+// Runs its callback whenever a history window is shown; the window is made anew at each
+// opening, so the watch is on the whole application.
+class HistoryShowWatcher : public QObject {
+public:
+    HistoryShowWatcher(QObject* parent, std::function<void(HistoryWindow&)> shown)
+        : QObject(parent)
+        , m_shown(std::move(shown)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* window = qobject_cast<HistoryWindow*>(watched);
+            window && event->type() == QEvent::Show)
+            QTimer::singleShot(0, window, [this, window] { m_shown(*window); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(HistoryWindow&)> m_shown;
+};
 } // namespace
 
 GuiSoak::GuiSoak() {
@@ -77,6 +97,12 @@ void GuiSoak::start() {
         });
     watchShowing(about, &GuiSoak::driveAbout);
     watchShowing(dialog, &GuiSoak::driveSettings);
+    // The history window only informs here: each showing is closed from its own loop.
+    qApp->installEventFilter(new HistoryShowWatcher(form, [this](HistoryWindow& history) {
+        ++counts.historyShown;
+        note(u"| history: CloseBtn"_qs);
+        findControl<QAbstractButton>(history, "CloseBtn").click();
+    }));
     ensureActive();
 }
 

@@ -59,6 +59,7 @@ protected:
         int settingsShown = 0;
         int applies = 0;
         int aboutShown = 0;
+        int historyShown = 0;
         int printed = 0;
         int restarts = 0;
         int goalsStored = 0;

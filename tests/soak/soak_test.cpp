@@ -225,9 +225,10 @@ TEST_F(GuiSoak, RandomUserInputKeepsTheWindowsConsistent) {
     }
 
     std::printf("soak: %d actions, seed %u, %.1f s; %d boxes (set date: %d yes, %d no), "
-                "%d settings dialogs with %d applies, %d about boxes, %d print jobs, "
+                "%d settings dialogs with %d applies, %d about boxes, %d history windows, "
+                "%d print jobs, "
                 "%d restarts (%d storing the goal)\n",
                 actions, Seed, elapsed.elapsed() / 1000.0, counts.boxes, counts.setDateYes,
                 counts.setDateNo, counts.settingsShown, counts.applies, counts.aboutShown,
-                counts.printed, counts.restarts, counts.goalsStored);
+                counts.historyShown, counts.printed, counts.restarts, counts.goalsStored);
 }

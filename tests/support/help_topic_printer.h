@@ -11,7 +11,8 @@ inline void PrintTo(HelpTopicId topic, std::ostream* os) {
     static constexpr std::pair<HelpTopicId, const char*> Names[] = {
         {QuickStart, "QuickStart"},     {PrognosisList, "PrognosisList"},   {Calendar, "Calendar"},
         {ListLine, "ListLine"},         {SettingsDialog, "SettingsDialog"}, {Mascot, "Mascot"},
-        {AboutProgram, "AboutProgram"}, {Disclaimer, "Disclaimer"},
+        {AboutProgram, "AboutProgram"}, {Disclaimer, "Disclaimer"},         {Export, "Export"},
+        {History, "History"},
     };
     for (const auto& [named, name] : Names) {
         if (named == topic) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <QDate>
+#include <QList>
+
+// One cycle of the history: from its first day to the day before the next first day.
+struct Cycle {
+    QDate start;
+    int length = 0;
+};
+
+// The cycles between consecutive first days, given oldest first.
+QList<Cycle> cyclesBetween(const QList<QDate>& starts);
+
+// The length of the last cycles, at most Span of them.
+struct CycleStatistics {
+    static constexpr int Span = 12;
+
+    int cycles = 0;
+    double average = 0.0;
+    int shortest = 0;
+    int longest = 0;
+    // The sample standard deviation of the lengths; a single cycle has none.
+    std::optional<double> standardDeviation;
+
+    // The average to the nearest day, a half up: the cycle length it suggests.
+    int roundedAverage() const;
+
+    // Nothing without a cycle.
+    static std::optional<CycleStatistics> of(const QList<Cycle>& cycles);
+};
+
+// The calendar method's fertile days of the cycle that began on the last menstruation
+// date: from day shortest - 18 to day longest - 11, day 1 being the first day of
+// menstruation and no day earlier than day 1.
+struct CalendarMethodWindow {
+    static constexpr int MinimumCycles = 6;
+    static constexpr int ShortestCycleOffset = 18;
+    static constexpr int LongestCycleOffset = 11;
+
+    int firstDay = 0;
+    int lastDay = 0;
+    QDate first;
+    QDate last;
+
+    // Nothing over fewer than MinimumCycles cycles.
+    static std::optional<CalendarMethodWindow> of(const CycleStatistics& statistics,
+                                                  QDate lastMenstruation);
+
+    // How many more cycles the method needs, 0 when it has enough.
+    static int cyclesStillNeeded(int cycles);
+};

@@ -1,0 +1,36 @@
+#include "history/history_file.h"
+
+#include "engine/clock.h"
+#include "history/profile_history_lines.h"
+
+PeriodHistory HistoryFile::read(QDate lastMenstruation) const {
+    ProfileText text = m_file.text();
+    return PeriodHistory::read(ProfileHistoryLines(text), lastMenstruation, m_clock.todayDate());
+}
+
+HistoryEdit::AddResult HistoryFile::add(QDate date, QDate lastMenstruation) const {
+    auto result = HistoryEdit::AddResult::Added;
+    m_file.edit([&](ProfileText& text) {
+        ProfileHistoryLines lines(text);
+        result = HistoryEdit(lines, lastMenstruation, m_clock.todayDate()).add(date);
+        return result == HistoryEdit::AddResult::Added;
+    });
+    return result;
+}
+
+bool HistoryFile::remove(QDate date, QDate lastMenstruation) const {
+    bool removed = false;
+    m_file.edit([&](ProfileText& text) {
+        ProfileHistoryLines lines(text);
+        removed = HistoryEdit(lines, lastMenstruation, m_clock.todayDate()).remove(date);
+        return removed;
+    });
+    return removed;
+}
+
+SettingsFile::DateReplaced recordingInHistory() {
+    return [](ProfileText& text, QDate replaced, QDate newDate, QDate today) {
+        ProfileHistoryLines lines(text);
+        HistoryEdit(lines, newDate, today).recordReplaced(replaced);
+    };
+}

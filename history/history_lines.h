@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The key lines of the history sections of the settings file, every section of that
+// name in the order the lines stand, as the history reads and edits them. The settings
+// file hands them over inside one of its writes; the history sees and touches nothing
+// else of the file.
+class HistoryLines {
+public:
+    static constexpr auto Section = u"PERIOD_HISTORY";
+
+    virtual ~HistoryLines() = default;
+
+    virtual qsizetype count() const = 0;
+
+    // The key of line `i` as its name stands, and its value as the profile rules read it.
+    virtual QString key(qsizetype i) const = 0;
+    virtual QString value(qsizetype i) const = 0;
+
+    // Takes line `i` out of the file, with its line ending.
+    virtual void remove(qsizetype i) = 0;
+
+    // A new line "key=value" before line `i`. At `count()` it follows the last line of
+    // the last history section, or opens a new section at the end of the file.
+    virtual void insert(qsizetype i, const QString& key, const QString& value) = 0;
+};

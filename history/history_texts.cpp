@@ -1,0 +1,53 @@
+#include "history/history_texts.h"
+
+#include "engine/date_text.h"
+#include "history/cycle_statistics.h"
+
+#include <QLocale>
+
+namespace {
+
+// Numbers in the locale's digits, like its dates.
+QString number(int value) {
+    return QLocale().toString(value);
+}
+
+QString number(double value) {
+    return QLocale().toString(value, 'f', 1);
+}
+
+} // namespace
+
+QString daysText(int days) {
+    return (days == 1 ? u"%1 day"_qs : u"%1 days"_qs).arg(number(days));
+}
+
+QString statisticsText(const CycleStatistics& statistics) {
+    if (statistics.cycles == 1)
+        return u"One cycle so far, of %1."_qs.arg(daysText(statistics.shortest));
+    return u"Over the last %1 cycles: average %2 days, shortest %3, longest %4, spread "
+           u"(standard deviation) %5 days."_qs.arg(
+               number(statistics.cycles), number(statistics.average), daysText(statistics.shortest),
+               daysText(statistics.longest), number(*statistics.standardDeviation));
+}
+
+QString noCycleText() {
+    return u"No past period is recorded yet. The history begins when you set a new "
+           u"menstruation date, or add a past one here."_qs;
+}
+
+QString calendarMethodText(const CalendarMethodWindow& window, const CycleStatistics& statistics) {
+    return u"By the calendar method, the fertile days of this cycle are day %1 to day %2 "
+           u"(shortest cycle %3 - %4, longest cycle %5 - %6): %7 to %8."_qs.arg(
+               number(window.firstDay), number(window.lastDay), number(statistics.shortest),
+               number(CalendarMethodWindow::ShortestCycleOffset), number(statistics.longest),
+               number(CalendarMethodWindow::LongestCycleOffset), shortDateText(window.first),
+               shortDateText(window.last));
+}
+
+QString cyclesNeededText(int cycles) {
+    const int needed = CalendarMethodWindow::cyclesStillNeeded(cycles);
+    return u"The calendar method needs at least %1 cycles; %2 more %3 needed."_qs.arg(
+        number(CalendarMethodWindow::MinimumCycles), number(needed),
+        needed == 1 ? u"cycle is"_qs : u"cycles are"_qs);
+}

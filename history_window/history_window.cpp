@@ -1,0 +1,332 @@
+#include "history_window/history_window.h"
+
+#include "controls/date_field.h"
+#include "controls/dialog_parts.h"
+#include "controls/mouse_hook.h"
+#include "engine/clock.h"
+#include "engine/date_text.h"
+#include "engine/disclaimer.h"
+#include "engine/settings_file.h"
+#include "history/cycle_statistics.h"
+#include "history/history_file.h"
+#include "history/history_texts.h"
+#include "history_window/cycle_chart.h"
+#include "resources/button_picture.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
+#include "settings_dialog/settings_form.h"
+
+#include <algorithm>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
+
+QString skippedText(qsizetype lines) {
+    return (lines == 1 ? u"1 line of the history in the settings file was skipped; it stays "
+                         u"in the file as it is."_qs
+                       : u"%1 lines of the history in the settings file were skipped; they "
+                         u"stay in the file as they are."_qs)
+        .arg(lines);
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(Application& app, const CycleSettings& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_app(app)
+    , m_settings(settings) {
+    setObjectName(u"HistoryWindow"_qs);
+    // Blocks the main window only: the help window its Help button opens stays usable.
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(u"History of your periods"_qs);
+    setFixedSize(600, 526);
+
+    createControls();
+    createStatusBar();
+    connectControls();
+    connectHoverTexts();
+    m_app.guard().run([this] { showHistory(); });
+}
+
+void HistoryWindow::createControls() {
+    HistoryList = new QTreeWidget(this);
+    HistoryList->setObjectName(u"HistoryList"_qs);
+    HistoryList->setGeometry(8, 26, 232, 236);
+    HistoryList->setColumnCount(2);
+    HistoryList->setHeaderLabels({u"First day"_qs, u"Cycle"_qs});
+    HistoryList->setRootIsDecorated(false);
+    HistoryList->header()->setSectionResizeMode(QHeaderView::Stretch);
+    HistoryList->setToolTip(u"Your past periods, newest first"_qs);
+    HistoryList->setAccessibleName(u"Past periods"_qs);
+    HistoryList->setAccessibleDescription(
+        u"The first day of each period, newest first, with its cycle length"_qs);
+    HistoryLbl =
+        createCaption(u"HistoryLbl"_qs, u"&Past periods:"_qs, {8, 8, 232, 16}, HistoryList);
+
+    RemoveBtn = createButton(u"RemoveBtn"_qs, u"&Remove date..."_qs, {8, 268, 113, 25},
+                             u"Take the selected date out of the history"_qs);
+
+    AddDateField = new DateField(m_app.guard(), this);
+    AddDateField->setObjectName(u"AddDateField"_qs);
+    AddDateField->setGeometry(8, 318, 113, 22);
+    AddDateField->setToolTip(u"The first day of a period you did not record"_qs);
+    AddDateField->setAccessibleName(u"Forgotten past first day"_qs);
+    AddDateLbl = createCaption(u"AddDateLbl"_qs, u"&Forgotten first day:"_qs, {8, 300, 232, 16},
+                               AddDateField);
+    AddBtn = createButton(u"AddBtn"_qs, u"A&dd past date"_qs, {127, 316, 113, 25},
+                          u"Add the date beside to the history"_qs);
+
+    CycleChart = new QChartView(this);
+    CycleChart->setObjectName(u"CycleChart"_qs);
+    CycleChart->setGeometry(248, 8, 344, 333);
+    CycleChart->setRenderHint(QPainter::Antialiasing);
+    CycleChart->setToolTip(u"Your cycle lengths over time and your cycle length setting"_qs);
+    CycleChart->setAccessibleName(u"Chart of the cycle lengths"_qs);
+
+    StatisticsLbl = createText(u"StatisticsLbl"_qs, {8, 350, 584, 32});
+    // The method's days and the warning that goes with them, side by side.
+    CalendarMethodLbl = createText(u"CalendarMethodLbl"_qs, {8, 388, 288, 64});
+    DisclaimerLbl = createText(u"DisclaimerLbl"_qs, {304, 388, 288, 64});
+    DisclaimerLbl->setText(calendarMethodWarning());
+    DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
+    SkippedLbl = createText(u"SkippedLbl"_qs, {8, 456, 584, 16});
+
+    UseAverageBtn =
+        createButton(u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, {8, 476, 185, 25},
+                     u"Take the rounded average as your cycle length"_qs);
+    // Help and Close as in the settings dialog.
+    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {424, 476, 81, 25},
+                                 buttonPicture(ButtonPicture::Help));
+    HelpBtn->setToolTip(u"More help on this window"_qs);
+    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {511, 476, 81, 25},
+                                  buttonPicture(ButtonPicture::Close));
+    CloseBtn->setToolTip(u"Close this window. Return to Calendar"_qs);
+
+    setTabOrder(HistoryList, RemoveBtn);
+    setTabOrder(RemoveBtn, AddDateField);
+    setTabOrder(AddDateField, AddBtn);
+    setTabOrder(AddBtn, UseAverageBtn);
+    setTabOrder(UseAverageBtn, HelpBtn);
+    setTabOrder(HelpBtn, CloseBtn);
+    HistoryList->setFocus();
+}
+
+void HistoryWindow::createStatusBar() {
+    const DialogStatusBar status = createDialogStatusBar(this, 507);
+    StatusBar = status.bar;
+    m_statusText = status.text;
+    m_statusText->setText(GeneralHelp);
+}
+
+QPushButton* HistoryWindow::createButton(const QString& name, const QString& caption,
+                                         const QRect& place, const QString& toolTip) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setToolTip(toolTip);
+    button->setAccessibleDescription(toolTip);
+    button->setAutoDefault(true);
+    return button;
+}
+
+QLabel* HistoryWindow::createText(const QString& name, const QRect& place) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* HistoryWindow::createCaption(const QString& name, const QString& caption,
+                                     const QRect& place, QWidget* buddy) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setBuddy(buddy);
+    label->setToolTip(buddy->toolTip());
+    return label;
+}
+
+void HistoryWindow::connectControls() {
+    const ErrorGuard& guard = m_app.guard();
+    connect(HistoryList, &QTreeWidget::currentItemChanged, this,
+            guard.slot([this] { HistoryListChange(); }));
+    connect(RemoveBtn, &QPushButton::clicked, this, guard.slot([this] { RemoveBtnClick(); }));
+    connect(AddBtn, &QPushButton::clicked, this, guard.slot([this] { AddBtnClick(); }));
+    connect(UseAverageBtn, &QPushButton::clicked, this,
+            guard.slot([this] { UseAverageBtnClick(); }));
+    connect(HelpBtn, &QPushButton::clicked, this, guard.slot([this] { HelpBtnClick(); }));
+    connect(CloseBtn, &QPushButton::clicked, this, guard.slot([this] { CloseBtnClick(); }));
+}
+
+void HistoryWindow::connectHoverTexts() {
+    const QString listHelp = u"Your past periods with the length of each cycle. Select one to "
+                             u"remove it"_qs;
+    const QString addHelp = u"A first day you did not record, before your last menstruation"_qs;
+    const QString chartHelp =
+        u"Each cycle's length; the dashed line is your cycle length setting"_qs;
+    const std::pair<QWidget*, QString> texts[] = {
+        {HistoryLbl, listHelp},
+        {HistoryList->viewport(), listHelp},
+        {RemoveBtn, u"Remove the selected date from the history"_qs},
+        {AddDateLbl, addHelp},
+        // The field's text and the chart's drawing take the moves over them themselves.
+        {AddDateField, addHelp},
+        {AddDateField->findChild<QLineEdit*>(), addHelp},
+        {AddBtn, u"Add the forgotten date to the history"_qs},
+        {CycleChart->viewport(), chartHelp},
+        {StatisticsLbl, u"Computed from your last cycles, at most 12"_qs},
+        {CalendarMethodLbl, u"The calendar method: shortest cycle - 18 to longest cycle - 11"_qs},
+        {DisclaimerLbl, u"Read this before you rely on any fertile day"_qs},
+        {UseAverageBtn, u"Save the rounded average as your cycle length, as Apply does"_qs},
+        {HelpBtn, u"More help on this window"_qs},
+        {CloseBtn, u"Close this window. Return to Calendar"_qs},
+    };
+    for (const auto& [control, text] : texts) {
+        MouseHook::onMove(control, m_app.guard(),
+                          [this, text = text] { m_statusText->setText(text); });
+    }
+}
+
+void HistoryWindow::showHistory() {
+    const QDate lastMenstruation = m_settings.MDate.date();
+    const QDate today = m_app.clock().todayDate();
+    const SettingsFile file = m_app.settingsFile();
+    m_history = HistoryFile(file, m_app.clock()).read(lastMenstruation);
+    const QList<Cycle> cycles = cyclesBetween(m_history.starts());
+    fillList(m_history.starts());
+
+    const std::optional<CycleStatistics> statistics = CycleStatistics::of(cycles);
+    const std::optional<CalendarMethodWindow> window =
+        statistics ? CalendarMethodWindow::of(*statistics, lastMenstruation) : std::nullopt;
+    StatisticsLbl->setText(statistics ? statisticsText(*statistics) : noCycleText());
+    CalendarMethodLbl->setText(window ? calendarMethodText(*window, *statistics)
+                                      : cyclesNeededText(statistics ? statistics->cycles : 0));
+    DisclaimerLbl->setVisible(window.has_value());
+    SkippedLbl->setText(skippedText(m_history.skipped().size()));
+    SkippedLbl->setVisible(!m_history.skipped().isEmpty());
+    UseAverageBtn->setEnabled(statistics.has_value());
+
+    QChart* previous = CycleChart->chart();
+    CycleChart->setChart(cycleChart(cycles, m_settings.CycleLength, lastMenstruation));
+    delete previous;
+
+    // A forgotten date most likely lies a cycle before the oldest one known.
+    const QDate latestPast = std::min(today, lastMenstruation.addDays(-1));
+    AddDateField->setMaximum(latestPast);
+    AddDateField->setDate(
+        std::min(latestPast, m_history.starts().first().addDays(-m_settings.CycleLength)));
+    HistoryListChange();
+}
+
+void HistoryWindow::fillList(const QList<QDate>& starts) {
+    HistoryList->clear();
+    const QList<Cycle> cycles = cyclesBetween(starts);
+    const QDate today = m_app.clock().todayDate();
+    if (!starts.isEmpty()) {
+        const QDate current = starts.last();
+        auto* item = new QTreeWidgetItem(
+            HistoryList,
+            {shortDateText(current), u"current, day %1"_qs.arg(current.daysTo(today) + 1)});
+        // The last menstruation date is changed in the settings, not here.
+        item->setData(0, Qt::UserRole, QDate());
+    }
+    for (qsizetype i = cycles.size() - 1; i >= 0; --i) {
+        const Cycle& cycle = cycles.at(i);
+        auto* item =
+            new QTreeWidgetItem(HistoryList, {shortDateText(cycle.start), daysText(cycle.length)});
+        item->setData(0, Qt::UserRole, cycle.start);
+    }
+}
+
+QDate HistoryWindow::selectedPastDate() const {
+    const QTreeWidgetItem* item = HistoryList->currentItem();
+    return item ? item->data(0, Qt::UserRole).toDate() : QDate();
+}
+
+void HistoryWindow::HistoryListChange() {
+    RemoveBtn->setEnabled(selectedPastDate().isValid());
+}
+
+void HistoryWindow::RemoveBtnClick() {
+    const QDate date = selectedPastDate();
+    if (!date.isValid())
+        return;
+    const QMessageBox::StandardButton answer = m_app.boxes().ask(
+        u"Remove a past period"_qs,
+        u"Remove %1 from the history of your periods?"_qs.arg(shortDateText(date)),
+        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    const SettingsFile file = m_app.settingsFile();
+    HistoryFile(file, m_app.clock()).remove(date, m_settings.MDate.date());
+    showHistory();
+}
+
+void HistoryWindow::AddBtnClick() {
+    const QDate date = AddDateField->shownDate();
+    if (m_app.refusedFutureDate(date))
+        return;
+    const SettingsFile file = m_app.settingsFile();
+    using AddResult = HistoryEdit::AddResult;
+    const AddResult result = HistoryFile(file, m_app.clock()).add(date, m_settings.MDate.date());
+    const QString dateText = shortDateText(date);
+    QString message;
+    switch (result) {
+    case AddResult::Added:
+        break;
+    case AddResult::InTheFuture:
+        message = u"A menstruation date cannot be set in the future"_qs;
+        break;
+    case AddResult::AfterLastMenstruation:
+        message = u"A past period begins before the last menstruation date, %1"_qs.arg(
+            shortDateText(m_settings.MDate.date()));
+        break;
+    case AddResult::AlreadyRecorded:
+        message = u"%1 is in the history already"_qs.arg(dateText);
+        break;
+    case AddResult::OlderThanAFullHistory:
+        message = u"The history keeps %1 dates, and %2 is older than all of them"_qs.arg(
+            QString::number(PeriodHistory::MaxDates), dateText);
+        break;
+    }
+    if (!message.isEmpty())
+        m_app.boxes().showMessage(m_app.title(), message);
+    showHistory();
+}
+
+void HistoryWindow::UseAverageBtnClick() {
+    const std::optional<CycleStatistics> statistics =
+        CycleStatistics::of(cyclesBetween(m_history.starts()));
+    if (!statistics)
+        return;
+    const int length = std::clamp(statistics->roundedAverage(), TSettingsForm::MinimumCycleLength,
+                                  TSettingsForm::MaximumCycleLength);
+    // The settings dialog's write: the date and the three lengths in one replacement.
+    m_app.settingsFile().WriteCycleParameters(m_settings.MDate,
+                                              {.menses = m_settings.MensesLength,
+                                               .cycle = length,
+                                               .lutealPhase = m_settings.LutealLength});
+    m_settings.CycleLength = static_cast<quint16>(length);
+    m_cycleLengthChanged = true;
+    showHistory();
+}
+
+void HistoryWindow::HelpBtnClick() {
+    m_app.HelpContext(HelpTopicId::History);
+}
+
+void HistoryWindow::CloseBtnClick() {
+    close();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/cycle_settings.h"
+#include "history/period_history.h"
+
+#include <QDialog>
+
+class Application;
+class DateField;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTreeWidget;
+
+// The history of the user's periods: the past first days with their cycle lengths, the
+// statistics of the last cycles, a chart of the lengths and the calendar method's days.
+// It records and removes past dates in the settings file; it changes the cycle length
+// only through the same write as the settings dialog's Apply, after which the main
+// window reloads.
+class HistoryWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    HistoryWindow(Application& app, const CycleSettings& settings, QWidget* parent = nullptr);
+
+    // True once the average was taken as the cycle length.
+    bool cycleLengthChanged() const { return m_cycleLengthChanged; }
+    const PeriodHistory& history() const { return m_history; }
+
+    void HistoryListChange();
+    void RemoveBtnClick();
+    void AddBtnClick();
+    void UseAverageBtnClick();
+    void HelpBtnClick();
+    void CloseBtnClick();
+
+private:
+    void createControls();
+    void createStatusBar();
+    void connectControls();
+    void connectHoverTexts();
+    QPushButton* createButton(const QString& name, const QString& caption, const QRect& place,
+                              const QString& toolTip);
+    QLabel* createText(const QString& name, const QRect& place);
+    QLabel* createCaption(const QString& name, const QString& caption, const QRect& place,
+                          QWidget* buddy);
+    void showHistory();
+    void fillList(const QList<QDate>& starts);
+    QDate selectedPastDate() const;
+
+    Application& m_app;
+    CycleSettings m_settings;
+    PeriodHistory m_history;
+    bool m_cycleLengthChanged = false;
+
+    QLabel* HistoryLbl = nullptr;         // the list's caption and accelerator
+    QTreeWidget* HistoryList = nullptr;   // first days, newest first, with their cycles
+    QPushButton* RemoveBtn = nullptr;     // takes the selected past date out
+    QLabel* AddDateLbl = nullptr;         // the date field's caption and accelerator
+    DateField* AddDateField = nullptr;    // a forgotten past first day
+    QPushButton* AddBtn = nullptr;        // records it
+    QChartView* CycleChart = nullptr;     // cycle lengths over time
+    QLabel* StatisticsLbl = nullptr;      // average, shortest, longest, spread
+    QLabel* CalendarMethodLbl = nullptr;  // the method's days, or the cycles it still needs
+    QLabel* DisclaimerLbl = nullptr;      // beside the method's days
+    QLabel* SkippedLbl = nullptr;         // how many history lines were skipped
+    QPushButton* UseAverageBtn = nullptr; // the rounded average as the cycle length
+    QPushButton* HelpBtn = nullptr;       // help on this window
+    QPushButton* CloseBtn = nullptr;      // back to the calendar
+    QStatusBar* StatusBar = nullptr;      // the hover texts
+    QLabel* m_statusText = nullptr;
+};

@@ -1,0 +1,152 @@
+#include "history/cycle_statistics.h"
+#include "history/period_history.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/history/listed_history_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate FirstStart(2009, 1, 5);
+
+// The first days of cycles of these lengths, from FirstStart on.
+QList<QDate> startsOf(const QList<int>& lengths) {
+    QList<QDate> starts{FirstStart};
+    for (const int length : lengths)
+        starts.append(starts.last().addDays(length));
+    return starts;
+}
+
+TEST(CyclesBetweenTest, EachStartOpensACycleUpToTheNext) {
+    const QList<Cycle> cycles = cyclesBetween(startsOf({27, 31}));
+    ASSERT_EQ(cycles.size(), 2);
+    EXPECT_EQ(cycles.at(0).start, FirstStart);
+    EXPECT_EQ(cycles.at(0).length, 27);
+    EXPECT_EQ(cycles.at(1).start, QDate(2009, 2, 1));
+    EXPECT_EQ(cycles.at(1).length, 31);
+    EXPECT_TRUE(cyclesBetween({FirstStart}).isEmpty());
+}
+
+struct StatisticsCase {
+    const char* name;
+    QList<int> lengths;
+    int cycles;
+    double average;
+    int roundedAverage;
+    int shortest;
+    int longest;
+    std::optional<double> standardDeviation;
+
+    friend void PrintTo(const StatisticsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CycleStatisticsTest : public ::testing::TestWithParam<StatisticsCase> {};
+
+TEST_P(CycleStatisticsTest, OverTheLastTwelveCycles) {
+    const StatisticsCase& c = GetParam();
+    const std::optional<CycleStatistics> statistics =
+        CycleStatistics::of(cyclesBetween(startsOf(c.lengths)));
+    ASSERT_TRUE(statistics);
+    EXPECT_EQ(statistics->cycles, c.cycles);
+    EXPECT_DOUBLE_EQ(statistics->average, c.average);
+    EXPECT_EQ(statistics->roundedAverage(), c.roundedAverage);
+    EXPECT_EQ(statistics->shortest, c.shortest);
+    EXPECT_EQ(statistics->longest, c.longest);
+    ASSERT_EQ(statistics->standardDeviation.has_value(), c.standardDeviation.has_value());
+    if (c.standardDeviation) {
+        EXPECT_NEAR(*statistics->standardDeviation, *c.standardDeviation, 1e-4);
+    }
+}
+
+const QList<int> Twelve{26, 27, 28, 29, 30, 31, 26, 27, 28, 29, 30, 31};
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, CycleStatisticsTest,
+    ::testing::Values(
+        StatisticsCase{"OneCycle", {29}, 1, 29.0, 29, 29, 29, std::nullopt},
+        StatisticsCase{"TwoCycles", {27, 29}, 2, 28.0, 28, 27, 29, 1.41421},
+        StatisticsCase{"SixEqual", {28, 28, 28, 28, 28, 28}, 6, 28.0, 28, 28, 28, 0.0},
+        StatisticsCase{"Twelve", Twelve, 12, 28.5, 29, 26, 31, 1.78377},
+        StatisticsCase{"OnlyTheLastTwelveOfFourteen", QList<int>{45, 19} + Twelve, 12, 28.5, 29, 26,
+                       31, 1.78377},
+        StatisticsCase{"Irregular", {21, 35, 24, 40, 28}, 5, 29.6, 30, 21, 40, 7.82943}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CycleStatisticsTest, NoneWithoutACycle) {
+    EXPECT_FALSE(CycleStatistics::of(cyclesBetween({FirstStart})));
+}
+
+TEST(CycleStatisticsTest, ARemovedDateJoinsItsTwoCycles) {
+    const QDate last(2010, 3, 1);
+    ListedHistoryLines lines(
+        startLines({QDate(2009, 12, 7), QDate(2010, 1, 4), QDate(2010, 2, 1)}));
+    HistoryEdit(lines, last, last).remove(QDate(2010, 1, 4));
+
+    const QList<Cycle> cycles = cyclesBetween(PeriodHistory::read(lines, last, last).starts());
+    ASSERT_EQ(cycles.size(), 2);
+    EXPECT_EQ(cycles.at(0).start, QDate(2009, 12, 7));
+    EXPECT_EQ(cycles.at(0).length, 56);
+    const std::optional<CycleStatistics> statistics = CycleStatistics::of(cycles);
+    ASSERT_TRUE(statistics);
+    EXPECT_DOUBLE_EQ(statistics->average, 42.0);
+    EXPECT_EQ(statistics->shortest, 28);
+    EXPECT_EQ(statistics->longest, 56);
+    EXPECT_NEAR(*statistics->standardDeviation, 19.79899, 1e-4);
+}
+
+struct WindowCase {
+    const char* name;
+    QList<int> lengths;
+    int firstDay;
+    int lastDay;
+    QDate first;
+    QDate last;
+
+    friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CalendarMethodWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(CalendarMethodWindowTest, ShortestLessEighteenToLongestLessEleven) {
+    const WindowCase& c = GetParam();
+    const QDate lastMenstruation(2010, 3, 1);
+    const std::optional<CalendarMethodWindow> window = CalendarMethodWindow::of(
+        *CycleStatistics::of(cyclesBetween(startsOf(c.lengths))), lastMenstruation);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->firstDay, c.firstDay);
+    EXPECT_EQ(window->lastDay, c.lastDay);
+    EXPECT_EQ(window->first, c.first);
+    EXPECT_EQ(window->last, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, CalendarMethodWindowTest,
+    ::testing::Values(
+        WindowCase{
+            "SixCycles", {26, 27, 28, 29, 30, 31}, 8, 20, QDate(2010, 3, 8), QDate(2010, 3, 20)},
+        WindowCase{"OnlyTheLastTwelve", QList<int>{20, 40} + QList<int>(12, 28), 10, 17,
+                   QDate(2010, 3, 10), QDate(2010, 3, 17)},
+        WindowCase{"NoDayBeforeDayOne",
+                   {15, 16, 17, 18, 19, 20},
+                   1,
+                   9,
+                   QDate(2010, 3, 1),
+                   QDate(2010, 3, 9)},
+        WindowCase{"EvenTheLastDay",
+                   {10, 10, 10, 10, 10, 10},
+                   1,
+                   1,
+                   QDate(2010, 3, 1),
+                   QDate(2010, 3, 1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalendarMethodWindowTest, FewerThanSixCyclesGiveNoWindowButTheCyclesStillNeeded) {
+    const CycleStatistics five =
+        *CycleStatistics::of(cyclesBetween(startsOf({28, 28, 28, 28, 28})));
+    EXPECT_FALSE(CalendarMethodWindow::of(five, QDate(2010, 3, 1)));
+    for (const auto& [cycles, needed] :
+         std::initializer_list<std::pair<int, int>>{{0, 6}, {1, 5}, {5, 1}, {6, 0}, {12, 0}})
+        EXPECT_EQ(CalendarMethodWindow::cyclesStillNeeded(cycles), needed) << cycles;
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "history/cycle_statistics.h"
+#include "history/history_texts.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/engine/scoped_locale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CycleStatistics statisticsOf(const QList<int>& lengths) {
+    QList<QDate> starts{QDate(2009, 1, 5)};
+    for (const int length : lengths)
+        starts.append(starts.last().addDays(length));
+    return *CycleStatistics::of(cyclesBetween(starts));
+}
+
+TEST(HistoryTextsTest, StatisticsInTheLocalesNumbers) {
+    EXPECT_EQ(statisticsText(statisticsOf({29})), u"One cycle so far, of 29 days."_qs);
+    const CycleStatistics twelve = statisticsOf({26, 27, 28, 29, 30, 31, 26, 27, 28, 29, 30, 31});
+    EXPECT_EQ(statisticsText(twelve),
+              u"Over the last 12 cycles: average 28.5 days, shortest 26 days, longest 31 days, "
+              u"spread (standard deviation) 1.8 days."_qs);
+    const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(statisticsText(twelve),
+              u"Over the last 12 cycles: average 28,5 days, shortest 26 days, longest 31 days, "
+              u"spread (standard deviation) 1,8 days."_qs);
+}
+
+TEST(HistoryTextsTest, CalendarMethodInDaysAndShortDates) {
+    const CycleStatistics six = statisticsOf({26, 27, 28, 29, 30, 31});
+    const CalendarMethodWindow window = *CalendarMethodWindow::of(six, QDate(2010, 3, 1));
+    EXPECT_EQ(calendarMethodText(window, six),
+              u"By the calendar method, the fertile days of this cycle are day 8 to day 20 "
+              u"(shortest cycle 26 - 18, longest cycle 31 - 11): 3/8/2010 to 3/20/2010."_qs);
+}
+
+TEST(HistoryTextsTest, CyclesNeededCountsWhatIsMissing) {
+    EXPECT_EQ(cyclesNeededText(0),
+              u"The calendar method needs at least 6 cycles; 6 more cycles are needed."_qs);
+    EXPECT_EQ(cyclesNeededText(5),
+              u"The calendar method needs at least 6 cycles; 1 more cycle is needed."_qs);
+    EXPECT_EQ(daysText(1), u"1 day"_qs);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "history/history_lines.h"
+
+#include <QStringList>
+
+// History lines held as "key=value" texts, as the settings file would hand them over.
+class ListedHistoryLines final : public HistoryLines {
+public:
+    explicit ListedHistoryLines(QStringList lines = {})
+        : m_lines(std::move(lines)) {}
+
+    const QStringList& lines() const { return m_lines; }
+
+    qsizetype count() const override { return m_lines.size(); }
+    QString key(qsizetype i) const override { return m_lines.at(i).section(u'=', 0, 0).trimmed(); }
+    QString value(qsizetype i) const override { return m_lines.at(i).section(u'=', 1).trimmed(); }
+    void remove(qsizetype i) override { m_lines.removeAt(i); }
+    void insert(qsizetype i, const QString& key, const QString& value) override {
+        m_lines.insert(i, key + u'=' + value);
+    }
+
+private:
+    QStringList m_lines;
+};
+
+// "start=<date>" for each date.
+inline QStringList startLines(const QList<QDate>& dates) {
+    QStringList lines;
+    for (const QDate date : dates)
+        lines.append(u"start="_qs + date.toString(Qt::ISODate));
+    return lines;
+}

@@ -1,0 +1,218 @@
+#include "history/period_history.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/history/listed_history_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Skip = PeriodHistory::Skip;
+using AddResult = HistoryEdit::AddResult;
+
+const QDate LastMenstruation(2010, 3, 1);
+const QDate Today(2010, 3, 10);
+
+// `count` dates 28 days apart, the newest on `newest`, oldest first.
+QList<QDate> datesBefore(QDate newest, int count) {
+    QList<QDate> dates;
+    for (int i = count - 1; i >= 0; --i)
+        dates.append(newest.addDays(-28 * i));
+    return dates;
+}
+
+struct SkippedAt {
+    qsizetype line;
+    Skip reason;
+    friend bool operator==(const SkippedAt&, const SkippedAt&) = default;
+};
+
+struct ReadCase {
+    const char* name;
+    QStringList lines;
+    QList<QDate> recorded;
+    QList<SkippedAt> skipped;
+
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PeriodHistoryReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(PeriodHistoryReadTest, CountsPastDatesAndSkipsTheRest) {
+    const ReadCase& c = GetParam();
+    const ListedHistoryLines lines(c.lines);
+    const PeriodHistory history = PeriodHistory::read(lines, LastMenstruation, Today);
+
+    EXPECT_EQ(history.recorded(), c.recorded);
+    QList<QDate> starts = c.recorded;
+    starts.append(LastMenstruation);
+    EXPECT_EQ(history.starts(), starts);
+    QList<SkippedAt> skipped;
+    for (const PeriodHistory::SkippedLine& line : history.skipped()) {
+        skipped.append({line.line, line.reason});
+        EXPECT_EQ(line.value, lines.value(line.line));
+    }
+    EXPECT_EQ(skipped, c.skipped);
+}
+
+const QList<QDate> Sixty = datesBefore(QDate(2010, 2, 1), 60);
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, PeriodHistoryReadTest,
+    ::testing::Values(
+        ReadCase{"NoHistory", {}, {}, {}},
+        ReadCase{"OldestFirstInAnyOrder",
+                 {u"start=2010-01-04"_qs, u"start=2009-12-07"_qs, u"start=2010-02-01"_qs},
+                 {QDate(2009, 12, 7), QDate(2010, 1, 4), QDate(2010, 2, 1)},
+                 {}},
+        ReadCase{"NotDates",
+                 {u"start=garbage"_qs, u"start=2010-2-1"_qs, u"start=02/01/2010"_qs,
+                  u"start=2010-02-30"_qs, u"start="_qs, u"start=0000-01-01"_qs,
+                  u"start=2010-02-01T00:00"_qs, u"start=2010-01-04"_qs},
+                 {QDate(2010, 1, 4)},
+                 {{0, Skip::NotADate},
+                  {1, Skip::NotADate},
+                  {2, Skip::NotADate},
+                  {3, Skip::NotADate},
+                  {4, Skip::NotADate},
+                  {5, Skip::NotADate},
+                  {6, Skip::NotADate}}},
+        ReadCase{"FutureAndAfterTheLastMenstruation",
+                 {u"start=2010-03-11"_qs, u"start=2010-03-05"_qs, u"start=2010-02-01"_qs},
+                 {QDate(2010, 2, 1)},
+                 {{0, Skip::InTheFuture}, {1, Skip::AfterLastMenstruation}}},
+        ReadCase{"Duplicates",
+                 {u"start=2010-02-01"_qs, u"start=2010-01-04"_qs, u"start=2010-02-01"_qs,
+                  u"start=2010-03-01"_qs},
+                 {QDate(2010, 1, 4), QDate(2010, 2, 1)},
+                 {{2, Skip::Duplicate}, {3, Skip::Duplicate}}},
+        ReadCase{"OtherKeysAreNoPartAndTheKeyHasNoCase",
+                 {u"end=2010-01-01"_qs, u"START=2010-01-04"_qs, u"starts=2010-02-01"_qs},
+                 {QDate(2010, 1, 4)},
+                 {}},
+        ReadCase{"NewestSixtyOfSixtyFive",
+                 startLines(datesBefore(QDate(2010, 2, 1), 65)),
+                 Sixty,
+                 {{0, Skip::BeyondLimit},
+                  {1, Skip::BeyondLimit},
+                  {2, Skip::BeyondLimit},
+                  {3, Skip::BeyondLimit},
+                  {4, Skip::BeyondLimit}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AddCase {
+    const char* name;
+    QStringList before;
+    QDate date;
+    AddResult result;
+    QStringList after;
+
+    friend void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HistoryAddTest : public ::testing::TestWithParam<AddCase> {};
+
+TEST_P(HistoryAddTest, KeepsTheLinesOldestFirstAndAtMostSixtyDates) {
+    const AddCase& c = GetParam();
+    ListedHistoryLines lines(c.before);
+    EXPECT_EQ(HistoryEdit(lines, LastMenstruation, Today).add(c.date), c.result);
+    EXPECT_EQ(lines.lines(), c.after);
+}
+
+QStringList sixtyWith(QStringList lines) {
+    return startLines(Sixty) + lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, HistoryAddTest,
+    ::testing::Values(
+        AddCase{"NewestAtTheEnd",
+                {u"start=2010-01-04"_qs},
+                QDate(2010, 2, 1),
+                AddResult::Added,
+                {u"start=2010-01-04"_qs, u"start=2010-02-01"_qs}},
+        AddCase{"FirstOfAll", {}, QDate(2010, 2, 1), AddResult::Added, {u"start=2010-02-01"_qs}},
+        AddCase{"ForgottenBeforeTheLaterOnes",
+                {u"start=garbage"_qs, u"start=2010-02-01"_qs, u"start=2009-12-07"_qs},
+                QDate(2010, 1, 4),
+                AddResult::Added,
+                {u"start=garbage"_qs, u"start=2010-01-04"_qs, u"start=2010-02-01"_qs,
+                 u"start=2009-12-07"_qs}},
+        AddCase{"InTheFuture",
+                {u"start=2010-02-01"_qs},
+                QDate(2010, 3, 11),
+                AddResult::InTheFuture,
+                {u"start=2010-02-01"_qs}},
+        AddCase{"AfterTheLastMenstruation",
+                {u"start=2010-02-01"_qs},
+                QDate(2010, 3, 2),
+                AddResult::AfterLastMenstruation,
+                {u"start=2010-02-01"_qs}},
+        AddCase{"TheLastMenstruationItself",
+                {u"start=2010-02-01"_qs},
+                LastMenstruation,
+                AddResult::AlreadyRecorded,
+                {u"start=2010-02-01"_qs}},
+        AddCase{"Recorded",
+                {u"start=2010-02-01"_qs},
+                QDate(2010, 2, 1),
+                AddResult::AlreadyRecorded,
+                {u"start=2010-02-01"_qs}},
+        AddCase{"OlderThanSixtyRecorded", startLines(Sixty), Sixty.first().addDays(-1),
+                AddResult::OlderThanAFullHistory, startLines(Sixty)},
+        AddCase{"OldestDroppedWithItsDuplicateWhileDamageStays",
+                sixtyWith({u"start=garbage"_qs, u"start="_qs + Sixty.first().toString(Qt::ISODate),
+                           u"start=2010-03-11"_qs}),
+                QDate(2010, 2, 15), AddResult::Added,
+                startLines(Sixty.sliced(1)) + QStringList{u"start=garbage"_qs,
+                                                          u"start=2010-03-11"_qs,
+                                                          u"start=2010-02-15"_qs}},
+        AddCase{"HandEditedBeyondSixtyCutToSixty", startLines(datesBefore(QDate(2010, 1, 4), 62)),
+                QDate(2010, 2, 1), AddResult::Added, startLines(Sixty)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RecordCase {
+    const char* name;
+    QDate replaced;
+    QDate newDate;
+    bool recorded;
+
+    friend void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RecordReplacedTest : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordReplacedTest, OnlyAnEarlierDateJoinsOnce) {
+    const RecordCase& c = GetParam();
+    ListedHistoryLines lines({u"start=2010-01-04"_qs});
+    EXPECT_EQ(HistoryEdit(lines, c.newDate, c.newDate).recordReplaced(c.replaced), c.recorded);
+
+    const PeriodHistory history = PeriodHistory::read(lines, c.newDate, c.newDate);
+    EXPECT_EQ(history.recorded().contains(c.replaced),
+              c.recorded || c.replaced == QDate(2010, 1, 4));
+    EXPECT_EQ(lines.count(), c.recorded ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, RecordReplacedTest,
+    ::testing::Values(RecordCase{"EarlierDate", QDate(2010, 2, 1), QDate(2010, 3, 1), true},
+                      RecordCase{"SameDate", QDate(2010, 3, 1), QDate(2010, 3, 1), false},
+                      RecordCase{"LaterDateCorrected", QDate(2010, 3, 5), QDate(2010, 3, 1), false},
+                      RecordCase{"RecordedBefore", QDate(2010, 1, 4), QDate(2010, 3, 1), false},
+                      RecordCase{"NoDateInTheFile", QDate(), QDate(2010, 3, 1), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HistoryRemoveTest, TakesEveryLineOfTheDateAndNothingElse) {
+    ListedHistoryLines lines({u"start=2010-01-04"_qs, u"start=2010-02-01"_qs, u"start=garbage"_qs,
+                              u"start=2010-02-01"_qs, u"end=2010-02-01"_qs});
+    HistoryEdit edit(lines, LastMenstruation, Today);
+
+    EXPECT_FALSE(edit.remove(QDate(2009, 12, 7)));
+    EXPECT_EQ(lines.count(), 5);
+    EXPECT_TRUE(edit.remove(QDate(2010, 2, 1)));
+    EXPECT_EQ(lines.lines(),
+              QStringList({u"start=2010-01-04"_qs, u"start=garbage"_qs, u"end=2010-02-01"_qs}));
+    EXPECT_EQ(PeriodHistory::read(lines, LastMenstruation, Today).recorded(),
+              QList<QDate>{QDate(2010, 1, 4)});
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+// The history window as the user reaches it: from the History button of the wide main
+// window, on a settings file that holds a history.
+#include "controls/date_field.h"
+#include "engine/disclaimer.h"
+#include "history_window/history_window.h"
+#include "tests/support/program_test.h"
+
+#include <functional>
+#include <QAbstractScrollArea>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using Box = ScriptedMessageBoxes::Box;
+
+const QDate LastMenstruation(2010, 3, 1);
+
+// The first days of cycles of `lengths`, oldest first, the last one ending the day before
+// the last menstruation.
+QList<QDate> startsOf(const QList<int>& lengths) {
+    QList<QDate> starts;
+    QDate start = LastMenstruation;
+    for (qsizetype i = lengths.size() - 1; i >= 0; --i) {
+        start = start.addDays(-lengths.at(i));
+        starts.prepend(start);
+    }
+    return starts;
+}
+
+QByteArray settingsWith(const QList<QDate>& starts) {
+    QByteArray text = "[LAST_MENSTRUATION]\nMDate=3/1/2010\nMDateLocale=en\n"
+                      "[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n"
+                      "[PERIOD_HISTORY]\n";
+    for (const QDate& start : starts)
+        text += "start=" + start.toString(Qt::ISODate).toLatin1() + '\n';
+    return text;
+}
+
+QList<QPointF> pointsOf(const QChart& chart, const QString& name) {
+    for (QAbstractSeries* series : chart.series())
+        if (series->name() == name)
+            return static_cast<QLineSeries*>(series)->points();
+    return {};
+}
+
+qreal at(QDate date) {
+    return static_cast<qreal>(date.startOfDay().toMSecsSinceEpoch());
+}
+
+class HistoryWindowTest : public ProgramTest {
+protected:
+    void startOn(const QList<int>& lengths) {
+        writeSettings(settingsWith(startsOf(lengths)));
+        start();
+        mainWindow().ListBtnClick(); // the button lies in the list panel
+    }
+
+    // Opens the window with the History button, runs `whileOpen` on it, and closes it.
+    void openHistory(const std::function<void(HistoryWindow&)>& whileOpen) {
+        bool ran = false;
+        QTimer::singleShot(0, &mainWindow(), [&] {
+            auto* window = mainWindow().findChild<HistoryWindow*>();
+            if (window) {
+                ran = true;
+                whileOpen(*window);
+                window->close();
+            }
+        });
+        QTest::mouseClick(&mainControl<QPushButton>("HistoryBtn"), Qt::LeftButton);
+        EXPECT_TRUE(ran) << "no history window opened";
+    }
+
+    static QString text(const HistoryWindow& window, const char* label) {
+        const QLabel& found = findControl<QLabel>(window, label);
+        return found.isVisible() ? found.text() : QString();
+    }
+    static QList<QStringList> rows(const HistoryWindow& window) {
+        const QTreeWidget& list = findControl<QTreeWidget>(window, "HistoryList");
+        QList<QStringList> shown;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            shown.append({list.topLevelItem(i)->text(0), list.topLevelItem(i)->text(1)});
+        return shown;
+    }
+};
+
+struct ViewCase {
+    const char* name;
+    QList<int> lengths;
+    QList<QStringList> firstRows; // newest first
+    const char* statistics;
+    const char* calendarMethod;
+    bool disclaimer;
+};
+
+class HistoryViewTest : public HistoryWindowTest, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(HistoryViewTest, ShowsTheCyclesTheirChartAndTheCalendarMethod) {
+    const ViewCase& c = GetParam();
+    startOn(c.lengths);
+    const QList<QDate> starts = startsOf(c.lengths);
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(rows(window).first(c.firstRows.size()), c.firstRows);
+        EXPECT_EQ(rows(window).size(), c.lengths.size() + 1);
+        EXPECT_EQ(text(window, "StatisticsLbl"), QString::fromUtf8(c.statistics));
+        EXPECT_EQ(text(window, "CalendarMethodLbl"), QString::fromUtf8(c.calendarMethod));
+        EXPECT_EQ(text(window, "DisclaimerLbl"),
+                  c.disclaimer ? calendarMethodWarning() : QString());
+
+        const QChart* chart = findControl<QChartView>(window, "CycleChart").chart();
+        ASSERT_NE(chart, nullptr);
+        QList<QPointF> lengths;
+        for (qsizetype i = 0; i < starts.size(); ++i)
+            lengths.append({at(starts.at(i)), static_cast<qreal>(c.lengths.at(i))});
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs), lengths);
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length setting"_qs),
+                  (QList<QPointF>{{at(starts.first()), 28}, {at(LastMenstruation), 28}}));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, HistoryViewTest,
+    ::testing::Values(
+        ViewCase{"SevenCycles",
+                 {26, 30, 28, 31, 27, 29, 32},
+                 {{u"3/1/2010"_qs, u"current, day 15"_qs}, {u"1/28/2010"_qs, u"32 days"_qs}},
+                 "Over the last 7 cycles: average 29.0 days, shortest 26 days, longest 32 days, "
+                 "spread (standard deviation) 2.2 days.",
+                 "By the calendar method, the fertile days of this cycle are day 8 to day 21 "
+                 "(shortest cycle 26 - 18, longest cycle 32 - 11): 3/8/2010 to 3/21/2010.",
+                 true},
+        ViewCase{"ThreeCycles",
+                 {28, 25, 30},
+                 {{u"3/1/2010"_qs, u"current, day 15"_qs},
+                  {u"1/30/2010"_qs, u"30 days"_qs},
+                  {u"1/5/2010"_qs, u"25 days"_qs}},
+                 "Over the last 3 cycles: average 27.7 days, shortest 25 days, longest 30 days, "
+                 "spread (standard deviation) 2.5 days.",
+                 "The calendar method needs at least 6 cycles; 3 more cycles are needed.",
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The rounded average goes through Apply's write, and the main window reloads from it.
+TEST_F(HistoryWindowTest, TheAverageBecomesTheCycleLengthAsApplyWouldSetIt) {
+    startOn({26, 30, 28, 31, 27, 29, 32, 30});
+    const QByteArray before = settingsBytes();
+
+    openHistory([&](HistoryWindow& window) {
+        QTest::mouseClick(&findControl<QPushButton>(window, "UseAverageBtn"), Qt::LeftButton);
+        EXPECT_TRUE(window.cycleLengthChanged());
+    });
+
+    // 233 days over 8 cycles: 29.1 days.
+    EXPECT_EQ(settingsBytes(), QByteArray(before).replace("period=28", "period=29"));
+    EXPECT_EQ(mainWindow().settings().CycleLength, 29);
+    EXPECT_TRUE(mainWindow().listCollapsed());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+struct RemoveCase {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool removed;
+};
+
+class HistoryRemoveTest : public HistoryWindowTest,
+                          public ::testing::WithParamInterface<RemoveCase> {};
+
+TEST_P(HistoryRemoveTest, RemovesTheSelectedDateOnlyWhenTheUserSaysYes) {
+    const RemoveCase& c = GetParam();
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+    boxes.answerNext(c.answer);
+
+    openHistory([&](HistoryWindow& window) {
+        auto& list = findControl<QTreeWidget>(window, "HistoryList");
+        auto& remove = findControl<QPushButton>(window, "RemoveBtn");
+        list.setCurrentItem(list.topLevelItem(0));
+        EXPECT_FALSE(remove.isEnabled()) << "the last menstruation date is no past date";
+        list.setCurrentItem(list.topLevelItem(2));
+        QTest::mouseClick(&remove, Qt::LeftButton);
+        EXPECT_EQ(rows(window).size(), c.removed ? 3 : 4);
+    });
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(
+        boxes.shown().first(),
+        (Box{u"Remove a past period"_qs, u"Remove 1/5/2010 from the history of your periods?"_qs,
+             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
+    EXPECT_EQ(settingsBytes(),
+              settingsWith(c.removed ? QList<QDate>{starts.at(0), starts.at(2)} : starts));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HistoryRemoveTest,
+                         ::testing::Values(RemoveCase{"Yes", QMessageBox::Yes, true},
+                                           RemoveCase{"No", QMessageBox::No, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HistoryWindowTest, AForgottenDateJoinsInItsPlace) {
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+    const QDate forgotten = starts.first().addDays(-27);
+
+    openHistory([&](HistoryWindow& window) {
+        findControl<DateField>(window, "AddDateField").setDate(forgotten);
+        QTest::mouseClick(&findControl<QPushButton>(window, "AddBtn"), Qt::LeftButton);
+        EXPECT_EQ(rows(window).last(), (QStringList{u"11/11/2009"_qs, u"27 days"_qs}));
+    });
+
+    EXPECT_EQ(settingsBytes(), settingsWith(QList<QDate>{forgotten} + starts));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+struct HoverCase {
+    const char* control;
+    const char* text;
+    const char* accelerator; // the caption that carries the control's letter
+};
+
+class HistoryHoverTest : public HistoryWindowTest,
+                         public ::testing::WithParamInterface<HoverCase> {};
+
+// Every control explains itself in the status bar and in a tooltip, and has its letter.
+TEST_P(HistoryHoverTest, SaysWhatTheControlDoes) {
+    const HoverCase& c = GetParam();
+    startOn({26, 30, 28, 31, 27, 29, 32});
+
+    openHistory([&](HistoryWindow& window) {
+        auto& control = findControl<QWidget>(window, c.control);
+        QWidget* surface = &control;
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(&control))
+            surface = view->viewport();
+        // The pointer moves onto it, as the window system reports it.
+        QTest::mouseMove(window.windowHandle(), surface->mapTo(&window, surface->rect().center()));
+        EXPECT_EQ(findControl<QLabel>(window, "StatusText").text(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(control.toolTip().isEmpty());
+        if (*c.accelerator) {
+            const auto* caption = window.findChild<QWidget*>(QString::fromLatin1(c.accelerator));
+            ASSERT_NE(caption, nullptr);
+            const QString text = caption->property("text").toString();
+            EXPECT_TRUE(text.contains(u'&')) << text.toStdString();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HistoryHoverTest,
+    ::testing::Values(
+        HoverCase{"HistoryList",
+                  "Your past periods with the length of each cycle. Select one to remove it",
+                  "HistoryLbl"},
+        HoverCase{"RemoveBtn", "Remove the selected date from the history", "RemoveBtn"},
+        HoverCase{"AddDateField", "A first day you did not record, before your last menstruation",
+                  "AddDateLbl"},
+        HoverCase{"AddBtn", "Add the forgotten date to the history", "AddBtn"},
+        HoverCase{"CycleChart", "Each cycle's length; the dashed line is your cycle length setting",
+                  ""},
+        HoverCase{"UseAverageBtn", "Save the rounded average as your cycle length, as Apply does",
+                  "UseAverageBtn"},
+        HoverCase{"HelpBtn", "More help on this window", "HelpBtn"},
+        HoverCase{"CloseBtn", "Close this window. Return to Calendar", "CloseBtn"}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+// Help on the window opens its own page.
+TEST_F(HistoryWindowTest, HelpOpensTheHistoryTopic) {
+    startOn({28, 25, 30});
+    openHistory([&](HistoryWindow& window) {
+        QTest::mouseClick(&findControl<QPushButton>(window, "HelpBtn"), Qt::LeftButton);
+    });
+    EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{HelpTopicId::History});
+    EXPECT_EQ(mainWindow().helpTopic(), HelpTopicId::History);
+}
+
+} // namespace
