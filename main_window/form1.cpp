@@ -14,6 +14,7 @@
 #include "controls/radio_button.h"
 #include "controls/shadow_label.h"
 #include "controls/text_printer_output.h"
+#include "engine/prognosis_list.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -253,6 +254,11 @@ void TForm1::connectHandlers() {
     Kalender->OnClick = [this] { KalenderClick(); };
     Kalender->OnDblClick = [this] { KalenderDblClick(); };
     Kalender->OnMonthChange = [this] { KalenderMonthChange(); };
+    // The month keys do what the arrow buttons do.
+    Kalender->OnPreviousMonthKey = [this] { SpeedButton4Click(); };
+    Kalender->OnNextMonthKey = [this] { SpeedButton5Click(); };
+    Kalender->DescribeDay = [this](QDate day) { return dayWords(m_timeline, day); };
+    Kalender->DescribeSelection = [this] { return InfoLbl->text(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };
 
     MouseHook::onClick(SRLabel1, guard, [this] { SRLabel1Click(); });
