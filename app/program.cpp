@@ -1,7 +1,9 @@
 #include "app/program.h"
 
 #include "app/termination_signals.h"
+#include "controls/link_label.h"
 #include "controls/month_calendar_accessible.h"
+#include "controls/window_accessible.h"
 #include "help/about_frm.h"
 #include "help/help_routing.h"
 #include "main_window/form1.h"
@@ -19,6 +21,8 @@ Program::Program()
     QApplication::setWindowIcon(QIcon(u":/images/zindara.svg"_qs));
     Application::installFontSubstitutes();
     installMonthCalendarAccessibility();
+    installLinkLabelAccessibility();
+    installWindowAccessibility();
 
     m_helpRouting = std::make_unique<HelpRouting>(m_app, m_helpViewer);
     m_app.setTitle(u"Zindara"_qs);
