@@ -186,6 +186,31 @@ class ScreenReaderTest(unittest.TestCase):
         return {label.name for label in descendants(self.window)
                 if label.getRole() == pyatspi.ROLE_LABEL}
 
+    def press(self, role, name, window=None):
+        accessible = find(window or self.window, role, name)
+        actions = accessible.queryAction()
+        names = [actions.getName(index) for index in range(actions.nActions)]
+        self.assertIn("Press", names, name)
+        actions.doAction(names.index("Press"))
+
+    def showing_outside(self, window):
+        """The controls reported as showing that lie outside their window."""
+        frame = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        outside = []
+        for accessible in descendants(window):
+            if not accessible.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            try:
+                box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            except NotImplementedError:
+                continue
+            if (box.width > 0 and box.height > 0 and
+                    (box.x < frame.x or box.y < frame.y or box.x + box.width > frame.x + frame.width
+                     or box.y + box.height > frame.y + frame.height)):
+                outside.append(f"{accessible.getRoleName()} {accessible.name!r} "
+                               f"{box.x},{box.y} {box.width}x{box.height} in {frame.x},{frame.y} {frame.width}x{frame.height}")
+        return outside
+
     def choose_mode(self, caption):
         radio = find(self.window, pyatspi.ROLE_RADIO_BUTTON, caption)
         actions = radio.queryAction()
@@ -211,6 +236,41 @@ class ScreenReaderTest(unittest.TestCase):
                 # The month holds the last menstruation and the fertile days after it.
                 self.assertIn("last menstruation", said)
                 self.assertIn("fertile day (girl)", said)
+
+    def test_the_main_window_is_a_frame_and_shows_nothing_beyond_its_edges(self):
+        self.assertEqual(self.window.getRole(), pyatspi.ROLE_FRAME)
+        list_button = find(self.window, pyatspi.ROLE_PUSH_BUTTON, "Open List ")
+        prognosis = find(self.window, pyatspi.ROLE_LIST, "Prognosis list")
+        set_date = find(self.window, pyatspi.ROLE_PUSH_BUTTON, "Set a new menstruation date")
+        for width in ("narrow", "wide"):
+            with self.subTest(width=width):
+                self.assertEqual(self.showing_outside(self.window), [])
+                # The goal group covers the set-date button in this display mode.
+                self.assertFalse(set_date.getState().contains(pyatspi.STATE_SHOWING))
+                self.assertEqual(prognosis.getState().contains(pyatspi.STATE_SHOWING),
+                                 width == "wide")
+                if width == "narrow":
+                    list_button.queryAction().doAction(0)
+                    wait_for(lambda: prognosis.getState().contains(pyatspi.STATE_SHOWING),
+                             "the list panel")
+        self.press(pyatspi.ROLE_PUSH_BUTTON, " Close List")
+        wait_for(lambda: not prognosis.getState().contains(pyatspi.STATE_SHOWING),
+                 "the list panel to close")
+
+    def test_the_settings_dialog_names_its_step_buttons(self):
+        self.program.key("alt+s")
+        dialog = wait_for(lambda: self.program.frame("Last menstrual cycle's parameters"),
+                          "the settings dialog")
+        self.assertEqual(dialog.getRole(), pyatspi.ROLE_DIALOG)
+        names = {button.name for button in descendants(dialog)
+                 if button.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+        for quantity in ("menstrual period length", "cycle length", "luteal phase length"):
+            for step in ("Increase", "Decrease"):
+                self.assertIn(f"{step} {quantity}", names)
+        self.assertEqual(self.showing_outside(dialog), [])
+        self.press(pyatspi.ROLE_PUSH_BUTTON, " Close", dialog)
+        wait_for(lambda: not dialog.getState().contains(pyatspi.STATE_SHOWING),
+                 "the dialog to close")
 
     def test_each_key_moves_the_focus_once_and_brings_the_day_panel_text(self):
         # Shift alone moves nothing; it gives the window the keyboard.
