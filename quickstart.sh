@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Zindara, builds it, and starts it or runs its checks.
 #   ./quickstart.sh run            build and start the program
-#   ./quickstart.sh test           build and run every test through CTest
-#   ./quickstart.sh sanitize       the tests again under AddressSanitizer and UBSan
+#   ./quickstart.sh test           build with GCC, warnings as errors, and run every test
+#   ./quickstart.sh sanitize       the tests again built with Clang, warnings as errors,
+#                                  under AddressSanitizer and UBSan
 #   ./quickstart.sh fuzz [SECONDS] build the fuzz target with clang and run it (default 60 s)
 #   ./quickstart.sh bench          build and run the benchmarks
 set -euo pipefail
@@ -70,11 +71,13 @@ run)
     exec ./build/zindara
     ;;
 test)
-    build build
+    build build -DCMAKE_CXX_COMPILER=g++ -DZINDARA_WERROR=ON -DZINDARA_TESTS=ON -DZINDARA_BENCH=ON
     ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
     ;;
 sanitize)
-    build build-sanitize -DZINDARA_SANITIZE=ON -DZINDARA_BENCH=OFF
+    # The other compiler: between them the two test builds keep both free of warnings.
+    build build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DZINDARA_WERROR=ON -DZINDARA_SANITIZE=ON \
+        -DZINDARA_TESTS=ON -DZINDARA_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --timeout 900
     ;;
@@ -92,7 +95,7 @@ fuzz)
         build-fuzz/corpus fuzz/seeds
     ;;
 bench)
-    build build
+    build build -DZINDARA_BENCH=ON
     for benchmark in build/bench/*_bench; do "$benchmark"; done
     ;;
 *)

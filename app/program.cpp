@@ -3,35 +3,57 @@
 #include "app/termination_signals.h"
 #include "controls/link_label.h"
 #include "controls/month_calendar_accessible.h"
-#include "controls/window_accessible.h"
+#include "engine/clock.h"
 #include "help/about_frm.h"
-#include "help/help_routing.h"
+#include "help/help_window_viewer.h"
+#include "help/use_html_help.h"
 #include "main_window/form1.h"
+#include "resources/pictures.h"
+#include "services/message_boxes.h"
+#include "services/text_style.h"
+#include "services/window_accessible.h"
 #include "settings_dialog/settings_form.h"
 
 #include <QApplication>
-#include <QIcon>
+
+struct Program::ProcessSeams {
+    SystemClock clock;
+    QtMessageBoxes boxes;
+    HelpWindowViewer helpViewer;
+};
 
 Program::Program()
-    : m_layout(ProgramLayout::ofThisProcess())
-    , m_app(m_clock, m_boxes, m_layout.files()) {
+    : m_processSeams(std::make_unique<ProcessSeams>())
+    , m_layout(ProgramLayout::ofThisProcess())
+    , m_app(m_processSeams->clock, m_processSeams->boxes, m_layout.files())
+    , m_helpViewer(m_processSeams->helpViewer) {
+    start();
+}
+
+Program::Program(const Seams& seams, ProgramLayout layout)
+    : m_layout(std::move(layout))
+    , m_app(seams.clock, seams.boxes, m_layout.files())
+    , m_helpViewer(seams.helpViewer) {
+    start();
+}
+
+void Program::start() {
     QApplication::setApplicationName(u"Zindara"_qs);
     // Matches the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(u"org.example.Zindara"_qs);
-    QApplication::setWindowIcon(QIcon(u":/images/zindara.svg"_qs));
-    Application::installFontSubstitutes();
+    QApplication::setWindowIcon(programIcon());
+    installFontSubstitutes();
     installMonthCalendarAccessibility();
     installLinkLabelAccessibility();
     installWindowAccessibility();
 
-    m_helpRouting = std::make_unique<HelpRouting>(m_app, m_helpViewer);
+    m_helpRouting = std::make_unique<TUseHTMLHelp>(m_app, m_helpViewer);
     m_app.setTitle(u"Zindara"_qs);
     // Before the main window loads the settings, so an upgraded install shows its dates.
     m_app.guard().run([this] { m_layout.adoptEarlierSettings(); });
     m_form1 = std::make_unique<TForm1>(m_app);
     m_aboutFrm = std::make_unique<TAboutFrm>(m_app, m_form1.get());
-    m_settingsForm = std::make_unique<TSettingsForm>(
-        m_app, m_form1->settings(), [this] { return m_form1->SettingsFilePath; }, m_form1.get());
+    m_settingsForm = std::make_unique<TSettingsForm>(m_app, m_form1->settings(), m_form1.get());
     m_form1->setDialogs(m_aboutFrm.get(), m_settingsForm.get());
     // Until the windows stand a signal ends the program as it always would: nothing is
     // unsaved yet.

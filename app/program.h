@@ -1,17 +1,17 @@
 #pragma once
 
 #include "app/program_layout.h"
-#include "controls/application.h"
-#include "controls/message_boxes.h"
-#include "engine/clock.h"
-#include "help/help_window_viewer.h"
+#include "services/application.h"
 
 #include <memory>
 
-class HelpRouting;
+class Clock;
+class HtmlHelpViewer;
+class MessageBoxes;
 class TAboutFrm;
 class TForm1;
 class TSettingsForm;
+class TUseHTMLHelp;
 class TerminationSignals;
 
 // The program's start and end: where its files are, the help routing, then the title, the
@@ -19,21 +19,41 @@ class TerminationSignals;
 // goes before the windows do. SIGTERM and SIGHUP end it the way Quit does.
 class Program {
 public:
+    // What the program takes from outside it; tests hand in their own.
+    struct Seams {
+        const Clock& clock;
+        MessageBoxes& boxes;
+        HtmlHelpViewer& helpViewer;
+    };
+
+    // This process: the system's clock, the platform's message boxes, the help window, and
+    // the files of this copy.
     Program();
+    Program(const Seams& seams, ProgramLayout layout);
     ~Program();
 
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Application& application() { return m_app; }
     TForm1& mainWindow() const { return *m_form1; }
+    TAboutFrm& aboutBox() const { return *m_aboutFrm; }
+    TSettingsForm& settingsDialog() const { return *m_settingsForm; }
 
     // Shows the main window and runs the event loop until the program ends.
     int run();
 
 private:
+    struct ProcessSeams;
+
+    void start();
+
+    // Only when the program runs on this process's own seams.
+    std::unique_ptr<ProcessSeams> m_processSeams;
     ProgramLayout m_layout;
-    SystemClock m_clock;
-    QtMessageBoxes m_boxes;
     Application m_app;
-    HelpWindowViewer m_helpViewer;
-    std::unique_ptr<HelpRouting> m_helpRouting;
+    HtmlHelpViewer& m_helpViewer;
+    std::unique_ptr<TUseHTMLHelp> m_helpRouting;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TAboutFrm> m_aboutFrm;
     std::unique_ptr<TSettingsForm> m_settingsForm;

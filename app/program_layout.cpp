@@ -4,6 +4,7 @@
 #include "engine/settings_file.h"
 #include "engine/settings_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,8 +62,17 @@ ProgramLayout::ProgramLayout(const QString& programDirectory, const QString& con
 }
 
 ProgramLayout ProgramLayout::ofThisProcess() {
-    return ProgramLayout(Application::programDirectory(), qEnvironmentVariable("XDG_CONFIG_HOME"),
+    const QString programDirectory =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    return ProgramLayout(programDirectory, qEnvironmentVariable("XDG_CONFIG_HOME"),
                          QDir::homePath());
+}
+
+ProgramLayout ProgramLayout::portableIn(const QString& programDirectory) {
+    ProgramLayout layout;
+    layout.m_portable = true;
+    layout.m_files = ProgramFiles::beside(programDirectory);
+    return layout;
 }
 
 void ProgramLayout::adoptEarlierSettings() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/application.h"
+#include "services/application.h"
 
 #include <QString>
 
@@ -17,6 +17,9 @@ public:
     ProgramLayout(const QString& programDirectory, const QString& configHome, const QString& home);
     // This process: the folder of its executable and its environment.
     static ProgramLayout ofThisProcess();
+    // A portable copy in `programDirectory`, marker or not: one whose folder is known to
+    // be its own, as a test's scratch folder is.
+    static ProgramLayout portableIn(const QString& programDirectory);
 
     bool isPortable() const { return m_portable; }
     const ProgramFiles& files() const { return m_files; }
@@ -27,6 +30,8 @@ public:
     void adoptEarlierSettings() const;
 
 private:
+    ProgramLayout() = default;
+
     bool m_portable = false;
     ProgramFiles m_files;
     QString m_earlierSettingsFile;

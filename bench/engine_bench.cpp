@@ -3,12 +3,8 @@
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
 #include "engine/prognosis_list.h"
-#include "engine/settings_file.h"
 
 #include <benchmark/benchmark.h>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -35,38 +31,6 @@ void buildPrognosisList(benchmark::State& state) {
         benchmark::DoNotOptimize(BuildPrognosisList(timeline));
 }
 BENCHMARK(buildPrognosisList);
-
-// A settings file as the program and a hand edit leave it.
-const QByteArray RealisticFile = "; Zindara settings\r\n"
-                                 "[LAST_MENSTRUATION]\r\n"
-                                 "MDate=3/1/2010\r\n"
-                                 "\r\n"
-                                 "[CYCLE]\r\n"
-                                 "menses=5\r\n"
-                                 "period=28\r\n"
-                                 "luteal_phase=14\r\n"
-                                 "\r\n"
-                                 "[GOAL]\r\n"
-                                 "pregnant=false\r\n";
-
-void loadSettings(benchmark::State& state) {
-    const QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(SettingsFile::FileName);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(RealisticFile) != RealisticFile.size()) {
-        state.SkipWithError("cannot write the settings file");
-        return;
-    }
-    file.close();
-    const SystemClock clock;
-    const SettingsFile settingsFile(path, clock);
-    CycleSettings settings;
-    for (auto _ : state) {
-        settingsFile.LoadSettings(settings);
-        benchmark::DoNotOptimize(settings);
-    }
-}
-BENCHMARK(loadSettings);
 
 } // namespace
 

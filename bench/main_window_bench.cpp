@@ -1,47 +1,35 @@
 // The window's own rebuild chains, on a shown offscreen window: what a goal click and a
 // day click cost before the next frame.
-#include "controls/application.h"
-#include "controls/message_boxes.h"
 #include "controls/month_calendar.h"
 #include "controls/radio_button.h"
 #include "main_window/form1.h"
-#include "tests/support/fixed_clock.h"
+#include "tests/support/test_program.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
-class NoBoxes final : public MessageBoxes {
+// The program as the tests start it, its main window shown.
+class ShownWindow : public TestProgram {
 public:
-    QMessageBox::StandardButton ask(const QString&, const QString&, QMessageBox::Icon,
-                                    QMessageBox::StandardButtons) override {
-        return QMessageBox::NoButton;
-    }
-};
-
-struct ShownWindow {
-    ShownWindow()
-        : app(clock, boxes, directory.path()) {
-        app.setTitle(u"Zindara"_qs);
-        form = std::make_unique<TForm1>(app);
-        form->show();
+    ShownWindow() {
+        start();
         QApplication::processEvents();
     }
 
-    FixedClock clock{QDateTime(QDate(2010, 3, 15), QTime(10, 30))};
-    NoBoxes boxes;
-    QTemporaryDir directory;
-    Application app;
-    std::unique_ptr<TForm1> form;
+    template <typename Widget> Widget& control(const char* name) const {
+        return *mainWindow().findChild<Widget*>(QString::fromLatin1(name));
+    }
 };
 
 void BM_GoalClick(benchmark::State& state) {
     ShownWindow window;
+    RadioButton& conceiveButton = window.control<RadioButton>("ConceiveRB");
+    RadioButton& avoidButton = window.control<RadioButton>("AvoidRB");
     bool conceive = false;
     for (auto _ : state) {
-        (conceive ? window.form->ConceiveRB : window.form->AvoidRB)->check(true);
+        (conceive ? conceiveButton : avoidButton).check(true);
         conceive = !conceive;
     }
     state.SetLabel("rebuild, list, marks and day panel");
@@ -50,7 +38,7 @@ BENCHMARK(BM_GoalClick)->Unit(benchmark::kMicrosecond);
 
 void BM_DayClick(benchmark::State& state) {
     ShownWindow window;
-    MonthCalendar& calendar = *window.form->Kalender;
+    MonthCalendar& calendar = window.control<MonthCalendar>("Kalender");
     int day = 1;
     for (auto _ : state) {
         // What a click on a day cell runs: the click handler, then the day change.
@@ -67,7 +55,6 @@ BENCHMARK(BM_DayClick)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
-    Application::installFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -84,7 +84,7 @@ Component reminderAlarm(int daysBefore, const QByteArray& text) {
 
 QByteArray calendarFile(const CycleTimeline& timeline, const Clock& clock,
                         MenstruationReminder reminder) {
-    const QDate mdate = timeline.DayDates[timeline.MDateIndex()];
+    const QDate mdate = timeline.dateOfRow(0);
     const icaltimetype stamp = utcStampOf(clock);
     const QByteArray warning = calendarMethodWarning().toUtf8();
 

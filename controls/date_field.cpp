@@ -1,8 +1,8 @@
 #include "controls/date_field.h"
 
-#include "controls/error_guard.h"
 #include "engine/date_text.h"
 #include "engine/error.h"
+#include "services/error_guard.h"
 
 #include <algorithm>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "controls/hover_text.h"
 
-#include "controls/error_guard.h"
+#include "services/error_guard.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "controls/list_box.h"
 
-#include "controls/error_guard.h"
+#include "services/error_guard.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "controls/month_calendar.h"
 
-#include "controls/contrast.h"
-#include "controls/error_guard.h"
 #include "engine/clock.h"
+#include "services/contrast.h"
+#include "services/error_guard.h"
 
 #include <QAccessible>
 #include <qdrawutil.h>

@@ -1,6 +1,6 @@
 #include "controls/mouse_hook.h"
 
-#include "controls/error_guard.h"
+#include "services/error_guard.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "controls/number_field.h"
 
-#include "controls/error_guard.h"
+#include "services/error_guard.h"
 
 #include <algorithm>
 #include <QApplication>

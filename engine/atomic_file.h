@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <QByteArray>
 #include <QString>
 
@@ -11,18 +14,45 @@
 // Only a regular file, or a symbolic link that ends at one, is replaced; a link keeps
 // pointing where it did and the file it points to gets the new bytes. Anything else in
 // the file's place (a directory, a device, a FIFO, a socket, a dangling link or a link to
-// one of these) refuses the write.
+// one of these) refuses the write, and is never opened for reading either.
 class AtomicFile {
 public:
+    struct Contents {
+        enum class State { Missing, Read, Unreadable, TooLarge };
+
+        State state = State::Missing;
+        QByteArray bytes; // what was read, when it was
+    };
+
     explicit AtomicFile(QString path)
         : m_path(std::move(path)) {}
 
     const QString& path() const { return m_path; }
 
+    // The whole file, when it holds at most `sizeLimit` bytes; a larger one is not read
+    // beyond the limit, so a huge file or a link to an endless one costs no memory.
+    Contents read(qint64 sizeLimit) const;
+
     // Puts `bytes` in the file's place. A new file is created for its owner only (mode
     // 0600); an existing one keeps its mode and its owner. Returns false when the write is
     // refused, and the old file, or its absence, is then exactly as it was.
     bool replace(QByteArrayView bytes) const;
+
+    // How long update() waits for a lock another program holds, and the age at which a
+    // lock whose holder cannot be asked (another machine's) counts as left behind. A lock
+    // of a program that has ended is taken over at once.
+    static constexpr std::chrono::milliseconds LockWait{3000};
+    static constexpr std::chrono::milliseconds StaleLockAge{30000};
+
+    // Given the file as it is now, its new bytes, or nothing to leave it as it is.
+    using Change = std::function<std::optional<QByteArray>(const Contents& now)>;
+
+    // Reads the file (up to `sizeLimit` bytes) and replaces it with what `change` makes of
+    // it, under an advisory lock beside the file (its name and ".lock"), so that programs
+    // doing the same take turns and each changes the file as the other left it. Returns
+    // false, with the file unchanged, when the lock is not had within LockWait, when
+    // `change` gives nothing, or when the replacement is refused.
+    bool update(qint64 sizeLimit, const Change& change) const;
 
 private:
     QString m_path;

@@ -49,5 +49,6 @@ public:
     // The list row of `date`: its distance from the last menstruation date.
     std::optional<int> rowOf(QDate date) const;
     QDate dateOfRow(int row) const { return DayDates[MDateIndex() + row]; }
+    DayCode codeOfRow(int row) const { return DayCodes[MDateIndex() + row]; }
     int rowCount() const { return LastIndex + 1 - MDateIndex(); }
 };

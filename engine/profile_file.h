@@ -1,31 +1,46 @@
 #pragma once
 
+#include "engine/profile_text.h"
+
+#include <optional>
+#include <QList>
 #include <QString>
 
-// A profile (INI) text file read and written one key at a time. Every call opens the
-// file, reads or writes, and closes it: nothing is cached. A write changes only the
-// line of its key and replaces the file atomically, so every other byte survives.
+// A profile (INI) file on disk. Every call reads the whole file once, or reads it and
+// replaces it atomically once: nothing is cached, and a write changes only the lines of
+// its keys, so every other byte survives.
 class ProfileFile {
 public:
-    static constexpr qsizetype MaxValueLength = 2047;
+    // Far above any real profile file; a larger one is neither read nor written, so a
+    // huge file or a link to an endless device cannot use up the memory.
+    static constexpr qint64 SizeLimit = 4 * 1024 * 1024;
+
+    struct Entry {
+        QString section;
+        QString key;
+        QString value;
+    };
+
+    enum class WriteResult {
+        Written,
+        Refused,  // by the file system, or the file is not one this class can write
+        TooLarge, // the file is larger than SizeLimit
+    };
 
     explicit ProfileFile(QString path)
         : m_path(std::move(path)) {}
 
     const QString& path() const { return m_path; }
 
-    // Section and key names match without regard to case. The value is trimmed, loses
-    // a pair of enclosing quotes and is cut at MaxValueLength UTF-16 units (never inside
-    // a pair). A missing file, section or key gives `defaultValue`; a present empty value
-    // gives "". Only the first section of a name and the first key in it count. Lines
-    // end at LF, CRLF or CR; a UTF-8 byte order mark at the start is not content.
-    QString readString(QStringView section, QStringView key, const QString& defaultValue) const;
+    // The file's text. A missing file, one that cannot be read, and anything but a regular
+    // file (which is never opened) read as the empty text. Nothing when the file is larger
+    // than SizeLimit.
+    std::optional<ProfileText> read() const;
 
-    // Replaces the key's value where it stands; a missing key goes to the end of its
-    // section, a missing section to the end of the file, a missing file is created.
-    // New lines take the ending of the file's first line (LF for a new file).
-    // Returns false when the file system refuses the write; the file is then unchanged.
-    bool writeString(QStringView section, QStringView key, const QString& value) const;
+    // Sets the entries in their order (ProfileText::setValue) in the file as it is now,
+    // and replaces it once; a missing file is created. Another program doing the same
+    // waits its turn (AtomicFile::update). When the write is refused the file is unchanged.
+    WriteResult write(const QList<Entry>& entries) const;
 
 private:
     QString m_path;

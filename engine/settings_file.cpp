@@ -5,11 +5,41 @@
 #include "engine/error.h"
 #include "engine/settings_folder.h"
 
+#include <optional>
+#include <QLocale>
+
 namespace {
 
-constexpr auto LastMenstruationSection = u"LAST_MENSTRUATION";
-constexpr auto CycleSection = u"CYCLE";
-constexpr auto GoalSection = u"GOAL";
+const QString LastMenstruationSection = u"LAST_MENSTRUATION"_qs;
+const QString CycleSection = u"CYCLE"_qs;
+const QString GoalSection = u"GOAL"_qs;
+// The locale the date was written in, beside it; readers that do not know it ignore it.
+const QString DateLocaleKey = u"MDateLocale"_qs;
+
+// The name the file records a locale by. bcp47Name() names every locale Qt knows but
+// the C locale, which it calls "en".
+QString localeName(const QLocale& locale) {
+    return locale == QLocale::c() ? u"C"_qs : locale.bcp47Name();
+}
+
+// The locale a recorded name stands for; nothing for a name Qt does not know, which it
+// would read as the C locale.
+std::optional<QLocale> localeNamed(const QString& name) {
+    if (name == u"C")
+        return QLocale::c();
+    const QLocale locale(name);
+    if (locale == QLocale::c())
+        return std::nullopt;
+    return locale;
+}
+
+// The date in the locale's short format, and that locale, in one replacement with
+// whatever else is written, so that the two never disagree.
+QList<ProfileFile::Entry> dateEntries(DateValue date) {
+    const QLocale locale;
+    return {{LastMenstruationSection, u"MDate"_qs, shortDateText(date.date(), locale)},
+            {LastMenstruationSection, DateLocaleKey, localeName(locale)}};
+}
 
 } // namespace
 
@@ -30,45 +60,67 @@ SettingsFile::SettingsFile(QString path, const Clock& clock)
     : m_file(std::move(path))
     , m_clock(clock) {}
 
-void SettingsFile::LoadSettings(CycleSettings& settings,
-                                const std::function<void()>& beforeDate) const {
+StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
+    const std::optional<ProfileText> text = m_file.read();
+    if (!text)
+        throw Error(tooLarge(u"was not read"_qs));
     const QDate today = m_clock.todayDate();
-    const QString dateText =
-        m_file.readString(LastMenstruationSection, u"MDate", shortDateText(today));
+    // A date is read as it was written: in the locale the file names beside it, else in
+    // the user's own, which a hand edit uses too.
+    const QLocale dateLocale =
+        localeNamed(text->value(LastMenstruationSection, DateLocaleKey, QString()))
+            .value_or(QLocale());
+    StoredDate date{
+        text->value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale)),
+        dateLocale, today};
     // A number is kept as its low 16 bits, whatever its range.
     settings.CycleLength =
-        static_cast<quint16>(toInteger(m_file.readString(CycleSection, u"period", u"28"_qs)));
+        static_cast<quint16>(toInteger(text->value(CycleSection, u"period", u"28"_qs)));
     settings.LutealLength =
-        static_cast<quint16>(toInteger(m_file.readString(CycleSection, u"luteal_phase", u"14"_qs)));
+        static_cast<quint16>(toInteger(text->value(CycleSection, u"luteal_phase", u"14"_qs)));
     settings.MensesLength =
-        static_cast<quint16>(toInteger(m_file.readString(CycleSection, u"menses", u"1"_qs)));
-    settings.GoalConceive = m_file.readString(GoalSection, u"pregnant", u"true"_qs) == u"true";
-    if (beforeDate)
-        beforeDate();
-    const std::optional<QDate> date = readShortDate(dateText, today);
-    if (!date)
-        throw Error(QStringLiteral("'%1' is not a valid date").arg(dateText));
-    settings.MDate = DateValue::fromDate(*date);
+        static_cast<quint16>(toInteger(text->value(CycleSection, u"menses", u"1"_qs)));
+    settings.GoalConceive = text->value(GoalSection, u"pregnant", u"true"_qs) == u"true";
+    return date;
+}
+
+DateValue SettingsFile::ConvertDate(const StoredDate& date) {
+    const std::optional<QDate> converted = readShortDate(date.text, date.today, date.locale);
+    if (!converted)
+        throw Error(QStringLiteral("'%1' is not a valid date").arg(date.text));
+    return DateValue::fromDate(*converted);
 }
 
 void SettingsFile::WriteLastMenstruation(DateValue date) const {
-    write(LastMenstruationSection, u"MDate", shortDateText(date.date()));
+    write(dateEntries(date));
 }
 
-void SettingsFile::WriteCycleParameters(DateValue date, int menses, int cycle,
-                                        int lutealPhase) const {
-    WriteLastMenstruation(date);
-    write(CycleSection, u"menses", QString::number(menses));
-    write(CycleSection, u"period", QString::number(cycle));
-    write(CycleSection, u"luteal_phase", QString::number(lutealPhase));
+void SettingsFile::WriteCycleParameters(DateValue date, CycleLengths lengths) const {
+    write(dateEntries(date) +
+          QList<ProfileFile::Entry>{
+              {CycleSection, u"menses"_qs, QString::number(lengths.menses)},
+              {CycleSection, u"period"_qs, QString::number(lengths.cycle)},
+              {CycleSection, u"luteal_phase"_qs, QString::number(lengths.lutealPhase)}});
 }
 
 void SettingsFile::WriteGoal(bool goalConceive) const {
-    write(GoalSection, u"pregnant", goalConceive ? u"true"_qs : u"false"_qs);
+    write({{GoalSection, u"pregnant"_qs, goalConceive ? u"true"_qs : u"false"_qs}});
 }
 
-void SettingsFile::write(QStringView section, QStringView key, const QString& value) const {
+void SettingsFile::write(const QList<ProfileFile::Entry>& entries) const {
     createMissingFolder(m_file.path());
-    if (!m_file.writeString(section, key, value))
-        throw Error(QStringLiteral("Unable to write to %1").arg(m_file.path()));
+    switch (m_file.write(entries)) {
+    case ProfileFile::WriteResult::Written:
+        return;
+    case ProfileFile::WriteResult::TooLarge:
+        throw Error(tooLarge(u"was not changed"_qs));
+    case ProfileFile::WriteResult::Refused:
+        break;
+    }
+    throw Error(QStringLiteral("Unable to write to %1").arg(m_file.path()));
+}
+
+QString SettingsFile::tooLarge(const QString& consequence) const {
+    return QStringLiteral("The settings file %1 is too large (more than %2 MiB) and %3")
+        .arg(m_file.path(), QString::number(ProfileFile::SizeLimit / (1024 * 1024)), consequence);
 }

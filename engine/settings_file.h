@@ -3,9 +3,24 @@
 #include "engine/cycle_settings.h"
 #include "engine/profile_file.h"
 
-#include <functional>
+#include <QDate>
+#include <QLocale>
 
 class Clock;
+
+// The three lengths as the settings dialog applies them, named so they cannot be swapped.
+struct CycleLengths {
+    int menses = 0;
+    int cycle = 0;
+    int lutealPhase = 0;
+};
+
+// The last menstruation date as the file holds it, with what converting it needs.
+struct StoredDate {
+    QString text;
+    QLocale locale;
+    QDate today;
+};
 
 // The program's settings file: five keys in three sections of a profile file.
 class SettingsFile {
@@ -16,18 +31,23 @@ public:
 
     const QString& path() const { return m_file.path(); }
 
-    // Reads the date text, the three lengths and the goal, runs `beforeDate`, then
-    // converts the date. A conversion failure throws and ends the load at that step:
-    // what was stored before stays stored, the rest keeps its previous value.
-    void LoadSettings(CycleSettings& settings, const std::function<void()>& beforeDate = {}) const;
+    // Reads the file once and takes the three lengths and the goal from it; the date is
+    // returned as stored, for ConvertDate once the caller has shown the rest. A length
+    // that is no number throws at that step: what was taken before stays taken, the rest
+    // keeps its previous value. A file too large to be a settings file throws first.
+    StoredDate LoadSettings(CycleSettings& settings) const;
+    // The stored date as a date; throws "'<text>' is not a valid date".
+    static DateValue ConvertDate(const StoredDate& date);
 
-    // Each throws "Unable to write to <path>" at the first key the file system refuses.
+    // Each writes its keys in one replacement of the file. When the file system refuses
+    // it, each throws "Unable to write to <path>" and the file is unchanged.
     void WriteLastMenstruation(DateValue date) const;
-    void WriteCycleParameters(DateValue date, int menses, int cycle, int lutealPhase) const;
+    void WriteCycleParameters(DateValue date, CycleLengths lengths) const;
     void WriteGoal(bool goalConceive) const;
 
 private:
-    void write(QStringView section, QStringView key, const QString& value) const;
+    void write(const QList<ProfileFile::Entry>& entries) const;
+    QString tooLarge(const QString& consequence) const;
 
     ProfileFile m_file;
     const Clock& m_clock;

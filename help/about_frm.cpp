@@ -1,44 +1,16 @@
 #include "help/about_frm.h"
 
-#include "controls/application.h"
-#include "controls/button_picture.h"
 #include "controls/gradient_background.h"
 #include "controls/link_label.h"
+#include "resources/button_picture.h"
+#include "resources/pictures.h"
+#include "services/application.h"
+#include "services/text_style.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace {
-
-// Point sizes of the window's design, at 96 dots per inch.
-int pixels(int points) {
-    return (points * 96 + 36) / 72;
-}
-
-QFont designFont(const QString& family, int points, bool bold, bool italic = false) {
-    QFont result(family);
-    result.setPixelSize(pixels(points));
-    result.setBold(bold);
-    result.setItalic(italic);
-    return result;
-}
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-// The picture at its own size, as the window was designed around it.
-QPixmap picture(const QString& resource, QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(resource).render(&painter);
-    return pixmap;
-}
 
 const QColor Orange(255, 104, 0);
 const QColor Brown(144, 48, 0);
@@ -54,7 +26,7 @@ TAboutFrm::TAboutFrm(Application& app, QWidget* parent)
     // Blocks the main window only: the help window its help topics open stays usable.
     setWindowModality(Qt::WindowModal);
     setWindowTitle(tr("About this program"));
-    setFont(designFont(u"MS Sans Serif"_qs, 8, false));
+    setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(8)));
     setFixedSize(417, 297);
     move(387, 205);
 
@@ -90,7 +62,7 @@ void TAboutFrm::createLabels() {
     SRLabel1 = new LinkLabel(u"Zindara "_qs, m_app.guard(), this);
     SRLabel1->setObjectName(u"SRLabel1"_qs);
     SRLabel1->setGeometry(168, 8, 182, 53);
-    SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, 28, true, true));
+    SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, pointsInPixels(28), FontStyle::BoldItalic));
     setTextColor(SRLabel1, Orange);
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
     SRLabel1->setToolTip(tr("Even the Pope loves this program"));
@@ -99,19 +71,19 @@ void TAboutFrm::createLabels() {
     SRLabel3->setObjectName(u"SRLabel3"_qs);
     SRLabel3->setGeometry(168, 64, 210, 54);
     SRLabel3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SRLabel3->setFont(designFont(u"Comic Sans MS"_qs, 14, true, true));
+    SRLabel3->setFont(designFont(u"Comic Sans MS"_qs, pointsInPixels(14), FontStyle::BoldItalic));
     setTextColor(SRLabel3, Brown);
 
     SRLabel4 = new ShadowLabel(u"Version 2.0"_qs, this);
     SRLabel4->setObjectName(u"SRLabel4"_qs);
     SRLabel4->setGeometry(168, 136, 92, 20);
-    SRLabel4->setFont(designFont(u"MS Sans Serif"_qs, 12, true));
+    SRLabel4->setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(12), FontStyle::Bold));
     setTextColor(SRLabel4, Navy);
 
     SRLabel2 = new LinkLabel(tr("© 2026 the Zindara developers"), m_app.guard(), this);
     SRLabel2->setObjectName(u"SRLabel2"_qs);
     SRLabel2->setGeometry(168, 200, 215, 16);
-    SRLabel2->setFont(designFont(u"MS Sans Serif"_qs, 10, false));
+    SRLabel2->setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(10)));
     setTextColor(SRLabel2, Navy);
     SRLabel2->setToolTip(tr("Click me for disclaimer."));
 }
@@ -130,7 +102,7 @@ void TAboutFrm::createLinks() {
     SRLabel6->setToolTip(MailAddress);
 
     for (LinkLabel* link : {SRLabel5, SRLabel6}) {
-        link->setFont(designFont(u"Comic Sans MS"_qs, 11, true));
+        link->setFont(designFont(u"Comic Sans MS"_qs, pointsInPixels(11), FontStyle::Bold));
         setTextColor(link, Blue);
         link->setHoverColor(Brown);
     }
@@ -160,22 +132,22 @@ void TAboutFrm::BitBtn1Click() {
 }
 
 void TAboutFrm::BitBtn2Click() {
-    m_app.HelpContext(8);
+    m_app.HelpContext(HelpTopicId::AboutProgram);
 }
 
 void TAboutFrm::SRLabel1Click() {
-    m_app.HelpContext(0);
+    m_app.HelpContext(HelpTopicId::QuickStart);
 }
 
 void TAboutFrm::SRLabel2Click() {
-    m_app.HelpContext(9);
+    m_app.HelpContext(HelpTopicId::Disclaimer);
 }
 
 void TAboutFrm::showEvent(QShowEvent* event) {
     // Drawn at the first showing: the box is created at start-up, seen much later.
     if (Image1->pixmap().isNull()) {
-        Image1->setPixmap(picture(u":/images/about_photo.svg"_qs, QSize(140, 300)));
-        Image2->setPixmap(picture(u":/images/about_icon.svg"_qs, QSize(32, 32)));
+        Image1->setPixmap(aboutPhoto());
+        Image2->setPixmap(aboutIcon());
     }
     QDialog::showEvent(event);
     // Every showing starts on OK, so Enter closes the box.

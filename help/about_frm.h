@@ -38,17 +38,16 @@ private:
 
     Application& m_app;
 
-public:
     // The controls, by the names the handlers use.
-    GradientBackground* SRGradient1 = nullptr;
-    QLabel* Image1 = nullptr;
-    LinkLabel* SRLabel1 = nullptr;
-    ShadowLabel* SRLabel3 = nullptr;
-    ShadowLabel* SRLabel4 = nullptr;
-    LinkLabel* SRLabel2 = nullptr;
-    LinkLabel* SRLabel5 = nullptr;
-    QLabel* Image2 = nullptr;
-    LinkLabel* SRLabel6 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
+    GradientBackground* SRGradient1 = nullptr; // the background behind every other control
+    QLabel* Image1 = nullptr;                  // the photograph down the left side
+    LinkLabel* SRLabel1 = nullptr;             // the logo, the way to the quick start
+    ShadowLabel* SRLabel3 = nullptr;           // what the program is
+    ShadowLabel* SRLabel4 = nullptr;           // the version
+    LinkLabel* SRLabel2 = nullptr;             // the credit line, the way to the disclaimer
+    LinkLabel* SRLabel5 = nullptr;             // the home page link
+    QLabel* Image2 = nullptr;                  // the butterfly icon
+    LinkLabel* SRLabel6 = nullptr;             // the mail link
+    QPushButton* BitBtn2 = nullptr;            // more about the program, in the help
+    QPushButton* BitBtn1 = nullptr;            // closes the box
 };

@@ -1,7 +1,7 @@
 #include "help/help_browser.h"
 
-#include "controls/contrast.h"
 #include "help/help_file.h"
+#include "services/contrast.h"
 
 #include <QDesktopServices>
 #include <QEvent>

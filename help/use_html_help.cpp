@@ -1,11 +1,18 @@
 #include "help/use_html_help.h"
 
-#include "controls/application.h"
 #include "help/html_help_viewer.h"
+#include "services/application.h"
 
-TUseHTMLHelp::TUseHTMLHelp(const Application& app, HtmlHelpViewer& viewer)
+TUseHTMLHelp::TUseHTMLHelp(Application& app, HtmlHelpViewer& viewer)
     : m_app(app)
-    , m_viewer(viewer) {}
+    , m_viewer(viewer)
+    , m_replacedHook(app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
+        return RouteHelp(command, data, callHelp);
+    })) {}
+
+TUseHTMLHelp::~TUseHTMLHelp() {
+    m_app.setHelpHook(std::move(m_replacedHook));
+}
 
 bool TUseHTMLHelp::RouteHelp(quint16 command, qint32 data, bool& callHelp) {
     callHelp = false;

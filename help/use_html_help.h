@@ -1,19 +1,26 @@
 #pragma once
 
-#include <QtGlobal>
+#include "services/application.h"
 
-class Application;
 class HtmlHelpViewer;
 
-// The help hook's router: hands every classic help command to the compiled help viewer
-// and answers it as handled, so the classic help engine is never asked.
+// The help routing: for its lifetime the application's help hook, handing every classic
+// help command to the compiled help viewer and answering it as handled, so the classic
+// help engine is never asked. Create it before any window and destroy it before the
+// windows, so that no request made while they are destroyed reaches the viewer; the hook
+// it replaced then comes back.
 class TUseHTMLHelp {
 public:
-    TUseHTMLHelp(const Application& app, HtmlHelpViewer& viewer);
+    TUseHTMLHelp(Application& app, HtmlHelpViewer& viewer);
+    ~TUseHTMLHelp();
+
+    TUseHTMLHelp(const TUseHTMLHelp&) = delete;
+    TUseHTMLHelp& operator=(const TUseHTMLHelp&) = delete;
 
     bool RouteHelp(quint16 command, qint32 data, bool& callHelp);
 
 private:
-    const Application& m_app;
+    Application& m_app;
     HtmlHelpViewer& m_viewer;
+    Application::HelpHook m_replacedHook;
 };

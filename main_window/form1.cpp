@@ -1,20 +1,21 @@
 #include "main_window/form1.h"
 
 #include "controls/animated_picture.h"
-#include "controls/application.h"
-#include "controls/button_picture.h"
-#include "controls/frame_watch.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
-#include "controls/mascot_frames.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
 #include "controls/mouse_hook.h"
 #include "controls/panel_status_bar.h"
 #include "controls/radio_button.h"
 #include "controls/shadow_label.h"
-#include "controls/text_printer_output.h"
 #include "engine/prognosis_list.h"
+#include "resources/button_picture.h"
+#include "resources/mascot_frames.h"
+#include "services/application.h"
+#include "services/frame_watch.h"
+#include "services/text_printer_output.h"
+#include "services/text_style.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -27,17 +28,10 @@
 
 namespace {
 
-QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QPushButton* pushButton(const QString& caption, ButtonPicture picture, QRect place,
-                        QWidget* parent) {
+QPushButton* pushButton(const QString& name, const QString& caption, ButtonPicture picture,
+                        QRect place, QWidget* parent) {
     auto* button = new QPushButton(buttonPicture(picture), caption, parent);
+    button->setObjectName(name);
     button->setGeometry(place);
     // Enter on a focused button clicks that button, as on every other desktop.
     button->setAutoDefault(true);
@@ -53,7 +47,7 @@ TForm1::TForm1(Application& app, QWidget* parent)
     , m_printerFactory([] { return std::make_unique<DefaultPrinterOutput>(); }) {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"Fertility Calendar"_qs);
-    setFont(pixelFont(u"MS Sans Serif"_qs, 11));
+    setFont(designFont(u"MS Sans Serif"_qs, 11));
     setFixedSize(WideWidth, 523);
     move(129, 108);
 
@@ -96,22 +90,22 @@ void TForm1::createControls() {
     SRLabel1 = new ShadowLabel(u"Zindara "_qs, this);
     SRLabel1->setObjectName(u"SRLabel1"_qs);
     SRLabel1->setGeometry(64, 24, 182, 53);
-    SRLabel1->setFont(pixelFont(u"Comic Sans MS"_qs, 37, true, true));
-    SRLabel1->setStyleSheet(u"color: rgb(255, 104, 0)"_qs);
+    SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, 37, FontStyle::BoldItalic));
+    setTextColor(SRLabel1, QColor(255, 104, 0));
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
     SRLabel1->setToolTip(u"Click me for a quickstart."_qs);
 
     for (QLabel** label : {&TodayLbl, &InfoLbl}) {
         *label = new QLabel(this);
-        (*label)->setStyleSheet(u"color: rgb(0, 0, 255)"_qs);
+        setTextColor(*label, QColor(0, 0, 255));
         (*label)->setAttribute(Qt::WA_NoMousePropagation);
     }
     TodayLbl->setObjectName(u"TodayLbl"_qs);
     TodayLbl->move(40, 112);
-    TodayLbl->setFont(pixelFont(u"MS Sans Serif"_qs, 13, true));
+    TodayLbl->setFont(designFont(u"MS Sans Serif"_qs, 13, FontStyle::Bold));
     InfoLbl->setObjectName(u"InfoLbl"_qs);
     InfoLbl->move(40, 136);
-    InfoLbl->setFont(pixelFont(u"MS Sans Serif"_qs, 13));
+    InfoLbl->setFont(designFont(u"MS Sans Serif"_qs, 13));
 
     createNavigation();
     createGroups();
@@ -136,8 +130,8 @@ void TForm1::createNavigation() {
     TodayBtn = new MonthButton(this);
     TodayBtn->setObjectName(u"TodayBtn"_qs);
     TodayBtn->setGeometry(48, 232, 151, 25);
-    TodayBtn->setFont(pixelFont(u"Comic Sans MS"_qs, 16, true, true));
-    TodayBtn->setStyleSheet(u"color: rgb(48, 104, 255)"_qs);
+    TodayBtn->setFont(designFont(u"Comic Sans MS"_qs, 16, FontStyle::BoldItalic));
+    setTextColor(TodayBtn, QColor(48, 104, 255));
     TodayBtn->setToolTip(u"Click for today"_qs);
 
     SpeedButton5 = new QToolButton(this);
@@ -195,36 +189,35 @@ void TForm1::createGroups() {
 }
 
 void TForm1::createButtons() {
-    SettingsBtn = pushButton(u" &Settings"_qs, ButtonPicture::Settings, {24, 200, 97, 25}, this);
-    SettingsBtn->setObjectName(u"SettingsBtn"_qs);
+    SettingsBtn = pushButton(u"SettingsBtn"_qs, u" &Settings"_qs, ButtonPicture::Settings,
+                             {24, 200, 97, 25}, this);
 
-    ListBtn = pushButton(u"Open &List "_qs, ButtonPicture::List, {128, 200, 97, 25}, this);
-    ListBtn->setObjectName(u"ListBtn"_qs);
+    ListBtn =
+        pushButton(u"ListBtn"_qs, u"Open &List "_qs, ButtonPicture::List, {128, 200, 97, 25}, this);
     // The picture stands to the right of the caption.
     ListBtn->setLayoutDirection(Qt::RightToLeft);
     ListBtn->setDefault(true);
 
-    HelpBtn = pushButton(u"&Help"_qs, ButtonPicture::Help, {24, 456, 65, 25}, this);
-    HelpBtn->setObjectName(u"HelpBtn"_qs);
-    AboutBtn = pushButton(u"&About"_qs, ButtonPicture::About, {88, 456, 65, 25}, this);
-    AboutBtn->setObjectName(u"AboutBtn"_qs);
-    QuitBtn = pushButton(u" &Quit"_qs, ButtonPicture::Quit, {152, 456, 73, 25}, this);
-    QuitBtn->setObjectName(u"QuitBtn"_qs);
+    HelpBtn = pushButton(u"HelpBtn"_qs, u"&Help"_qs, ButtonPicture::Help, {24, 456, 65, 25}, this);
+    AboutBtn =
+        pushButton(u"AboutBtn"_qs, u"&About"_qs, ButtonPicture::About, {88, 456, 65, 25}, this);
+    QuitBtn =
+        pushButton(u"QuitBtn"_qs, u" &Quit"_qs, ButtonPicture::Quit, {152, 456, 73, 25}, this);
 }
 
 void TForm1::createListPanel() {
     ListBox1 = new ListBox(m_app.guard(), this);
     ListBox1->setObjectName(u"ListBox1"_qs);
     ListBox1->setGeometry(280, 24, 241, 425);
-    QFont fixed = pixelFont(u"Courier New"_qs, 11);
+    QFont fixed = designFont(u"Courier New"_qs, 11);
     fixed.setStyleHint(QFont::TypeWriter);
     ListBox1->setFont(fixed);
     ListBox1->setAccessibleName(u"Prognosis list"_qs);
 
-    CloseListBtn = pushButton(u" &Close List"_qs, ButtonPicture::Close, {288, 456, 105, 25}, this);
-    CloseListBtn->setObjectName(u"CloseListBtn"_qs);
-    BitBtn4 = pushButton(u" &Print List"_qs, ButtonPicture::Print, {408, 456, 105, 25}, this);
-    BitBtn4->setObjectName(u"BitBtn4"_qs);
+    CloseListBtn = pushButton(u"CloseListBtn"_qs, u" &Close List"_qs, ButtonPicture::Close,
+                              {288, 456, 105, 25}, this);
+    BitBtn4 = pushButton(u"BitBtn4"_qs, u" &Print List"_qs, ButtonPicture::Print,
+                         {408, 456, 105, 25}, this);
 }
 
 void TForm1::connectHandlers() {

@@ -2,6 +2,7 @@
 
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
+#include "services/help_topic.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,6 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class RadioButton;
-class SettingsFile;
 class ShadowLabel;
 class TSettingsForm;
 class TextPrinterOutput;
@@ -49,40 +49,11 @@ public:
     const CycleTimeline& timeline() const { return m_timeline; }
     // True once the program was told to end.
     bool hasQuit() const { return m_quit; }
-
-    // The flags that tie the handlers together.
-    bool RebuildRequested = false;
-    bool GoalChanged = false;
-    bool ListCollapsed = false;
-    int HelpTopic = 0;
-    QString SettingsFilePath;
-
-    // The controls, by the names the handlers use.
-    GradientBackground* SRGradient1 = nullptr;
-    AnimatedPicture* RxGIFAnimator = nullptr;
-    ShadowLabel* SRLabel1 = nullptr;
-    QLabel* TodayLbl = nullptr;
-    QLabel* InfoLbl = nullptr;
-    QPushButton* SettingsBtn = nullptr;
-    QPushButton* ListBtn = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    MonthButton* TodayBtn = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    MonthCalendar* Kalender = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    RadioButton* MenstruationRB = nullptr;
-    RadioButton* FertileDaysRB = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    RadioButton* ConceiveRB = nullptr;
-    RadioButton* AvoidRB = nullptr;
-    QPushButton* MDateSet = nullptr;
-    QPushButton* HelpBtn = nullptr;
-    QPushButton* AboutBtn = nullptr;
-    QPushButton* QuitBtn = nullptr;
-    ListBox* ListBox1 = nullptr;
-    QPushButton* CloseListBtn = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-    PanelStatusBar* StatusBar1 = nullptr;
+    // The flags, as the handlers left them.
+    bool rebuildRequested() const { return RebuildRequested; }
+    bool goalChanged() const { return GoalChanged; }
+    bool listCollapsed() const { return ListCollapsed; }
+    HelpTopicId helpTopic() const { return HelpTopic; }
 
     // Start-up and reload.
     void FormCreate();
@@ -135,8 +106,9 @@ private:
     void connectHandlers();
     void connectHoverTexts();
 
-    // The file at SettingsFilePath, opened anew by each operation.
-    SettingsFile settingsFile() const;
+    // The steps after the settings file changed that the set-date flow and the settings
+    // dialog share: the file read anew, the shown month marked again, the list closed.
+    void reload();
     void ClearTimeline();
     void RebuildTimeline();
     void markShownMonth();
@@ -147,6 +119,39 @@ private:
     void setListPanel(bool collapsed);
     void refreshShownMonth();
     void endProgram();
+
+    // The flags that tie the handlers together.
+    bool RebuildRequested = false; // the next KalenderDblClick rebuilds, not asks for a date
+    bool GoalChanged = false;      // a goal button was used since the last load: quit writes it
+    bool ListCollapsed = false;    // the list panel lies outside the narrow window
+    HelpTopicId HelpTopic = HelpTopicId::QuickStart; // what the Help button opens
+
+    // The controls, by the names the handlers use.
+    GradientBackground* SRGradient1 = nullptr; // the background, coloured by the selected day
+    AnimatedPicture* RxGIFAnimator = nullptr;  // the mascot, fluttering on fertile days
+    ShadowLabel* SRLabel1 = nullptr;           // the logo, the way to the quick start
+    QLabel* TodayLbl = nullptr;                // the selected day's date
+    QLabel* InfoLbl = nullptr;                 // the selected day's prognosis
+    QPushButton* SettingsBtn = nullptr;        // opens the settings dialog
+    QPushButton* ListBtn = nullptr;            // opens and closes the list panel
+    QToolButton* SpeedButton4 = nullptr;       // previous month
+    MonthButton* TodayBtn = nullptr;           // the shown month's caption; back to today
+    QToolButton* SpeedButton5 = nullptr;       // next month
+    MonthCalendar* Kalender = nullptr;         // the month with its marked days
+    QGroupBox* GroupBox1 = nullptr;            // the display mode
+    RadioButton* MenstruationRB = nullptr;     // marks the menstruation days
+    RadioButton* FertileDaysRB = nullptr;      // marks the fertile days
+    QGroupBox* GroupBox2 = nullptr;            // the goal, hidden in menstruation mode
+    RadioButton* ConceiveRB = nullptr;         // the goal to conceive
+    RadioButton* AvoidRB = nullptr;            // the goal to avoid pregnancy
+    QPushButton* MDateSet = nullptr;           // the selected day becomes the last menstruation
+    QPushButton* HelpBtn = nullptr;            // help on the current topic
+    QPushButton* AboutBtn = nullptr;           // opens the about box
+    QPushButton* QuitBtn = nullptr;            // ends the program
+    ListBox* ListBox1 = nullptr;               // the prognosis list, one line a day
+    QPushButton* CloseListBtn = nullptr;       // closes the list panel
+    QPushButton* BitBtn4 = nullptr;            // prints the list
+    PanelStatusBar* StatusBar1 = nullptr;      // the day's status and the hover texts
 
     Application& m_app;
     CycleSettings m_settings;

@@ -1,6 +1,5 @@
 // Calendar marks, display modes, navigation and the selected day's prognosis.
 #include "controls/animated_picture.h"
-#include "controls/application.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
 #include "controls/month_button.h"
@@ -11,6 +10,7 @@
 #include "engine/date_text.h"
 #include "engine/day_prognosis.h"
 #include "main_window/form1.h"
+#include "services/application.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +29,7 @@ void TForm1::KalenderMonthChange() {
 
 void TForm1::KalenderClick() {
     markShownMonth();
-    HelpTopic = 2;
+    HelpTopic = HelpTopicId::Calendar;
 }
 
 void TForm1::markShownMonth() {
@@ -93,11 +93,11 @@ void TForm1::TodayBtnClick() {
 }
 
 void TForm1::KalenderChange() {
-    HelpTopic = 2;
+    HelpTopic = HelpTopicId::Calendar;
     const QDate day = Kalender->SelectedDate().date();
-    const std::optional<int> index = m_timeline.indexOf(day);
-    if (index) {
-        ListBox1->selectRowFromCode(*index - m_timeline.MDateIndex());
+    const std::optional<int> row = m_timeline.rowOf(day);
+    if (row) {
+        ListBox1->selectRowFromCode(*row);
         StatusBar1->setPanelText(0, u"Click to select a date"_qs);
     } else {
         StatusBar1->setPanelText(0, u"No data available for this date"_qs);
@@ -109,7 +109,7 @@ void TForm1::KalenderChange() {
     RxGIFAnimator->setAnimate(false);
 
     const DayPrognosis prognosis =
-        dayPrognosis(index ? std::optional(m_timeline.DayCodes[*index]) : std::nullopt);
+        dayPrognosis(row ? std::optional(m_timeline.codeOfRow(*row)) : std::nullopt);
     RxGIFAnimator->setAnimate(prognosis.fertile);
     SRGradient1->setEndColor(QColor::fromRgb(prognosis.colour));
     InfoLbl->setText(QString(prognosis.text).replace(u"\r\n"_qs, u"\n"_qs));

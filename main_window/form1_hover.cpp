@@ -1,6 +1,5 @@
 // The window explains itself in the status bar while the mouse moves over it.
 #include "controls/animated_picture.h"
-#include "controls/application.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
 #include "controls/month_button.h"
@@ -9,6 +8,7 @@
 #include "controls/panel_status_bar.h"
 #include "controls/shadow_label.h"
 #include "main_window/form1.h"
+#include "services/application.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,7 +1,5 @@
 // Start-up and reload, the set-date flow, the goal and quitting.
-#include "controls/application.h"
 #include "controls/list_box.h"
-#include "controls/message_boxes.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
 #include "controls/panel_status_bar.h"
@@ -12,6 +10,8 @@
 #include "engine/prognosis_list.h"
 #include "engine/settings_file.h"
 #include "main_window/form1.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
 #include "settings_dialog/settings_form.h"
 
 #include <optional>
@@ -20,16 +20,16 @@
 #include <QPushButton>
 
 void TForm1::FormCreate() {
-    m_app.setHelpFile(m_app.files().helpFile);
-    SettingsFilePath = m_app.files().settingsFile;
-    HelpTopic = 0;
+    // The settings file and the help file are where the program's start placed them.
+    HelpTopic = HelpTopicId::QuickStart;
 
-    settingsFile().LoadSettings(m_settings, [this] {
-        // Checking a button runs its goal handler, which rebuilds with what is loaded so far.
-        ConceiveRB->check(m_settings.GoalConceive);
-        AvoidRB->check(!m_settings.GoalConceive);
-        GoalChanged = false;
-    });
+    const StoredDate storedDate = m_app.settingsFile().LoadSettings(m_settings);
+    // Checking a button runs its goal handler, which rebuilds with what is loaded so far,
+    // before a date that does not convert ends the load.
+    ConceiveRB->check(m_settings.GoalConceive);
+    AvoidRB->check(!m_settings.GoalConceive);
+    GoalChanged = false;
+    m_settings.MDate = SettingsFile::ConvertDate(storedDate);
     showStartupStatus();
 
     const DateValue today = m_app.clock().today();
@@ -54,13 +54,9 @@ void TForm1::showStartupStatus() {
     StatusBar1->setPanelText(0, text);
 }
 
-SettingsFile TForm1::settingsFile() const {
-    return SettingsFile(SettingsFilePath, m_app.clock());
-}
-
 void TForm1::KalenderDblClick() {
     ClearTimeline();
-    HelpTopic = 2;
+    HelpTopic = HelpTopicId::Calendar;
     if (!RebuildRequested) {
         MDateSetClick();
         return;
@@ -82,26 +78,31 @@ void TForm1::RebuildTimeline() {
     ListBox1->addItems(BuildPrognosisList(m_timeline));
 }
 
+void TForm1::reload() {
+    FormCreate();
+    unmarkShownMonth();
+    KalenderMonthChange();
+    setListPanel(true);
+}
+
 void TForm1::MDateSetClick() {
     const DateValue selected = Kalender->SelectedDate();
     std::optional<Error> writeFailure;
-    if (selected.date() > m_app.clock().todayDate()) {
-        m_app.boxes().showMessage(m_app.title(),
-                                  u"A menstruation date cannot be set in the future"_qs);
-    } else if (m_app.boxes().ask(
-                   u"Set first day of menstrual cycle"_qs,
-                   u"Are you sure to set the selected date as the new menstruation date?"_qs,
-                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+    if (!m_app.refusedFutureDate(selected.date()) &&
+        m_app.boxes().ask(u"Set first day of menstrual cycle"_qs,
+                          u"Are you sure to set the selected date as the new menstruation date?"_qs,
+                          QMessageBox::Question,
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         m_settings.MDate = selected;
         try {
-            settingsFile().WriteLastMenstruation(m_settings.MDate);
+            m_app.settingsFile().WriteLastMenstruation(m_settings.MDate);
         } catch (const Error& error) {
             // The reload below brings memory back to what the file holds before we report.
             writeFailure = error;
         }
     }
     try {
-        FormCreate();
+        reload();
     } catch (const Error&) {
         // A reload that fails too does not hide the write's failure: both are shown,
         // in the order they happened.
@@ -109,9 +110,6 @@ void TForm1::MDateSetClick() {
             m_app.showError(writeFailure->text());
         throw;
     }
-    unmarkShownMonth();
-    KalenderMonthChange();
-    setListPanel(true);
     if (writeFailure)
         throw *writeFailure;
     if (m_settingsForm)
@@ -124,10 +122,7 @@ void TForm1::SettingsBtnClick() {
     m_settingsForm->exec();
     if (!m_settingsForm->SettingsChanged())
         return;
-    FormCreate();
-    unmarkShownMonth();
-    KalenderMonthChange();
-    setListPanel(true);
+    reload();
 }
 
 void TForm1::ConceiveRBClick() {
@@ -150,7 +145,7 @@ void TForm1::changeGoal(bool conceive) {
 void TForm1::QuitBtnClick() {
     if (GoalChanged) {
         try {
-            settingsFile().WriteGoal(m_settings.GoalConceive);
+            m_app.settingsFile().WriteGoal(m_settings.GoalConceive);
         } catch (const Error& error) {
             m_app.showError(error.text());
             if (m_app.boxes().ask(m_app.title(), u"The goal could not be saved. Quit anyway?"_qs,
@@ -182,11 +177,11 @@ void TForm1::HelpBtnClick() {
 }
 
 void TForm1::SRLabel1Click() {
-    HelpTopic = 0;
+    HelpTopic = HelpTopicId::QuickStart;
     m_app.HelpContext(HelpTopic);
 }
 
 void TForm1::RxGIFAnimatorClick() {
-    HelpTopic = 7;
+    HelpTopic = HelpTopicId::Mascot;
     m_app.HelpContext(HelpTopic);
 }

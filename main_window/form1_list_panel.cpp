@@ -1,13 +1,13 @@
 // The list panel: opening and closing it, choosing a line, and printing the list.
-#include "controls/application.h"
 #include "controls/list_box.h"
-#include "controls/message_boxes.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
 #include "controls/panel_status_bar.h"
-#include "controls/text_printer_output.h"
 #include "engine/date_text.h"
 #include "main_window/form1.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
+#include "services/text_printer_output.h"
 
 #include <QPushButton>
 
@@ -19,18 +19,18 @@ void TForm1::setListPanel(bool collapsed) {
 void TForm1::ListBtnClick() {
     const bool open = ListCollapsed;
     setOuterWidth(open ? WideWidth : NarrowWidth);
-    HelpTopic = open ? 1 : 2;
+    HelpTopic = open ? HelpTopicId::PrognosisList : HelpTopicId::Calendar;
     setListPanel(!open);
 }
 
 void TForm1::CloseListBtnClick() {
     setOuterWidth(NarrowWidth);
-    HelpTopic = 2;
+    HelpTopic = HelpTopicId::Calendar;
     setListPanel(true);
 }
 
 void TForm1::ListBox1Click() {
-    HelpTopic = 3;
+    HelpTopic = HelpTopicId::ListLine;
     StatusBar1->setPanelText(1, u"Click to select a date"_qs);
     if (const int row = ListBox1->selectedRow(); row >= 0)
         Kalender->setSelectedDate(DateValue::fromDate(m_timeline.dateOfRow(row)));

@@ -74,7 +74,7 @@ void drawMonth(ReportCanvas& canvas, const ReportLayout& layout, int month, QDat
 
 void drawMonthGrids(ReportCanvas& canvas, const ReportLayout& layout,
                     const CycleTimeline& timeline) {
-    const QDate first = firstDayOfMonth(timeline.DayDates[timeline.MDateIndex()]);
+    const QDate first = firstDayOfMonth(timeline.dateOfRow(0));
     for (int month = 0; month < ReportLayout::MonthCount; ++month)
         drawMonth(canvas, layout, month, first.addMonths(month), timeline);
 }

@@ -54,8 +54,10 @@ QString expectedText(const CycleTimeline& timeline) {
     for (const auto& [kind, name] :
          {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
           std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
-        const auto next = std::find_if(events.begin(), events.end(),
-                                       [kind](const PrognosisEvent& e) { return e.kind == kind; });
+        // A binding is captured by a copy of its own: Clang 14 captures no bindings.
+        const auto next =
+            std::find_if(events.begin(), events.end(),
+                         [wanted = kind](const PrognosisEvent& e) { return e.kind == wanted; });
         if (next != events.end())
             parts << name + shortDateText(next->first);
     }
@@ -93,9 +95,8 @@ public:
                 nextPage();
                 listHeading();
             }
-            const int index = timeline.MDateIndex() + line;
-            listLine(place.rect, lines[line], timeline.DayCodes[index],
-                     weekdayNumber(timeline.DayDates[index]) == 1 && line > 0);
+            listLine(place.rect, lines[line], timeline.codeOfRow(line),
+                     weekdayNumber(timeline.dateOfRow(line)) == 1 && line > 0);
         }
     }
 

@@ -1,15 +1,14 @@
 #include "settings_dialog/settings_form.h"
 
-#include "controls/application.h"
-#include "controls/button_picture.h"
 #include "controls/date_field.h"
 #include "controls/gradient_background.h"
-#include "controls/message_boxes.h"
 #include "controls/mouse_hook.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
-#include "engine/clock.h"
 #include "engine/settings_file.h"
+#include "resources/button_picture.h"
+#include "services/application.h"
+#include "services/text_style.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -18,8 +17,6 @@
 #include <QStatusBar>
 
 namespace {
-
-constexpr int HelpTopic = 4;
 
 const QColor GradientStart(255, 152, 208);
 // The desktop offers no colour for the gradient of an active caption; this is the
@@ -32,14 +29,6 @@ const QString GeneralHelp = u"Hover with mouse over components for immediate hel
 const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
 const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_qs;
 const QString LutealHelp = u"Do not change this value (14) unless you know what you are doing."_qs;
-
-// "MS Sans Serif" stands for the dialog font; the application substitutes a free one.
-QFont dialogFont(int points, bool bold) {
-    QFont font(u"MS Sans Serif"_qs);
-    font.setPixelSize(qRound(points * 96 / 72.0));
-    font.setBold(bold);
-    return font;
-}
 
 // The free stand-ins for the dialog's fonts run wider than the originals: a text keeps
 // the place the layout made for it by drawing its letters narrower.
@@ -55,17 +44,16 @@ QFont narrowedToFit(QFont font, const QString& text, int width) {
 
 } // namespace
 
-TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings,
-                             std::function<QString()> settingsFilePath, QWidget* parent)
+TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_app(app)
-    , m_settingsFilePath(std::move(settingsFilePath)) {
+    , m_app(app) {
     setObjectName(u"SettingsForm"_qs);
     // Blocks the main window only: the help window its Help button opens stays usable.
     setWindowModality(Qt::WindowModal);
     setWindowTitle(u"Last menstrual cycle's parameters"_qs);
-    setFont(dialogFont(8, false));
+    // "MS Sans Serif" stands for the dialog font; the application substitutes a free one.
+    setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(8)));
     setFixedSize(353, 245);
     move(377, 281);
 
@@ -142,10 +130,9 @@ ShadowLabel* TSettingsForm::createLabel(const QString& name, const QString& text
 
 ShadowLabel* TSettingsForm::createHeading(const QString& name, const QString& text,
                                           const QRect& place) {
-    ShadowLabel* label = createLabel(name, text, place, dialogFont(10, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, HeadingColor);
-    label->setPalette(palette);
+    ShadowLabel* label = createLabel(
+        name, text, place, designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
+    setTextColor(label, HeadingColor);
     return label;
 }
 
@@ -240,21 +227,17 @@ void TSettingsForm::ApplyBtnClick() {
     // Reached by Alt+A the focus stays in its field. Every field shows what is stored,
     // a half-typed date and a text that is no number included.
     const QDate mDate = DateTimePicker->shownDate();
-    const int menses = SpinEdit1->shownValue();
-    const int cycle = SpinEdit2->shownValue();
-    const int luteal = SpinEdit3->shownValue();
-    if (mDate > m_app.clock().todayDate()) {
-        m_app.boxes().showMessage(m_app.title(),
-                                  u"A menstruation date cannot be set in the future"_qs);
+    const CycleLengths lengths{.menses = SpinEdit1->shownValue(),
+                               .cycle = SpinEdit2->shownValue(),
+                               .lutealPhase = SpinEdit3->shownValue()};
+    if (m_app.refusedFutureDate(mDate))
         return;
-    }
-    SettingsFile(m_settingsFilePath(), m_app.clock())
-        .WriteCycleParameters(DateValue::fromDate(mDate), menses, cycle, luteal);
+    m_app.settingsFile().WriteCycleParameters(DateValue::fromDate(mDate), lengths);
     ApplyBtn->setEnabled(false);
 }
 
 void TSettingsForm::HelpBtnClick() {
-    m_app.HelpContext(HelpTopic);
+    m_app.HelpContext(HelpTopicId::SettingsDialog);
 }
 
 void TSettingsForm::CloseBtnClick() {

@@ -2,7 +2,6 @@
 
 #include "engine/cycle_settings.h"
 
-#include <functional>
 #include <QDialog>
 
 class Application;
@@ -25,8 +24,7 @@ public:
     // The date field offers this many days either side of the last menstruation date.
     static constexpr int DateRangeDays = 40;
 
-    TSettingsForm(Application& app, const CycleSettings& settings,
-                  std::function<QString()> settingsFilePath, QWidget* parent = nullptr);
+    TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent = nullptr);
 
     // Set by every change in a field, applied or not, and never cleared again.
     bool SettingsChanged() const { return m_settingsChanged; }
@@ -63,25 +61,25 @@ private:
     void setStatusText(const QString& text);
 
     Application& m_app;
-    std::function<QString()> m_settingsFilePath;
     bool m_settingsChanged = false;
 
-    GradientBackground* SRGradient1 = nullptr;
-    ShadowLabel* SRLabel1 = nullptr;
-    ShadowLabel* SRLabel2 = nullptr;
-    ShadowLabel* SRLabel3 = nullptr;
-    ShadowLabel* SRLabel4 = nullptr;
-    ShadowLabel* SRLabel5 = nullptr;
-    ShadowLabel* SRLabel6 = nullptr;
-    ShadowLabel* SRLabel7 = nullptr;
-    ShadowLabel* SRLabel8 = nullptr;
-    DateField* DateTimePicker = nullptr;
-    NumberField* SpinEdit1 = nullptr;
-    NumberField* SpinEdit2 = nullptr;
-    NumberField* SpinEdit3 = nullptr;
-    QPushButton* HelpBtn = nullptr;
-    QPushButton* ApplyBtn = nullptr;
-    QPushButton* CloseBtn = nullptr;
-    QStatusBar* StatusBar = nullptr;
+    // The controls, by the names the handlers use.
+    GradientBackground* SRGradient1 = nullptr; // the background above the status bar
+    ShadowLabel* SRLabel1 = nullptr;           // names the date field
+    ShadowLabel* SRLabel2 = nullptr;           // names the menstruation length
+    ShadowLabel* SRLabel3 = nullptr;           // "days" after the menstruation length
+    ShadowLabel* SRLabel4 = nullptr;           // names the cycle length
+    ShadowLabel* SRLabel5 = nullptr;           // "days" after the cycle length
+    ShadowLabel* SRLabel6 = nullptr;           // names the luteal phase length
+    ShadowLabel* SRLabel7 = nullptr;           // "days" after the luteal phase length
+    ShadowLabel* SRLabel8 = nullptr;           // points to the status bar's help
+    DateField* DateTimePicker = nullptr;       // the last menstruation date
+    NumberField* SpinEdit1 = nullptr;          // the menstruation length
+    NumberField* SpinEdit2 = nullptr;          // the cycle length
+    NumberField* SpinEdit3 = nullptr;          // the luteal phase length
+    QPushButton* HelpBtn = nullptr;            // help on the dialog
+    QPushButton* ApplyBtn = nullptr;           // stores the fields in the settings file
+    QPushButton* CloseBtn = nullptr;           // closes the dialog
+    QStatusBar* StatusBar = nullptr;           // the hover texts
     QLabel* m_statusText = nullptr;
 };

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     Program program;
     TForm1& window = program.mainWindow();
     if (steps.contains(u"change-goal"_qs))
-        window.AvoidRB->click();
+        window.findChild<RadioButton*>(u"AvoidRB"_qs)->click();
     if (steps.contains(u"open-settings"_qs)) {
         // Ready once the dialog's own event loop runs.
         QTimer::singleShot(0, &window, [&window] {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/error_guard.h"
 #include "controls/month_calendar.h"
+#include "services/error_guard.h"
 #include "tests/support/fixed_clock.h"
 
 #include <gtest/gtest.h>

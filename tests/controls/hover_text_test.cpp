@@ -1,6 +1,6 @@
-#include "controls/error_guard.h"
 #include "controls/hover_text.h"
 #include "engine/error.h"
+#include "services/error_guard.h"
 #include "tests/engine/qt_printers.h"
 
 #include <gtest/gtest.h>

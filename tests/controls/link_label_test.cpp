@@ -1,6 +1,6 @@
-#include "controls/error_guard.h"
 #include "controls/link_label.h"
 #include "engine/error.h"
+#include "services/error_guard.h"
 #include "tests/controls/pixel_probe.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "controls/month_button.h"
+#include "services/text_style.h"
 #include "tests/controls/pixel_probe.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,8 @@ TEST_F(MonthButtonTest, CaptionIsCentredInTheButtonTextColour) {
     EXPECT_TRUE(boundsOf(look(), isColour(Caption)).isEmpty());
 }
 
-TEST_F(MonthButtonTest, CaptionTakesAStyleSheetColour) {
-    button.setStyleSheet(u"color: rgb(200, 0, 100)"_qs);
+TEST_F(MonthButtonTest, CaptionTakesItsTextColour) {
+    setTextColor(&button, QColor(200, 0, 100));
 
     EXPECT_FALSE(boundsOf(look(), isColour(QColor(200, 0, 100))).isEmpty());
     EXPECT_TRUE(boundsOf(look(), isColour(Caption)).isEmpty());

@@ -1,9 +1,9 @@
-#include "controls/application.h"
-#include "controls/contrast.h"
-#include "controls/error_guard.h"
 #include "controls/month_calendar.h"
 #include "controls/month_calendar_accessible.h"
 #include "engine/error.h"
+#include "services/contrast.h"
+#include "services/error_guard.h"
+#include "services/text_style.h"
 #include "tests/controls/calendar_harness.h"
 #include "tests/controls/pixel_probe.h"
 #include "tests/engine/qt_printers.h"
@@ -732,7 +732,7 @@ TEST(MonthCalendarDrawing, AFocusFrameRunsRoundTheGridWhileItHasTheFocus) {
 }
 
 TEST(MonthCalendarDrawing, DayNamesFitTheirHeaderCellsInEveryScript) {
-    Application::installFontSubstitutes();
+    installFontSubstitutes();
     struct LocaleCase {
         QLocale locale;
         QLocale::FormatType names;
@@ -750,12 +750,8 @@ TEST(MonthCalendarDrawing, DayNamesFitTheirHeaderCellsInEveryScript) {
         CalendarHarness harness;
         MonthCalendar& calendar = harness.calendar;
         // The main window's font.
-        QFont font(u"MS Sans Serif"_qs);
-        font.setPixelSize(11);
-        calendar.setFont(font);
-        QFont bold = font;
-        bold.setBold(true);
-        const QFontMetrics metrics(bold);
+        calendar.setFont(designFont(u"MS Sans Serif"_qs, 11));
+        const QFontMetrics metrics(designFont(u"MS Sans Serif"_qs, 11, FontStyle::Bold));
         for (int column = 0; column < MonthCalendar::columnCount; ++column) {
             const QString name = calendar.headerName(column);
             SCOPED_TRACE(name.toStdString());

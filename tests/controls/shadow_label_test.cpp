@@ -1,4 +1,5 @@
 #include "controls/shadow_label.h"
+#include "services/text_style.h"
 #include "tests/controls/pixel_probe.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +51,11 @@ TEST_P(ShadowOffsets, ShadowLiesAtItsOffsetUnderTheTextAndInsideTheLabel) {
 INSTANTIATE_TEST_SUITE_P(Offsets, ShadowOffsets,
                          ::testing::Values(QPoint(2, 2), QPoint(3, 1), QPoint(-2, -3)));
 
-TEST(ShadowLabel, ShadowedTextTakesAStyleSheetColour) {
+TEST(ShadowLabel, ShadowedTextTakesItsTextColour) {
     ShadowLabel label(u"Zindara "_qs);
     label.setShadow(QPoint(2, 2), Shadow);
     dress(label);
-    label.setStyleSheet(u"color: rgb(255, 104, 0)"_qs);
+    setTextColor(&label, QColor(255, 104, 0));
 
     const QImage image = label.grab().toImage();
     EXPECT_FALSE(pixelsOf(image, QColor(255, 104, 0)).isEmpty());

@@ -163,10 +163,10 @@ TEST_F(AtomicFileTest, HardLinkedFileLeavesTheOtherNameWithTheOldBytes) {
 
 // Anything but a regular file in the file's place, directly or behind a link, is never
 // opened and never replaced: the write is refused and everything stays as it was.
-class AtomicFileRefusalTest : public AtomicFileTest,
-                              public ::testing::WithParamInterface<Occupant> {};
+class AtomicFileOccupantTest : public AtomicFileTest,
+                               public ::testing::WithParamInterface<Occupant> {};
 
-TEST_P(AtomicFileRefusalTest, RefusesAndTouchesNothing) {
+TEST_P(AtomicFileOccupantTest, RefusesAndTouchesNothing) {
     const QString failure = placeOccupant(GetParam(), dir.path(), path());
     if (!failure.isEmpty())
         GTEST_SKIP() << failure.toStdString();
@@ -177,12 +177,47 @@ TEST_P(AtomicFileRefusalTest, RefusesAndTouchesNothing) {
     EXPECT_EQ(describeEntries(dir.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Occupants, AtomicFileRefusalTest,
-                         ::testing::Values(Occupant::Directory, Occupant::Fifo, Occupant::Socket,
-                                           Occupant::Device, Occupant::LinkToDevice,
-                                           Occupant::LinkToDirectory, Occupant::LinkToFifo,
-                                           Occupant::DanglingLink, Occupant::LinkLoop),
+// Reading it never opens it either: a FIFO would wait for a writer for ever, and an
+// endless device fill the memory.
+TEST_P(AtomicFileOccupantTest, ReadsAsUnreadableWithoutOpeningIt) {
+    const QString failure = placeOccupant(GetParam(), dir.path(), path());
+    if (!failure.isEmpty())
+        GTEST_SKIP() << failure.toStdString();
+    const std::string before = describeEntries(dir.path());
+
+    const AtomicFile::Contents contents = file().read(1024);
+
+    // A link to nothing is a missing file; everything else cannot be read.
+    const bool dangling = GetParam() == Occupant::DanglingLink;
+    EXPECT_EQ(contents.state, dangling ? AtomicFile::Contents::State::Missing
+                                       : AtomicFile::Contents::State::Unreadable);
+    EXPECT_TRUE(contents.bytes.isEmpty());
+    EXPECT_EQ(describeEntries(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Occupants, AtomicFileOccupantTest, ::testing::ValuesIn(EveryOccupant),
                          [](const auto& info) { return std::string(occupantName(info.param)); });
+
+// A file is read whole up to the limit and not at all beyond it.
+TEST_F(AtomicFileTest, ReadsUpToTheSizeLimit) {
+    using State = AtomicFile::Contents::State;
+    EXPECT_EQ(file().read(10).state, State::Missing);
+    for (const qsizetype size : {0, 1, 9, 10, 11, 100}) {
+        SCOPED_TRACE(size);
+        const QByteArray bytes(size, 'x');
+        dir.write(FileName, bytes);
+        const AtomicFile::Contents contents = file().read(10);
+        EXPECT_EQ(contents.state, size <= 10 ? State::Read : State::TooLarge);
+        EXPECT_EQ(contents.bytes, size <= 10 ? bytes : QByteArray());
+    }
+}
+
+TEST_F(AtomicFileTest, SparseFileBeyondTheLimitIsNotRead) {
+    dir.write(FileName, {});
+    // Three gigabytes that take no disk space.
+    ASSERT_EQ(::truncate(QFile::encodeName(path()).constData(), 3LL << 30), 0);
+    EXPECT_EQ(file().read(4 << 20).state, AtomicFile::Contents::State::TooLarge);
+}
 
 TEST_F(AtomicFileTest, MissingFolderIsRefused) {
     EXPECT_FALSE(AtomicFile(dir.filePath(u"missing/Zindara.INI"_qs)).replace(NewBytes));

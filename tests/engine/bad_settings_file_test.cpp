@@ -2,10 +2,13 @@
 // LoadSettings: what is loaded, or which error is raised and what survives it.
 #include "engine/error.h"
 #include "engine/settings_file.h"
+#include "tests/engine/file_system_entries.h"
 #include "tests/engine/loaded_settings.h"
+#include "tests/engine/occupants.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/engine/scoped_locale.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +56,21 @@ QByteArray withLineEnding(const QByteArray& bytes, const char* eol) {
     return QByteArray(bytes).replace("\n", eol);
 }
 
-// The same text as UTF-16 little endian with its byte order mark, as some editors save.
-QByteArray utf16(const QByteArray& ascii) {
-    QByteArray bytes("\xff\xfe");
+enum class Endian { Little, Big };
+
+// The same text as UTF-16 with its byte order mark, as some editors save.
+QByteArray utf16(const QByteArray& ascii, Endian endian = Endian::Little) {
+    QByteArray bytes = endian == Endian::Little ? "\xff\xfe" : "\xfe\xff";
     for (const char c : ascii) {
-        bytes += c;
-        bytes += '\0';
+        const char unit[] = {endian == Endian::Little ? c : '\0',
+                             endian == Endian::Little ? '\0' : c};
+        bytes.append(unit, 2);
     }
     return bytes;
 }
+
+// A UTF-16 little endian unit that is half a character: no character at all.
+const QByteArray LoneSurrogate("\x00\xd8", 2);
 
 QString integerError(const QString& text) {
     return u"'"_qs + text + u"' is not a valid integer value"_qs;
@@ -107,7 +116,7 @@ TEST_P(BadSettingsFileTest, LoadsTheExpectedValuesOrFailsAndWritesNothing) {
     CycleSettings settings = toSettings(Previous);
     std::optional<QString> error;
     try {
-        SettingsFile(path(), clock).LoadSettings(settings);
+        loadSettings(SettingsFile(path(), clock), settings);
     } catch (const Error& e) {
         error = e.text();
     }
@@ -344,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {March1, 28, 14, 1, false}},
         BadFileCase{"InvalidBytesAfterASectionName", goodWith("[CYCLE]", "[CYCLE]\xe2\x82"),
                     std::nullopt, FromGood},
-        BadFileCase{"InvalidBytesOnALineOfTheirOwn", "\xfe\xff\xc3\n" + Good, std::nullopt,
+        // Not at the very start, where FE FF would be UTF-16's byte order mark.
+        BadFileCase{"InvalidBytesOnALineOfTheirOwn", "\xc3\xfe\xff\n" + Good, std::nullopt,
                     FromGood},
 
         // Line endings: LF, CRLF and a lone CR each end a line, in any mix.
@@ -371,7 +381,24 @@ INSTANTIATE_TEST_SUITE_P(
                     goodWith("period=30", "\ufeffperiod=\ufeff30"), std::nullopt, FromGood},
         BadFileCase{"Utf8ByteOrderMarkInsideANumber", goodWith("period=30", "period=3\ufeff0"),
                     integerError(u"3\ufeff0"_qs), Previous},
-        BadFileCase{"Utf16FileHoldsNoKeys", utf16(Good), std::nullopt, Defaults},
+
+        // UTF-16 with its byte order mark is read as UTF-16; its line endings as ever.
+        BadFileCase{"Utf16LittleEndian", utf16(Good), std::nullopt, FromGood},
+        BadFileCase{"Utf16BigEndian", utf16(Good, Endian::Big), std::nullopt, FromGood},
+        BadFileCase{"Utf16LittleEndianCrLf", utf16(withLineEnding(Good, "\r\n")), std::nullopt,
+                    FromGood},
+        BadFileCase{"Utf16BigEndianCr", utf16(withLineEnding(Good, "\r"), Endian::Big),
+                    std::nullopt, FromGood},
+        BadFileCase{"Utf16WithABrokenCharacterInAComment",
+                    utf16("; @\n" + Good).replace(utf16("@").sliced(2), LoneSurrogate),
+                    std::nullopt, FromGood},
+        BadFileCase{"Utf16ValueBeyondTheBasicPlane",
+                    utf16(goodWith("period=30", "period=@"))
+                        .replace(utf16("@").sliced(2), QByteArray("\x3d\xd8\x00\xde", 4)),
+                    integerError(u"\U0001F600"_qs), Previous},
+        // UTF-32 is not read; its marks begin like UTF-16's.
+        BadFileCase{"Utf32FileHoldsNoKeys", QByteArray("\xff\xfe\0\0", 4) + utf16(Good).sliced(2),
+                    std::nullopt, Defaults},
 
         // Duplicates: the first section of a name and the first key in it win.
         BadFileCase{"DuplicateKeys", goodWith("period=30", "period=30\nPERIOD=31\nperiod=x"),
@@ -436,6 +463,27 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt, FromGood}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Anything but a regular file in the file's place is never opened: it reads as a file that
+// cannot be read, with every default, at once (a FIFO would wait for a writer for ever, an
+// endless device fill the memory).
+class SpecialSettingsFileTest : public BadFileFixture, public ::testing::TestWithParam<Occupant> {};
+
+TEST_P(SpecialSettingsFileTest, LoadsTheDefaultsAndTouchesNothing) {
+    const QString failure = placeOccupant(GetParam(), dir.path(), path());
+    if (!failure.isEmpty())
+        GTEST_SKIP() << failure.toStdString();
+    const std::string before = describeEntries(dir.path());
+
+    CycleSettings settings = toSettings(Previous);
+    loadSettings(SettingsFile(path(), clock), settings);
+
+    EXPECT_EQ(loaded(settings), Defaults);
+    EXPECT_EQ(describeEntries(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Occupants, SpecialSettingsFileTest, ::testing::ValuesIn(EveryOccupant),
+                         [](const auto& info) { return std::string(occupantName(info.param)); });
+
 // Writing into such files changes the five keys and nothing else, and they read back.
 struct BadFileWriteCase {
     const char* name;
@@ -453,17 +501,18 @@ TEST_P(BadSettingsFileWriteTest, WritersChangeOnlyTheirKeysAndTheValuesReadBack)
     dir.write(SettingsFile::FileName, c.before);
     const SettingsFile file(path(), clock);
 
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 5)), 5, 29, 13);
+    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 5)), {5, 29, 13});
     file.WriteGoal(true);
 
     EXPECT_EQ(dir.read(SettingsFile::FileName), c.after);
     CycleSettings settings = toSettings(Previous);
-    file.LoadSettings(settings);
+    loadSettings(file, settings);
     EXPECT_EQ(loaded(settings), (Loaded{QDate(2010, 3, 5), 29, 13, 5, true}));
 }
 
 const QByteArray Written = "[LAST_MENSTRUATION]\n"
                            "MDate=3/5/2010\n"
+                           "MDateLocale=en\n"
                            "[CYCLE]\n"
                            "menses=5\n"
                            "period=29\n"
@@ -484,13 +533,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileWriteCase{"KeyBeforeAnySectionGarbageAndNul",
                          raw("period=25\ngarbage\n\xff\0\n[CYCLE]\nmenses=4\n"),
                          raw("period=25\ngarbage\n\xff\0\n[CYCLE]\nmenses=5\nperiod=29\n"
-                             "luteal_phase=13\n[LAST_MENSTRUATION]\nMDate=3/5/2010\n[GOAL]\n"
+                             "luteal_phase=13\n[LAST_MENSTRUATION]\nMDate=3/5/2010\n"
+                             "MDateLocale=en\n[GOAL]\n"
                              "pregnant=true\n")},
         BadFileWriteCase{
             "MixedEndingsPaddedAndQuoted",
             "[LAST_MENSTRUATION]\r\n  mdate = '2/1/2010' \n[CYCLE]\rmenses = \"4\"\r\n",
-            "[LAST_MENSTRUATION]\r\n  mdate =3/5/2010\n[CYCLE]\rmenses =5\r\n"
+            "[LAST_MENSTRUATION]\r\n  mdate = 3/5/2010 \nMDateLocale=en\r\n[CYCLE]\rmenses = 5\r\n"
             "period=29\r\nluteal_phase=13\r\n[GOAL]\r\npregnant=true\r\n"},
+        // UTF-16 stays UTF-16 with its own mark and line endings, every other character kept.
+        BadFileWriteCase{"Utf16LittleEndianCrLf", utf16(withLineEnding(Good, "\r\n")),
+                         utf16(withLineEnding(Written, "\r\n"))},
+        BadFileWriteCase{"Utf16BigEndianCr", utf16(withLineEnding(Good, "\r"), Endian::Big),
+                         utf16(withLineEnding(Written, "\r"), Endian::Big)},
+        BadFileWriteCase{
+            "Utf16KeepsCharactersBeyondAscii",
+            utf16("; caf@\n" + goodWith("pregnant=false", ""))
+                .replace(utf16("@").sliced(2), QByteArray("\xe9\0", 2)),
+            utf16("; caf@\n" + Written).replace(utf16("@").sliced(2), QByteArray("\xe9\0", 2))},
         BadFileWriteCase{
             "BadValuesAreReplaced",
             "[LAST_MENSTRUATION]\nMDate=\xff\n[CYCLE]\nmenses=\"4'\nperiod=99999999999\n"

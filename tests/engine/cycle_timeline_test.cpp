@@ -259,6 +259,10 @@ TEST(TimelineLookupTest, FindsOnlyTheDaysOfTheWindow) {
     }
     EXPECT_EQ(timeline.dateOfRow(0), QDate(2010, 3, 10));
     EXPECT_EQ(timeline.dateOfRow(87), QDate(2010, 6, 5));
+    // A row's code is its day's, the row counted from the last menstruation.
+    for (const int index : {10, 11, 24, 97})
+        EXPECT_EQ(timeline.codeOfRow(index - 10), timeline.DayCodes[index]) << index;
+    EXPECT_EQ(timeline.codeOfRow(0), DayCode::LastMenstruation);
 }
 
 struct CodeCase {

@@ -17,12 +17,13 @@ enum class Occupant {
     Directory,
     Fifo,
     Socket,
-    Device,          // a character device node like /dev/null
-    LinkToDevice,    // a symbolic link to one
-    LinkToDirectory, // a symbolic link to a directory
-    LinkToFifo,      // a symbolic link to a FIFO
-    DanglingLink,    // a symbolic link to nothing
-    LinkLoop,        // a symbolic link to itself
+    Device,              // a character device node like /dev/null
+    LinkToDevice,        // a symbolic link to one
+    LinkToEndlessDevice, // a symbolic link to a device like /dev/zero, never at an end
+    LinkToDirectory,     // a symbolic link to a directory
+    LinkToFifo,          // a symbolic link to a FIFO
+    DanglingLink,        // a symbolic link to nothing
+    LinkLoop,            // a symbolic link to itself
 };
 
 inline const char* occupantName(Occupant occupant) {
@@ -37,6 +38,8 @@ inline const char* occupantName(Occupant occupant) {
         return "Device";
     case Occupant::LinkToDevice:
         return "LinkToDevice";
+    case Occupant::LinkToEndlessDevice:
+        return "LinkToEndlessDevice";
     case Occupant::LinkToDirectory:
         return "LinkToDirectory";
     case Occupant::LinkToFifo:
@@ -49,6 +52,13 @@ inline const char* occupantName(Occupant occupant) {
     return "?";
 }
 
+inline constexpr Occupant EveryOccupant[] = {
+    Occupant::Directory,       Occupant::Fifo,         Occupant::Socket,
+    Occupant::Device,          Occupant::LinkToDevice, Occupant::LinkToEndlessDevice,
+    Occupant::LinkToDirectory, Occupant::LinkToFifo,   Occupant::DanglingLink,
+    Occupant::LinkLoop,
+};
+
 inline void PrintTo(Occupant occupant, std::ostream* os) {
     *os << occupantName(occupant);
 }
@@ -60,20 +70,34 @@ inline QString failed(const char* what, const QString& path) {
         .arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-// A device node of the test's own, with the numbers of /dev/null, so that a faulty write
-// replaces nothing of the system's. Only root may make one.
-inline QString makeDevice(const QString& path) {
-    if (::geteuid() != 0)
-        return u"making a device node needs root"_qs;
-    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-        return failed("mknod", path);
-    return {};
-}
-
 inline QString makeLink(const QString& target, const QString& path) {
     if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()))
         return failed("symlink", path);
     return {};
+}
+
+// Device numbers of Linux's memory devices.
+constexpr unsigned NullDevice = 3;
+constexpr unsigned ZeroDevice = 5;
+
+// A device node of the test's own, with the numbers of /dev/null or /dev/zero, so that a
+// faulty write replaces nothing of the system's. Only root may make one.
+inline QString makeDevice(const QString& path, unsigned minorNumber) {
+    if (::geteuid() != 0)
+        return u"making a device node needs root"_qs;
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minorNumber)))
+        return failed("mknod", path);
+    return {};
+}
+
+// Root links to a device of its own; anyone else to the system's, which only root could
+// replace.
+inline QString linkToDevice(const QString& directory, const QString& path, unsigned minorNumber) {
+    if (::geteuid() != 0)
+        return makeLink(minorNumber == NullDevice ? u"/dev/null"_qs : u"/dev/zero"_qs, path);
+    const QString device = QDir(directory).filePath(u"device"_qs);
+    const QString failure = makeDevice(device, minorNumber);
+    return failure.isEmpty() ? makeLink(device, path) : failure;
 }
 
 inline QString makeFifo(const QString& path) {
@@ -113,15 +137,11 @@ inline QString placeOccupant(Occupant occupant, const QString& directory, const 
     case Occupant::Socket:
         return makeSocket(path);
     case Occupant::Device:
-        return makeDevice(path);
-    case Occupant::LinkToDevice: {
-        // Without root the system's own: nobody but root may replace it.
-        if (::geteuid() != 0)
-            return makeLink(u"/dev/null"_qs, path);
-        const QString device = dir.filePath(u"device"_qs);
-        const QString failure = makeDevice(device);
-        return failure.isEmpty() ? makeLink(device, path) : failure;
-    }
+        return makeDevice(path, NullDevice);
+    case Occupant::LinkToDevice:
+        return linkToDevice(directory, path, NullDevice);
+    case Occupant::LinkToEndlessDevice:
+        return linkToDevice(directory, path, ZeroDevice);
     case Occupant::LinkToDirectory:
         if (!dir.mkdir(u"folder"_qs))
             return u"cannot make a folder in "_qs + directory;

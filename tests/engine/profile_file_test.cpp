@@ -14,6 +14,15 @@ class ProfileFileTest : public ::testing::Test {
 protected:
     ProfileFile file() const { return ProfileFile(dir.filePath(FileName)); }
 
+    QString readString(const QString& section, const QString& key) const {
+        const std::optional<ProfileText> text = file().read();
+        EXPECT_TRUE(text.has_value()) << "the file was too large to be read";
+        return text ? text->value(section, key, Default) : QString();
+    }
+    bool writeString(const QString& section, const QString& key, const QString& value) const {
+        return file().write({{section, key, value}}) == ProfileFile::WriteResult::Written;
+    }
+
     TemporaryDirectory dir;
 };
 
@@ -35,8 +44,7 @@ class ProfileFileReadTest : public ProfileFileTest,
 TEST_P(ProfileFileReadTest, ReadsTheValueByTheProfileRules) {
     const ReadCase& c = GetParam();
     dir.write(FileName, c.content);
-    EXPECT_EQ(file().readString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), Default),
-              c.expected);
+    EXPECT_EQ(readString(QString::fromUtf8(c.section), QString::fromUtf8(c.key)), c.expected);
 }
 
 const QString LongValue(2100, u'x');
@@ -82,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Default},
         ReadCase{"KeyBeforeAnySection", "period=30\n[CYCLE]\nmenses=4\n", "CYCLE", "period",
                  Default},
+        ReadCase{"BracketsInALineBeforeTheSection", "note=[CYCLE]\nperiod=1\n[CYCLE]\nperiod=30\n",
+                 "CYCLE", "period", u"30"_qs},
         ReadCase{"CommentedKey", "[CYCLE]\n;period=30\n", "CYCLE", "period", Default},
         ReadCase{"LineWithoutEqualsSign", "[CYCLE]\nperiod\n", "CYCLE", "period", Default},
         ReadCase{"OtherLinesAround",
@@ -92,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileFileTest, MissingFileGivesTheDefaultAndStaysMissing) {
-    EXPECT_EQ(file().readString(u"CYCLE", u"period", Default), Default);
+    EXPECT_EQ(readString(u"CYCLE"_qs, u"period"_qs), Default);
     EXPECT_FALSE(dir.exists(FileName));
 }
 
 TEST_F(ProfileFileTest, DirectoryInThePlaceOfTheFileGivesTheDefault) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(FileName));
-    EXPECT_EQ(file().readString(u"CYCLE", u"period", Default), Default);
+    EXPECT_EQ(readString(u"CYCLE"_qs, u"period"_qs), Default);
 }
 
 // Writing: every case runs on LF and CRLF files; the expected bytes use "\n" for the
@@ -150,8 +160,8 @@ TEST_P(ProfileFileWriteTest, ChangesOnlyTheKeyAndKeepsEveryOtherByte) {
     const auto& [c, eol] = GetParam();
     dir.write(FileName, withLineEnding(c.before, eol));
 
-    ASSERT_TRUE(file().writeString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
-                                   QString::fromUtf8(c.value)));
+    ASSERT_TRUE(writeString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                            QString::fromUtf8(c.value)));
 
     EXPECT_EQ(dir.read(FileName), withLineEnding(c.after, eol));
 }
@@ -161,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(
             WriteCase{"ReplaceInPlaceKeepingTheKeySpelling", Sample, "LAST_MENSTRUATION", "MDate",
-                      "3/1/2010", withSample("mdate = 2/1/2010 ; old", "mdate =3/1/2010")},
+                      "3/1/2010", withSample("mdate = 2/1/2010 ; old", "mdate = 3/1/2010")},
+            WriteCase{"BlanksAroundTheValueStay", "[CYCLE]\nmenses = 4\t\nperiod=30\n", "CYCLE",
+                      "menses", "5", "[CYCLE]\nmenses = 5\t\nperiod=30\n"},
+            WriteCase{"BlanksOfAnEmptyValueGoBeforeTheNewOne", "[CYCLE]\nmenses=  \n", "CYCLE",
+                      "menses", "5", "[CYCLE]\nmenses=  5\n"},
             WriteCase{"ReplaceInSectionOfOtherCase", Sample, "CYCLE", "menses", "5",
                       withSample("Menses=3", "Menses=5")},
             WriteCase{"ReplaceWithEmptyValue", Sample, "Notes", "text", "",
@@ -204,11 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
             WriteCase{"ByteOrderMarkOfAnAppendedFileStays",
                       "[Notes]\nx=1\n\xef\xbb\xbf[CYCLE]\nperiod=1\n", "CYCLE", "period", "30",
                       "[Notes]\nx=1\n\xef\xbb\xbf[CYCLE]\nperiod=30\n"},
+            // Not FF FE at the very start, which is UTF-16's byte order mark.
             WriteCase{"InvalidUtf8AndNulBytesElsewhereStay",
-                      raw("\xff\xfe\0\n[CYC\xffLE]\nperiod=\xc0\xb0\n[CYCLE]\nmenses=\0\xe2\n"
+                      raw("\xff\0\xfe\n[CYC\xffLE]\nperiod=\xc0\xb0\n[CYCLE]\nmenses=\0\xe2\n"
                           "period=\0 1\n"),
                       "CYCLE", "period", "30",
-                      raw("\xff\xfe\0\n[CYC\xffLE]\nperiod=\xc0\xb0\n[CYCLE]\nmenses=\0\xe2\n"
+                      raw("\xff\0\xfe\n[CYC\xffLE]\nperiod=\xc0\xb0\n[CYCLE]\nmenses=\0\xe2\n"
                           "period=30\n")}),
         ::testing::Values("\n", "\r\n", "\r")),
     [](const auto& info) {
@@ -238,18 +253,17 @@ TEST_F(ProfileFileTest, MixedLineEndingsStayAndNewLinesTakeTheFirstOne) {
     };
     for (const MixedStep& step : steps) {
         SCOPED_TRACE(std::string(step.section) + "/" + step.key);
-        ASSERT_TRUE(file().writeString(QString::fromUtf8(step.section), QString::fromUtf8(step.key),
-                                       QString::fromUtf8(step.value)));
+        ASSERT_TRUE(writeString(QString::fromUtf8(step.section), QString::fromUtf8(step.key),
+                                QString::fromUtf8(step.value)));
         EXPECT_EQ(dir.read(FileName), step.after);
-        EXPECT_EQ(file().readString(QString::fromUtf8(step.section), QString::fromUtf8(step.key),
-                                    Default),
+        EXPECT_EQ(readString(QString::fromUtf8(step.section), QString::fromUtf8(step.key)),
                   QString::fromUtf8(step.value));
     }
 }
 
 TEST_F(ProfileFileTest, MissingFileIsCreatedWithLfLines) {
-    ASSERT_TRUE(file().writeString(u"GOAL", u"pregnant", u"true"_qs));
-    ASSERT_TRUE(file().writeString(u"CYCLE", u"menses", u"5"_qs));
+    ASSERT_TRUE(writeString(u"GOAL"_qs, u"pregnant"_qs, u"true"_qs));
+    ASSERT_TRUE(writeString(u"CYCLE"_qs, u"menses"_qs, u"5"_qs));
     EXPECT_EQ(dir.read(FileName), QByteArray("[GOAL]\npregnant=true\n[CYCLE]\nmenses=5\n"));
 }
 
@@ -260,16 +274,16 @@ TEST_F(ProfileFileTest, FileWithoutLineEndsGetsLfLines) {
           Bytes("; note", "; note\n[GOAL]\npregnant=true\n"),
           Bytes("\xef\xbb\xbf", "\xef\xbb\xbf[GOAL]\npregnant=true\n")}) {
         dir.write(FileName, before);
-        ASSERT_TRUE(file().writeString(u"GOAL", u"pregnant", u"true"_qs));
+        ASSERT_TRUE(writeString(u"GOAL"_qs, u"pregnant"_qs, u"true"_qs));
         EXPECT_EQ(dir.read(FileName), after);
     }
 }
 
 TEST_F(ProfileFileTest, WrittenValueReadsBack) {
     dir.write(FileName, Sample);
-    ASSERT_TRUE(file().writeString(u"cycle", u"PERIOD", u"31"_qs));
-    EXPECT_EQ(file().readString(u"CYCLE", u"period", Default), u"31"_qs);
-    EXPECT_EQ(file().readString(u"Notes", u"menses", Default), u"9"_qs);
+    ASSERT_TRUE(writeString(u"cycle"_qs, u"PERIOD"_qs, u"31"_qs));
+    EXPECT_EQ(readString(u"CYCLE"_qs, u"period"_qs), u"31"_qs);
+    EXPECT_EQ(readString(u"Notes"_qs, u"menses"_qs), u"9"_qs);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/engine/qt_printers.h"
 #include "tests/engine/scoped_locale.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,10 @@ TEST(SettingsFileLocaleTest, EveryLocaleStartsAndReadsTheDateItStored) {
         const std::string name = each.name().toStdString();
         try {
             CycleSettings settings;
-            file.LoadSettings(settings);
+            loadSettings(file, settings);
             EXPECT_EQ(settings.MDate.date(), today) << name;
             file.WriteLastMenstruation(DateValue::fromDate(stored));
-            file.LoadSettings(settings);
+            loadSettings(file, settings);
             EXPECT_EQ(settings.MDate.date(), stored) << name;
         } catch (const Error& error) {
             ADD_FAILURE() << name << ": " << error.text().toStdString();

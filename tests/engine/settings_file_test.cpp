@@ -1,8 +1,12 @@
 #include "engine/error.h"
 #include "engine/settings_file.h"
+#include "tests/engine/file_system_entries.h"
 #include "tests/engine/loaded_settings.h"
+#include "tests/engine/occupants.h"
 #include "tests/engine/qt_printers.h"
+#include "tests/engine/scoped_locale.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +14,10 @@
 #include <optional>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,7 +46,7 @@ protected:
     std::pair<std::optional<QString>, Loaded> load() const {
         CycleSettings settings = previousSettings();
         try {
-            file.LoadSettings(settings);
+            loadSettings(file, settings);
         } catch (const Error& error) {
             return {error.text(), loaded(settings)};
         }
@@ -60,7 +68,7 @@ TEST_F(SettingsFileTest, MissingFileLoadsTheDefaultsAndIsNotCreated) {
 TEST_F(SettingsFileTest, CompleteFileLoadsEveryValueAsAWholeDay) {
     writeFile(settingsText("3/1/2010", "30", "12", " 4 ", "true"));
     CycleSettings settings = previousSettings();
-    file.LoadSettings(settings);
+    loadSettings(file, settings);
     EXPECT_EQ(loaded(settings), (Loaded{QDate(2010, 3, 1), 30, 12, 4, true}));
     EXPECT_EQ(settings.MDate, DateValue::fromDate(QDate(2010, 3, 1)));
 }
@@ -119,25 +127,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   {Previous.MDate, 30, 12, 4, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsFileTest, BeforeDateRunsBetweenTheGoalAndTheDate) {
+TEST_F(SettingsFileTest, LoadTakesLengthsAndGoalAndLeavesTheDateToConvert) {
     writeFile(settingsText("3/1/2010", "30", "12", "4", "true"));
     CycleSettings settings = previousSettings();
-    std::optional<Loaded> seen;
-    file.LoadSettings(settings, [&] { seen = loaded(settings); });
-    EXPECT_EQ(seen, (Loaded{Previous.MDate, 30, 12, 4, true}));
-    EXPECT_EQ(settings.MDate.date(), QDate(2010, 3, 1));
+    const StoredDate stored = file.LoadSettings(settings);
+    EXPECT_EQ(loaded(settings), (Loaded{Previous.MDate, 30, 12, 4, true}));
+    EXPECT_EQ(stored.text, u"3/1/2010"_qs);
+    EXPECT_EQ(SettingsFile::ConvertDate(stored).date(), QDate(2010, 3, 1));
 }
 
-TEST_F(SettingsFileTest, BeforeDateRunsAlsoWhenTheDateIsBadButNotAfterABadLength) {
-    int calls = 0;
+TEST_F(SettingsFileTest, ABadDateFailsOnlyInItsConversionButABadLengthFailsTheLoad) {
     CycleSettings settings = previousSettings();
     writeFile(settingsText("bad", "30", "12", "4", "true"));
-    EXPECT_THROW(file.LoadSettings(settings, [&] { ++calls; }), Error);
-    EXPECT_EQ(calls, 1);
+    const StoredDate stored = file.LoadSettings(settings);
+    EXPECT_EQ(loaded(settings), (Loaded{Previous.MDate, 30, 12, 4, true}));
+    EXPECT_THROW(SettingsFile::ConvertDate(stored), Error);
 
     writeFile(settingsText("3/1/2010", "30", "12", "-", "true"));
-    EXPECT_THROW(file.LoadSettings(settings, [&] { ++calls; }), Error);
-    EXPECT_EQ(calls, 1);
+    EXPECT_THROW(file.LoadSettings(settings), Error);
 }
 
 // Integers: an optional sign and decimal digits within 32 bits, stored as the low 16 bits.
@@ -197,7 +204,7 @@ TEST_P(SettingsFileGoalTest, PregnantMeansConceiveOnlyForExactlyTrue) {
     writeFile(QByteArray("[GOAL]\n") + GetParam().line + "\n");
     CycleSettings settings = previousSettings();
     settings.GoalConceive = !GetParam().conceive;
-    file.LoadSettings(settings);
+    loadSettings(file, settings);
     EXPECT_EQ(settings.GoalConceive, GetParam().conceive);
 }
 
@@ -224,7 +231,7 @@ const QByteArray HandEdited = "; written by hand\r\n"
 
 TEST_F(SettingsFileTest, WriteCycleParametersKeepsEveryOtherByte) {
     writeFile(HandEdited);
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 29, 13);
+    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 29, 13});
     EXPECT_EQ(fileBytes(), QByteArray("; written by hand\r\n"
                                       "[GOAL]\r\n"
                                       "Pregnant = true\r\n"
@@ -236,15 +243,17 @@ TEST_F(SettingsFileTest, WriteCycleParametersKeepsEveryOtherByte) {
                                       "[Other]\r\n"
                                       "luteal_phase=99\r\n"
                                       "[LAST_MENSTRUATION]\r\n"
-                                      "MDate=3/1/2010\r\n"));
+                                      "MDate=3/1/2010\r\n"
+                                      "MDateLocale=en\r\n"));
 }
 
 TEST_F(SettingsFileTest, NewFileGetsItsSectionsInTheOrderOfTheFirstWrites) {
-    file.WriteCycleParameters(DateValue::fromDateAndTime(QDate(2010, 3, 1), QTime(18, 0)), 5, 28,
-                              14);
+    file.WriteCycleParameters(DateValue::fromDateAndTime(QDate(2010, 3, 1), QTime(18, 0)),
+                              {5, 28, 14});
     file.WriteGoal(false);
     EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\n"
                                       "MDate=3/1/2010\n"
+                                      "MDateLocale=en\n"
                                       "[CYCLE]\n"
                                       "menses=5\n"
                                       "period=28\n"
@@ -254,12 +263,13 @@ TEST_F(SettingsFileTest, NewFileGetsItsSectionsInTheOrderOfTheFirstWrites) {
 }
 
 TEST_F(SettingsFileTest, WritersReplaceTheirKeysAndLeaveMemoryAlone) {
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 28, 14);
+    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
     file.WriteGoal(false);
     file.WriteLastMenstruation(DateValue::fromDateAndTime(QDate(2009, 12, 31), QTime(23, 59)));
     file.WriteGoal(true);
     EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\n"
                                       "MDate=12/31/2009\n"
+                                      "MDateLocale=en\n"
                                       "[CYCLE]\n"
                                       "menses=5\n"
                                       "period=28\n"
@@ -275,15 +285,110 @@ TEST_F(SettingsFileTest, GoalAloneOnAMachineWithoutAFileLeavesTheOtherDefaults) 
     EXPECT_EQ(load().second, (Loaded{Today, 28, 14, 1, false}));
 }
 
-// Refusals. CI runs as root, for whom permissions refuse nothing, so the first two put
-// something other than a file in the way.
-enum class Obstacle { DirectoryInPlace, ParentIsAFile, ReadOnlyFile };
-constexpr const char* ObstacleNames[] = {"DirectoryInPlace", "ParentIsAFile", "ReadOnlyFile"};
+const QByteArray Untouched = "[GOAL]\npregnant=true\n";
 
-void PrintTo(Obstacle obstacle, std::ostream* os) {
-    *os << ObstacleNames[static_cast<int>(obstacle)];
+// A date is read in the locale it was written in: the file names that locale beside the
+// date. "01/03/2010" written in French is 1 March in American English too, not 3 January.
+struct LocaleCase {
+    const char* name;
+    QLocale writer;
+    QLocale reader;
+    const char* written; // the date text the writer's locale gives 2010-03-01
+    const char* recorded;
+
+    friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettingsFileLocaleTest : public SettingsFileTest,
+                               public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(SettingsFileLocaleTest, DateWrittenInOneLocaleReadsAsTheSameDayInAnother) {
+    const LocaleCase& c = GetParam();
+    {
+        const ScopedLocale locale(c.writer);
+        file.WriteLastMenstruation(DateValue::fromDate(QDate(2010, 3, 1)));
+    }
+    EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\nMDate=") + c.written +
+                               "\nMDateLocale=" + c.recorded + "\n");
+
+    const ScopedLocale locale(c.reader);
+    const auto [error, settings] = load();
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(settings.MDate, QDate(2010, 3, 1));
 }
 
+const QLocale France(QLocale::French, QLocale::France);
+const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
+const QLocale Britain(QLocale::English, QLocale::UnitedKingdom);
+const QLocale Germany(QLocale::German, QLocale::Germany);
+const QLocale Egypt(QLocale::Arabic, QLocale::Egypt);
+const QLocale Japan(QLocale::Japanese, QLocale::Japan);
+const QLocale SerbianLatin(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SettingsFileLocaleTest,
+    ::testing::Values(
+        LocaleCase{"FrenchReadInAmericanEnglish", France, UnitedStates, "01/03/2010", "fr"},
+        LocaleCase{"AmericanEnglishReadInFrench", UnitedStates, France, "3/1/2010", "en"},
+        LocaleCase{"BritishReadInAmericanEnglish", Britain, UnitedStates, "01/03/2010", "en-GB"},
+        LocaleCase{"GermanReadInJapanese", Germany, Japan, "01.03.2010", "de"},
+        LocaleCase{"ArabicDigitsReadInFrench", Egypt, France,
+                   "\xd9\xa1\xe2\x80\x8f/\xd9\xa3\xe2\x80\x8f/\xd9\xa2\xd9\xa0\xd9\xa1\xd9\xa0",
+                   "ar"},
+        LocaleCase{"ScriptOfTheLocaleIsKept", SerbianLatin, UnitedStates, "1.3.2010.", "sr-Latn"},
+        LocaleCase{"CLocaleReadInGerman", QLocale::c(), Germany, "1 Mar 2010", "C"},
+        LocaleCase{"SameLocale", France, France, "01/03/2010", "fr"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The date's locale decides, where the file names one Qt knows; a file without it, or
+// with a name Qt does not know, is read in the user's locale. A hand edit of the date in
+// the locale the file names keeps working.
+struct RecordedLocaleCase {
+    const char* name;
+    const char* dateLines;     // the lines under [LAST_MENSTRUATION]
+    std::optional<QDate> read; // in American English; empty: not a valid date
+
+    friend void PrintTo(const RecordedLocaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettingsFileRecordedLocaleTest : public SettingsFileTest,
+                                       public ::testing::WithParamInterface<RecordedLocaleCase> {};
+
+TEST_P(SettingsFileRecordedLocaleTest, ReadsTheDateInTheLocaleTheFileNames) {
+    const RecordedLocaleCase& c = GetParam();
+    writeFile(QByteArray("[LAST_MENSTRUATION]\n") + c.dateLines);
+    const auto [error, settings] = load();
+    if (c.read) {
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(settings.MDate, *c.read);
+    } else {
+        EXPECT_TRUE(error.has_value());
+        EXPECT_EQ(settings.MDate, previousSettings().MDate.date());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileRecordedLocaleTest,
+    ::testing::Values(
+        RecordedLocaleCase{"NoLocaleMeansTheUsers", "MDate=01/03/2010\n", QDate(2010, 1, 3)},
+        RecordedLocaleCase{"HandEditInTheRecordedLocale", "MDate=15/02/2010\nMDateLocale=fr\n",
+                           QDate(2010, 2, 15)},
+        RecordedLocaleCase{"LocaleBeforeTheDate", "MDateLocale=fr\nMDate=01/03/2010\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"LocaleNameInAnyCaseAndQuoted", "mdate=01/03/2010\nmdatelocale='fr'\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"UnderscoreName", "MDate=01/03/2010\nMDateLocale=fr_FR\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"UnknownLocaleMeansTheUsers", "MDate=3/1/2010\nMDateLocale=xx-QQ\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"EmptyLocaleMeansTheUsers", "MDate=3/1/2010\nMDateLocale=\n",
+                           QDate(2010, 3, 1)},
+        RecordedLocaleCase{"DateInTheUsersFormatIsNotReadInAnother",
+                           "MDate=3/15/2010\nMDateLocale=fr\n", std::nullopt},
+        RecordedLocaleCase{"MissingDateIsTodayWhateverTheLocale", "MDateLocale=de\n", Today}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The three writers, for the tests that run each of them.
 struct Writer {
     const char* name;
     std::function<void(const SettingsFile&)> write;
@@ -298,39 +403,274 @@ const Writer Writers[] = {
      }},
     {"Parameters",
      [](const SettingsFile& f) {
-         f.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), 5, 28, 14);
+         f.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
      }},
     {"Goal", [](const SettingsFile& f) { f.WriteGoal(false); }},
 };
 
-const QByteArray Untouched = "[GOAL]\npregnant=true\n";
+// Opens and replacements of the settings file in a folder, as the kernel reports them.
+class FileEvents {
+public:
+    explicit FileEvents(const QString& folder)
+        : m_watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // Closes are watched too, though not counted: the kernel merges an event into the
+        // one before it when they are the same, so two opens in a row would count as one.
+        if (m_watch < 0 ||
+            ::inotify_add_watch(m_watch, QFile::encodeName(folder).constData(),
+                                IN_OPEN | IN_CLOSE_NOWRITE | IN_MOVED_TO | IN_CLOSE_WRITE) < 0)
+            ADD_FAILURE() << "cannot watch " << folder.toStdString();
+    }
+    ~FileEvents() { ::close(m_watch); }
+    FileEvents(const FileEvents&) = delete;
+    FileEvents& operator=(const FileEvents&) = delete;
+
+    struct Counts {
+        int opens = 0;
+        int replacements = 0; // renames onto the file and writes into it
+
+        friend bool operator==(const Counts&, const Counts&) = default;
+        friend void PrintTo(const Counts& c, std::ostream* os) {
+            *os << c.opens << " opens, " << c.replacements << " replacements";
+        }
+    };
+
+    // What happened to the settings file since the last call.
+    Counts take() {
+        Counts counts;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = ::read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+                if (event->len == 0 || QByteArray(event->name) != SettingsFile::FileName)
+                    continue;
+                if (event->mask & IN_OPEN)
+                    ++counts.opens;
+                if (event->mask & (IN_MOVED_TO | IN_CLOSE_WRITE))
+                    ++counts.replacements;
+            }
+        }
+        return counts;
+    }
+
+private:
+    int m_watch;
+};
+
+// A load reads the file once, and each writer reads it once and replaces it once, so that
+// at no moment does it hold a new date with the old lengths.
+TEST_F(SettingsFileTest, EachOperationReadsTheFileOnceAndEachWriterReplacesItOnce) {
+    writeFile(settingsText("2/1/2010", "30", "12", "4", "true"));
+    FileEvents events(dir.path());
+    using Counts = FileEvents::Counts;
+
+    CycleSettings settings;
+    loadSettings(file, settings);
+    EXPECT_EQ(events.take(), (Counts{1, 0}));
+    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 29, 13});
+    EXPECT_EQ(events.take(), (Counts{1, 1}));
+    file.WriteLastMenstruation(DateValue::fromDate(QDate(2010, 3, 2)));
+    EXPECT_EQ(events.take(), (Counts{1, 1}));
+    file.WriteGoal(false);
+    EXPECT_EQ(events.take(), (Counts{1, 1}));
+    EXPECT_EQ(load().second, (Loaded{QDate(2010, 3, 2), 29, 13, 5, false}));
+}
+
+// Another running copy holds the lock beside the file for longer than a write may wait:
+// the write is refused with the ordinary error and changes nothing.
+TEST_F(SettingsFileTest, LockHeldByAnotherCopyRefusesTheWrite) {
+    writeFile(Untouched);
+    QLockFile otherCopy(path() + u".lock"_qs);
+    ASSERT_TRUE(otherCopy.tryLock(0));
+
+    try {
+        file.WriteGoal(false);
+        FAIL() << "the write did not wait for the lock";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
+    }
+    EXPECT_EQ(fileBytes(), Untouched);
+
+    otherCopy.unlock();
+    file.WriteGoal(false);
+    EXPECT_EQ(fileBytes(), QByteArray("[GOAL]\npregnant=false\n"));
+}
+
+// Something else than a lock file where the lock goes: a FIFO would keep the lock waiting
+// for ever, a directory for the whole wait. The write is refused at once.
+class SettingsFileLockNameTest : public SettingsFileTest,
+                                 public ::testing::WithParamInterface<Occupant> {};
+
+TEST_P(SettingsFileLockNameTest, TakenBySomethingElseRefusesTheWrite) {
+    writeFile(Untouched);
+    const QString failure = placeOccupant(GetParam(), dir.path(), path() + u".lock"_qs);
+    if (!failure.isEmpty())
+        GTEST_SKIP() << failure.toStdString();
+    const std::string before = describeEntries(dir.path());
+
+    try {
+        file.WriteGoal(false);
+        FAIL() << "the write was not refused";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
+    }
+    EXPECT_EQ(describeEntries(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Occupants, SettingsFileLockNameTest,
+                         ::testing::Values(Occupant::Fifo, Occupant::Directory,
+                                           Occupant::LinkToFifo, Occupant::DanglingLink),
+                         [](const auto& info) { return std::string(occupantName(info.param)); });
+
+// A copy killed while it made its lock leaves the lock file empty; nobody holds it, so
+// the next write takes it over at once instead of failing for half a minute.
+TEST_F(SettingsFileTest, EmptyLockLeftByAKilledCopyIsTakenOver) {
+    writeFile(Untouched);
+    dir.write(u"Zindara.INI.lock"_qs, {});
+
+    file.WriteGoal(false);
+
+    EXPECT_EQ(fileBytes(), QByteArray("[GOAL]\npregnant=false\n"));
+    EXPECT_FALSE(dir.exists(u"Zindara.INI.lock"_qs));
+}
+
+// A settings file is a few hundred bytes. One beyond the bound is neither read nor
+// written, so that no file, however large, can use up the memory; the message says which.
+TEST_F(SettingsFileTest, FileAtTheSizeLimitLoads) {
+    const QByteArray keys = settingsText("3/1/2010", "30", "12", "4", "false");
+    writeFile(QByteArray(ProfileFile::SizeLimit - keys.size(), '\n') + keys);
+    const auto [error, settings] = load();
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(settings, (Loaded{QDate(2010, 3, 1), 30, 12, 4, false}));
+}
+
+struct OversizeCase {
+    const char* name;
+    qint64 size;
+    bool sparse; // holes instead of blank lines: no disk space needed
+
+    friend void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettingsFileOversizeTest : public SettingsFileTest,
+                                 public ::testing::WithParamInterface<OversizeCase> {
+protected:
+    // What any write would change, without reading gigabytes of holes: a replacement
+    // changes the inode, a write in place the modification time, and the keys are at the head.
+    struct Fingerprint {
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        QByteArray head;
+
+        friend bool operator==(const Fingerprint& a, const Fingerprint& b) {
+            return a.inode == b.inode && a.size == b.size &&
+                   a.modified.tv_sec == b.modified.tv_sec &&
+                   a.modified.tv_nsec == b.modified.tv_nsec && a.head == b.head;
+        }
+    };
+
+    Fingerprint fingerprintOfTheFile() const {
+        Fingerprint print;
+        struct stat status {};
+        if (::stat(QFile::encodeName(path()).constData(), &status) == 0) {
+            print.inode = status.st_ino;
+            print.size = status.st_size;
+            print.modified = status.st_mtim;
+        }
+        QFile stored(path());
+        if (stored.open(QIODevice::ReadOnly))
+            print.head = stored.read(64 * 1024);
+        return print;
+    }
+};
+
+TEST_P(SettingsFileOversizeTest, IsRefusedByTheLoadAndEveryWriterAndStaysAsItIs) {
+    const OversizeCase& c = GetParam();
+    const QByteArray keys = settingsText("3/1/2010", "30", "12", "4", "false");
+    if (c.sparse) {
+        writeFile(keys);
+        ASSERT_EQ(::truncate(QFile::encodeName(path()).constData(), c.size), 0);
+    } else {
+        writeFile(keys + QByteArray(c.size - keys.size(), '\n'));
+    }
+    const Fingerprint before = fingerprintOfTheFile();
+    const QString tooLarge =
+        u"The settings file "_qs + path() + u" is too large (more than 4 MiB) and was not "_qs;
+
+    const auto [error, settings] = load();
+    EXPECT_EQ(error, tooLarge + u"read"_qs);
+    EXPECT_EQ(settings, loaded(previousSettings()));
+    for (const Writer& writer : Writers) {
+        SCOPED_TRACE(writer.name);
+        try {
+            writer.write(file);
+            ADD_FAILURE() << "the write was not refused";
+        } catch (const Error& refusal) {
+            EXPECT_EQ(refusal.text(), tooLarge + u"changed"_qs);
+        }
+        EXPECT_EQ(QFileInfo(path()).size(), c.size);
+        EXPECT_TRUE(fingerprintOfTheFile() == before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsFileOversizeTest,
+                         ::testing::Values(OversizeCase{"OneByteBeyond", ProfileFile::SizeLimit + 1,
+                                                        false},
+                                           OversizeCase{"HundredMegabytes", 100 << 20, true},
+                                           OversizeCase{"ThreeGigabytes", 3LL << 30, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Refusals: whatever stands in the way, and files whose encoding the program cannot write
+// back without damage. CI runs as root, for whom permissions refuse nothing, so most put
+// something other than a writable file in the way.
+struct Obstacle {
+    const char* name;
+    std::optional<Occupant> occupant; // else the settings file with `content`
+    QByteArray content;
+    bool readOnly = false;
+    bool belowAFile = false; // the path leads through the file as if it were a folder
+
+    friend void PrintTo(const Obstacle& o, std::ostream* os) { *os << o.name; }
+};
+
+std::vector<Obstacle> obstacles() {
+    std::vector<Obstacle> list;
+    for (const Occupant occupant : EveryOccupant)
+        list.push_back({occupantName(occupant), occupant, {}});
+    const QByteArray utf16Bom("\xff\xfe");
+    const QByteArray goalInUtf16("[\0G\0O\0A\0L\0]\0\n\0", 14);
+    list.push_back({"ParentIsAFile", std::nullopt, Untouched, false, true});
+    list.push_back({"ReadOnlyFile", std::nullopt, Untouched, true});
+    // Written back, a broken character would come out as U+FFFD.
+    list.push_back({"Utf16WithABrokenCharacter", std::nullopt,
+                    utf16Bom + goalInUtf16 + QByteArray("\x00\xd8\n\0", 4)});
+    list.push_back({"Utf16OfOddLength", std::nullopt, utf16Bom + goalInUtf16 + 'x'});
+    list.push_back({"Utf32", std::nullopt, QByteArray("\xff\xfe\0\0[\0\0\0]\0\0\0\n\0\0\0", 16)});
+    return list;
+}
 
 class SettingsFileRefusalTest : public SettingsFileTest,
                                 public ::testing::WithParamInterface<std::tuple<Obstacle, Writer>> {
-protected:
-    // The path of the settings file that cannot be written.
-    QString placeObstacle(Obstacle obstacle) const {
-        switch (obstacle) {
-        case Obstacle::DirectoryInPlace:
-            QDir(dir.path()).mkpath(path() + u"/inside"_qs);
-            return path();
-        case Obstacle::ParentIsAFile:
-            writeFile(Untouched);
-            return path() + u"/Zindara.INI"_qs;
-        case Obstacle::ReadOnlyFile:
-            writeFile(Untouched);
-            QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-            return path();
-        }
-        return {};
-    }
 };
 
 TEST_P(SettingsFileRefusalTest, ReportsThePathAndChangesNothing) {
     const auto& [obstacle, writer] = GetParam();
-    if (obstacle == Obstacle::ReadOnlyFile && geteuid() == 0)
+    if (obstacle.readOnly && geteuid() == 0)
         GTEST_SKIP() << "root may write a read-only file";
-    const QString refusedPath = placeObstacle(obstacle);
+    QString refusedPath = path();
+    if (obstacle.occupant) {
+        const QString failure = placeOccupant(*obstacle.occupant, dir.path(), path());
+        if (!failure.isEmpty())
+            GTEST_SKIP() << failure.toStdString();
+    } else {
+        writeFile(obstacle.content);
+        if (obstacle.readOnly)
+            QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (obstacle.belowAFile)
+            refusedPath = path() + u"/Zindara.INI"_qs;
+    }
+    const std::string before = describeEntries(dir.path());
 
     try {
         writer.write(SettingsFile(refusedPath, clock));
@@ -339,22 +679,14 @@ TEST_P(SettingsFileRefusalTest, ReportsThePathAndChangesNothing) {
         EXPECT_EQ(error.text(), u"Unable to write to "_qs + refusedPath);
     }
 
-    if (obstacle == Obstacle::DirectoryInPlace) {
-        EXPECT_THAT(QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                    ::testing::ElementsAre(u"inside"_qs));
-    } else {
-        EXPECT_EQ(fileBytes(), Untouched);
-    }
+    EXPECT_EQ(describeEntries(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, SettingsFileRefusalTest,
-                         ::testing::Combine(::testing::Values(Obstacle::DirectoryInPlace,
-                                                              Obstacle::ParentIsAFile,
-                                                              Obstacle::ReadOnlyFile),
+                         ::testing::Combine(::testing::ValuesIn(obstacles()),
                                             ::testing::ValuesIn(Writers)),
                          [](const auto& info) {
-                             return std::string(
-                                        ObstacleNames[static_cast<int>(std::get<0>(info.param))]) +
+                             return std::string(std::get<0>(info.param).name) +
                                     std::get<1>(info.param).name;
                          });
 

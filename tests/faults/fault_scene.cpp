@@ -9,6 +9,7 @@
 #include <QFile>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,6 +22,20 @@ constexpr qint64 SmallFileSystemLimit = 16 * 1024 * 1024;
 QString systemError(const char* what, const QString& path) {
     return QString::fromLatin1("%1 %2: %3")
         .arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+QString kindText(mode_t mode) {
+    if (S_ISDIR(mode))
+        return u"dir"_qs;
+    if (S_ISREG(mode))
+        return u"file"_qs;
+    if (S_ISLNK(mode))
+        return u"link"_qs;
+    if (S_ISFIFO(mode))
+        return u"fifo"_qs;
+    if (S_ISCHR(mode))
+        return u"device"_qs;
+    return u"other"_qs;
 }
 
 QString modeText(mode_t mode) {
@@ -43,13 +58,34 @@ const char* faultName(Fault fault) {
         return "ParentIsRegularFile";
     case Fault::FullDisk:
         return "FullDisk";
+    case Fault::FullDiskReadOnlyDirectory:
+        return "FullDiskReadOnlyDirectory";
+    case Fault::FifoInPlace:
+        return "FifoInPlace";
+    case Fault::LinkToDevice:
+        return "LinkToDevice";
     }
     return "?";
 }
 
-bool needsOrdinaryUser(Fault fault) {
+bool needsPermissionBits(Fault fault) {
     return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyDirectoryWithFile ||
-           fault == Fault::ReadOnlyDirectoryWithoutFile;
+           fault == Fault::ReadOnlyDirectoryWithoutFile ||
+           fault == Fault::FullDiskReadOnlyDirectory;
+}
+
+bool permissionBitsBind() {
+    const QTemporaryDir probe;
+    const QByteArray path = QFile::encodeName(probe.path());
+    if (!probe.isValid() || ::chmod(path.constData(), 0555) != 0)
+        return false;
+    const bool bind = ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0;
+    ::chmod(path.constData(), 0700);
+    return bind;
+}
+
+bool needsSmallFileSystem(Fault fault) {
+    return fault == Fault::FullDisk || fault == Fault::FullDiskReadOnlyDirectory;
 }
 
 QString smallFileSystem() {
@@ -85,7 +121,8 @@ FaultScene::~FaultScene() {
     if (m_fault == Fault::ReadOnlyFile)
         ::chmod(QFile::encodeName(settingsPath()).constData(), 0644);
     if (m_fault == Fault::ReadOnlyDirectoryWithFile ||
-        m_fault == Fault::ReadOnlyDirectoryWithoutFile)
+        m_fault == Fault::ReadOnlyDirectoryWithoutFile ||
+        m_fault == Fault::FullDiskReadOnlyDirectory)
         ::chmod(QFile::encodeName(m_programDirectory).constData(), 0755);
 }
 
@@ -139,8 +176,40 @@ QString FaultScene::armAndCheck() {
         return {}; // laid when the scene was built
     case Fault::FullDisk:
         return fillFileSystem();
+    case Fault::FullDiskReadOnlyDirectory: {
+        // Filled first: the filler goes beside the program directory.
+        if (const QString failure = fillFileSystem(); !failure.isEmpty())
+            return failure;
+        if (::chmod(directory.constData(), 0555) != 0)
+            return systemError("chmod", m_programDirectory);
+        if (::access(settings.constData(), W_OK) != 0)
+            return systemError("the file is not writable:", settingsPath());
+        return {};
+    }
+    case Fault::FifoInPlace:
+        if (!QFile::remove(settingsPath()) || ::mkfifo(settings.constData(), 0644) != 0)
+            return systemError("cannot put a FIFO at", settingsPath());
+        return {};
+    case Fault::LinkToDevice:
+        return linkToDevice();
     }
     return u"unknown fault"_qs;
+}
+
+// Root links to a device node of its own with the numbers of /dev/null, so that a faulty
+// write replaces nothing of the system's; anyone else to /dev/null, which only root could
+// replace.
+QString FaultScene::linkToDevice() const {
+    const QByteArray settings = QFile::encodeName(settingsPath());
+    QByteArray device = "/dev/null";
+    if (::geteuid() == 0) {
+        device = QFile::encodeName(m_scratch->path()) + "/device";
+        if (::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            return systemError("mknod", QFile::decodeName(device));
+    }
+    if (!QFile::remove(settingsPath()) || ::symlink(device.constData(), settings.constData()))
+        return systemError("cannot put a link at", settingsPath());
+    return {};
 }
 
 QString FaultScene::fillFileSystem() const {
@@ -189,9 +258,10 @@ std::string FaultScene::describe() const {
             entries.append(root.relativeFilePath(path) + u" unreadable"_qs);
             continue;
         }
-        QString entry = root.relativeFilePath(path) + u' ' +
-                        (S_ISDIR(status.st_mode) ? u"dir "_qs : u"file "_qs) +
+        QString entry = root.relativeFilePath(path) + u' ' + kindText(status.st_mode) + u' ' +
                         modeText(status.st_mode);
+        if (S_ISLNK(status.st_mode))
+            entry += u" -> "_qs + it.fileInfo().symLinkTarget();
         if (S_ISREG(status.st_mode)) {
             if (it.fileName() == QLatin1String(FillerName)) {
                 entry += u" size "_qs + QString::number(status.st_size);

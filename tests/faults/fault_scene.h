@@ -14,11 +14,17 @@ enum class Fault {
     DirectoryInPlace,             // a directory where the file should be
     ParentIsRegularFile,          // the program directory lies below a regular file
     FullDisk,                     // a filesystem without a free block
+    FullDiskReadOnlyDirectory,    // the same, and a 0555 directory holding a writable file
+    FifoInPlace,                  // a FIFO where the file should be
+    LinkToDevice,                 // a symbolic link to a device node like /dev/null
 };
 
 const char* faultName(Fault fault);
-// Permission bits refuse nothing to root.
-bool needsOrdinaryUser(Fault fault);
+// Permission bits refuse nothing to root, unless it has given up the capabilities that
+// override them.
+bool needsPermissionBits(Fault fault);
+bool permissionBitsBind();
+bool needsSmallFileSystem(Fault fault);
 
 // Where the full-disk cases may build their scene: a small filesystem of their own,
 // named by ZINDARA_FAULTS_SMALL_FS; empty when none was mounted.
@@ -56,6 +62,7 @@ public:
 private:
     QString armAndCheck();
     QString fillFileSystem() const;
+    QString linkToDevice() const;
 
     Fault m_fault;
     std::unique_ptr<QTemporaryDir> m_scratch;

@@ -29,7 +29,14 @@ else
     skip "neither a mount namespace nor a user namespace with one can mount a tmpfs here"
 fi
 
+# Inside, the run is root; it gives up the capabilities that override permission bits, so
+# that the read-only directory of one case holds for it as for anyone. Without setpriv
+# that case skips and says why.
+without_override=
+command -v setpriv >/dev/null 2>&1 && without_override="setpriv --inh-caps=-all --bounding-set=-all"
+
 status=0
 unshare "$namespace" sh -c "$mount_and_run" sh "$mountpoint" \
-    env ZINDARA_FAULTS_SMALL_FS="$mountpoint" "$binary" --gtest_filter="$filter" || status=$?
+    env ZINDARA_FAULTS_SMALL_FS="$mountpoint" $without_override "$binary" --gtest_filter="$filter" \
+    || status=$?
 exit "$status"

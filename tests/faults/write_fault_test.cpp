@@ -2,7 +2,6 @@
 // refuse it: the user sees the error box, the file keeps every byte, and the window
 // goes on showing what the file holds.
 #include "controls/animated_picture.h"
-#include "controls/application.h"
 #include "controls/gradient_background.h"
 #include "controls/list_box.h"
 #include "controls/month_calendar.h"
@@ -10,10 +9,10 @@
 #include "controls/panel_status_bar.h"
 #include "controls/radio_button.h"
 #include "main_window/form1.h"
+#include "services/application.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/faults/fault_scene.h"
-#include "tests/support/fixed_clock.h"
-#include "tests/support/scripted_message_boxes.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -79,7 +78,7 @@ const QByteArray stored = "; Zindara\r\n"
 // Whether the stored file is still there once the fault is laid.
 bool keepsStoredFile(Fault fault) {
     return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyDirectoryWithFile ||
-           fault == Fault::FullDisk;
+           fault == Fault::FullDisk || fault == Fault::FullDiskReadOnlyDirectory;
 }
 
 // All the main window shows and keeps that comes from the settings file.
@@ -136,42 +135,42 @@ WindowState stateOf(const TForm1& window) {
     s.lutealLength = settings.LutealLength;
     s.mensesLength = settings.MensesLength;
     s.goalConceive = settings.GoalConceive;
-    s.conceiveChecked = window.ConceiveRB->isChecked();
-    s.avoidChecked = window.AvoidRB->isChecked();
-    s.goalChanged = window.GoalChanged;
-    s.lines = window.ListBox1->lines();
-    s.currentRow = window.ListBox1->currentRow();
-    s.setDateTip = window.MDateSet->toolTip();
-    s.shownDay = window.Kalender->SelectedDate().date();
-    for (int day = 1; day <= window.Kalender->MonthDayCount(); ++day)
-        if (window.Kalender->DayMark(day))
+    s.conceiveChecked = findControl<RadioButton>(window, "ConceiveRB").isChecked();
+    s.avoidChecked = findControl<RadioButton>(window, "AvoidRB").isChecked();
+    s.goalChanged = window.goalChanged();
+    s.lines = findControl<ListBox>(window, "ListBox1").lines();
+    s.currentRow = findControl<ListBox>(window, "ListBox1").currentRow();
+    s.setDateTip = findControl<QPushButton>(window, "MDateSet").toolTip();
+    const auto& calendar = findControl<MonthCalendar>(window, "Kalender");
+    s.shownDay = calendar.SelectedDate().date();
+    for (int day = 1; day <= calendar.MonthDayCount(); ++day)
+        if (calendar.DayMark(day))
             s.marks.append(day);
-    s.dateLabel = window.TodayLbl->text();
-    s.info = window.InfoLbl->text();
-    s.gradient = window.SRGradient1->endColor();
-    s.flutters = window.RxGIFAnimator->animate();
-    s.status0 = window.StatusBar1->panelText(0);
-    s.status1 = window.StatusBar1->panelText(1);
+    s.dateLabel = findControl<QLabel>(window, "TodayLbl").text();
+    s.info = findControl<QLabel>(window, "InfoLbl").text();
+    s.gradient = findControl<GradientBackground>(window, "SRGradient1").endColor();
+    s.flutters = findControl<AnimatedPicture>(window, "RxGIFAnimator").animate();
+    s.status0 = findControl<PanelStatusBar>(window, "StatusBar1").panelText(0);
+    s.status1 = findControl<PanelStatusBar>(window, "StatusBar1").panelText(1);
     s.width = window.frameGeometry().width();
-    s.listCollapsed = window.ListCollapsed;
+    s.listCollapsed = window.listCollapsed();
     return s;
 }
 
 } // namespace
 
-// The program as it starts (main window, then the settings dialog) on a fixed day,
-// Monday 15 March 2010, in a scratch program directory that the case's fault is laid on.
-class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
+// The test program on Monday 15 March 2010, in a scratch program directory that the
+// case's fault is laid on.
+class WriteFaultTest : public ProgramTest, public ::testing::WithParamInterface<FaultCase> {
 protected:
-    static QDate today() { return QDate(2010, 3, 15); }
-
     void SetUp() override {
         const Fault fault = GetParam().fault;
-        if (needsOrdinaryUser(fault) && ::geteuid() == 0)
+        if (needsPermissionBits(fault) && !permissionBitsBind())
             GTEST_SKIP() << "running as root, for whom permission bits refuse nothing; "
-                            "fault_tests_unprivileged runs this case as an ordinary user";
+                            "fault_tests_unprivileged and fault_tests_full_disk run this "
+                            "case with them";
         QString base;
-        if (fault == Fault::FullDisk) {
+        if (needsSmallFileSystem(fault)) {
             base = smallFileSystem();
             if (base.isEmpty())
                 GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not "
@@ -182,22 +181,17 @@ protected:
         if (scene->canHoldSettingsFile())
             scene->writeSettings(stored);
 
-        app = std::make_unique<Application>(clock, boxes, scene->programDirectory());
-        app->setTitle(u"Zindara"_qs);
-        window = std::make_unique<TForm1>(*app);
-        dialog = std::make_unique<TSettingsForm>(
-            *app, window->settings(), [this] { return window->SettingsFilePath; }, window.get());
-        window->setDialogs(nullptr, dialog.get());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(TestProgram::start(sceneLayout())) << "the main window was not exposed";
+        window = &mainWindow();
+        dialog = &settingsDialog();
         ASSERT_TRUE(boxes.shown().isEmpty());
     }
 
     // The user's steps before the write that do not write yet.
     void prepare(WritePath path) {
+        auto& avoid = findControl<RadioButton>(*window, "AvoidRB");
         if (path == WritePath::Quit)
-            QTest::mouseClick(window->AvoidRB, Qt::LeftButton, {},
-                              QPoint(5, window->AvoidRB->height() / 2));
+            QTest::mouseClick(&avoid, Qt::LeftButton, {}, QPoint(5, avoid.height() / 2));
     }
 
     // Lays the fault and records what the disk and the window were just before the write.
@@ -213,25 +207,26 @@ protected:
         switch (path) {
         case WritePath::SetDate: {
             boxes.answerNext(QMessageBox::Yes);
-            const QRect cell = window->Kalender->dayRect(10);
-            QTest::mouseClick(window->Kalender, Qt::LeftButton, {}, cell.center());
-            QTest::mouseDClick(window->Kalender, Qt::LeftButton, {}, cell.center());
+            auto& calendar = findControl<MonthCalendar>(*window, "Kalender");
+            const QRect cell = calendar.dayRect(10);
+            QTest::mouseClick(&calendar, Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(&calendar, Qt::LeftButton, {}, cell.center());
             break;
         }
         case WritePath::Apply:
-            QTimer::singleShot(0, dialog.get(), [this] {
-                if (QTest::qWaitForWindowActive(dialog.get()))
+            QTimer::singleShot(0, dialog, [this] {
+                if (QTest::qWaitForWindowActive(dialog))
                     applyCycleLength(u"31"_qs);
                 else
                     ADD_FAILURE() << "the settings dialog did not become active";
                 dialog->close();
             });
-            QTest::mouseClick(window->SettingsBtn, Qt::LeftButton);
+            QTest::mouseClick(&findControl<QPushButton>(*window, "SettingsBtn"), Qt::LeftButton);
             break;
         case WritePath::Quit:
             boxes.answerNext(QMessageBox::Ok);
             boxes.answerNext(QMessageBox::No);
-            QTest::mouseClick(window->QuitBtn, Qt::LeftButton);
+            QTest::mouseClick(&findControl<QPushButton>(*window, "QuitBtn"), Qt::LeftButton);
             break;
         }
     }
@@ -253,15 +248,16 @@ protected:
         diskWhileDialogOpen = scene->describe();
     }
 
-    // What a newly started program would show from the disk as it now stands.
-    WindowState freshProgramState() const {
-        ScriptedMessageBoxes quiet;
-        Application other(clock, quiet, scene->programDirectory());
-        other.setTitle(u"Zindara"_qs);
-        TForm1 fresh(other);
-        fresh.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-        return stateOf(fresh);
+    ProgramLayout sceneLayout() const {
+        return ProgramLayout::portableIn(scene->programDirectory());
+    }
+
+    // What the program shows from the disk as it now stands, once started anew.
+    WindowState freshProgramState() {
+        window = nullptr;
+        dialog = nullptr;
+        EXPECT_TRUE(TestProgram::start(sceneLayout())) << "the main window was not exposed";
+        return stateOf(mainWindow());
     }
 
     Box errorBox() const {
@@ -278,12 +274,9 @@ protected:
                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
     }
 
-    FixedClock clock{QDateTime(today(), QTime(10, 30))};
-    ScriptedMessageBoxes boxes;
     std::unique_ptr<FaultScene> scene;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<TForm1> window;
-    std::unique_ptr<TSettingsForm> dialog;
+    TForm1* window = nullptr;
+    TSettingsForm* dialog = nullptr;
 
     std::string diskBefore;
     WindowState windowBefore;
@@ -308,41 +301,41 @@ TEST_P(RefusedWrite, IsReportedAndLosesNothing) {
     EXPECT_EQ(scene->describe(), diskBefore);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->hasQuit());
-    const WindowState fresh = freshProgramState();
+    const WindowState after = stateOf(*window);
     // Without a file the program runs on its defaults: the last menstruation today.
     const char* firstLine = keepsStoredFile(GetParam().fault) ? "Mon 01 Mar last menstruation"
                                                               : "Mon 15 Mar last menstruation";
     switch (path) {
     case WritePath::SetDate:
         EXPECT_EQ(boxes.shown(), (QList<Box>{setDateQuestion(), errorBox()}));
-        // The reload brought memory back to what the file holds.
-        EXPECT_EQ(stateOf(*window), fresh);
-        EXPECT_EQ(window->ListBox1->lines().value(0).toStdString(), firstLine);
+        EXPECT_EQ(after.lines.value(0).toStdString(), firstLine);
         break;
     case WritePath::Apply:
         EXPECT_EQ(boxes.shown(), QList<Box>{errorBox()});
         EXPECT_TRUE(applyEnabledAfterClick);
         EXPECT_EQ(diskWhileDialogOpen, diskBefore);
         EXPECT_EQ(windowWhileDialogOpen, windowBefore);
-        // Closing the changed dialog reloads the file, which kept its old values.
-        EXPECT_EQ(stateOf(*window), fresh);
-        EXPECT_EQ(window->ListBox1->lines().value(0).toStdString(), firstLine);
+        EXPECT_EQ(after.lines.value(0).toStdString(), firstLine);
         break;
     case WritePath::Quit:
         EXPECT_EQ(boxes.shown(), (QList<Box>{errorBox(), quitQuestion()}));
         // Still the unsaved goal, so the next quit tries again.
-        EXPECT_EQ(stateOf(*window), windowBefore);
-        EXPECT_TRUE(window->GoalChanged);
+        EXPECT_EQ(after, windowBefore);
+        EXPECT_TRUE(window->goalChanged());
         EXPECT_FALSE(window->settings().GoalConceive);
-        break;
+        return;
     }
+    // The reload after the set date, or after the changed dialog closed, brought memory
+    // back to what the file holds, as a program started on it now shows it.
+    EXPECT_EQ(after, freshProgramState());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RefusedWrite,
                          ::testing::ValuesIn(everyPathAgainst(
                              {Fault::ReadOnlyFile, Fault::ReadOnlyDirectoryWithFile,
                               Fault::ReadOnlyDirectoryWithoutFile, Fault::DirectoryInPlace,
-                              Fault::ParentIsRegularFile, Fault::FullDisk})),
+                              Fault::FifoInPlace, Fault::LinkToDevice, Fault::ParentIsRegularFile,
+                              Fault::FullDisk, Fault::FullDiskReadOnlyDirectory})),
                          caseName);
 
 // The file was changed behind the program's back to a length it cannot read, and then

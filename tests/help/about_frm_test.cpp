@@ -1,7 +1,7 @@
 #include "controls/gradient_background.h"
 #include "controls/link_label.h"
 #include "help/about_frm.h"
-#include "tests/help/test_application.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 #include <QPushButton>
@@ -10,17 +10,8 @@
 
 namespace {
 
-class AboutFrmTest : public ::testing::Test {
+class AboutFrmTest : public ProgramTest {
 protected:
-    AboutFrmTest() {
-        test.app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
-            EXPECT_EQ(command, HelpCommand::Context);
-            callHelp = false;
-            topics.append(data);
-            return true;
-        });
-    }
-
     template <typename Control> Control* control(const char* name) const {
         auto* found = about.findChild<Control*>(QString::fromUtf8(name));
         EXPECT_NE(found, nullptr) << name;
@@ -30,9 +21,8 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    TestApplication test;
-    TAboutFrm about{test.app};
-    QList<qint32> topics;
+    TForm1& window = start();
+    TAboutFrm& about = aboutBox();
 };
 
 TEST_F(AboutFrmTest, IsAFixedBoxWithoutTitleBarButtons) {
@@ -77,33 +67,39 @@ TEST_F(AboutFrmTest, PlacesEveryControlWithItsText) {
             EXPECT_EQ(widget->property("text").toString(), place.text);
         }
     }
-    EXPECT_EQ(about.SRGradient1->endColor(), QColor(255, 152, 0));
-    EXPECT_TRUE(about.Image1->pixmap().isNull()) << "nothing drawn before the box is seen";
+    EXPECT_EQ(control<GradientBackground>("SRGradient1")->endColor(), QColor(255, 152, 0));
+    EXPECT_TRUE(control<QLabel>("Image1")->pixmap().isNull())
+        << "nothing drawn before the box is seen";
     about.show();
-    EXPECT_EQ(about.Image1->pixmap().size(), QSize(140, 300));
-    EXPECT_EQ(about.Image2->pixmap().size(), QSize(32, 32));
-    EXPECT_EQ(about.Image1->pixmap().toImage().pixelColor(70, 150).alpha(), 255) << "drawn";
-    EXPECT_EQ(about.Image2->pixmap().toImage().pixelColor(16, 16).alpha(), 255) << "drawn";
-    EXPECT_EQ(about.children().indexOf(static_cast<QObject*>(about.SRGradient1)), 0)
+    EXPECT_EQ(control<QLabel>("Image1")->pixmap().size(), QSize(140, 300));
+    EXPECT_EQ(control<QLabel>("Image2")->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(control<QLabel>("Image1")->pixmap().toImage().pixelColor(70, 150).alpha(), 255)
+        << "drawn";
+    EXPECT_EQ(control<QLabel>("Image2")->pixmap().toImage().pixelColor(16, 16).alpha(), 255)
+        << "drawn";
+    EXPECT_EQ(
+        about.children().indexOf(static_cast<QObject*>(control<GradientBackground>("SRGradient1"))),
+        0)
         << "the gradient lies behind";
 }
 
 TEST_F(AboutFrmTest, LogoCreditAndMoreOpenTheirHelpTopics) {
     struct Request {
         const char* control;
-        qint32 topic;
+        HelpTopicId topic;
     };
-    for (const Request& request :
-         {Request{"SRLabel1", 0}, Request{"BitBtn2", 8}, Request{"SRLabel2", 9}}) {
+    for (const Request& request : {Request{"SRLabel1", HelpTopicId::QuickStart},
+                                   Request{"BitBtn2", HelpTopicId::AboutProgram},
+                                   Request{"SRLabel2", HelpTopicId::Disclaimer}}) {
         SCOPED_TRACE(request.control);
-        topics.clear();
+        helpRequests.calls.clear();
         click(control<QWidget>(request.control));
-        EXPECT_EQ(topics, QList<qint32>{request.topic});
+        EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{request.topic});
     }
-    EXPECT_EQ(about.SRLabel1->toolTip(), u"Even the Pope loves this program"_qs);
-    EXPECT_EQ(about.SRLabel2->toolTip(), u"Click me for disclaimer."_qs);
-    EXPECT_FALSE(about.SRLabel1->isLinkActive());
-    EXPECT_FALSE(about.SRLabel2->isLinkActive());
+    EXPECT_EQ(control<LinkLabel>("SRLabel1")->toolTip(), u"Even the Pope loves this program"_qs);
+    EXPECT_EQ(control<LinkLabel>("SRLabel2")->toolTip(), u"Click me for disclaimer."_qs);
+    EXPECT_FALSE(control<LinkLabel>("SRLabel1")->isLinkActive());
+    EXPECT_FALSE(control<LinkLabel>("SRLabel2")->isLinkActive());
 }
 
 TEST_F(AboutFrmTest, LinkLabelsHandOverTheirAddresses) {
@@ -113,9 +109,9 @@ TEST_F(AboutFrmTest, LinkLabelsHandOverTheirAddresses) {
         QUrl opened;
     };
     const Link links[] = {
-        {about.SRLabel5, u"https://zindara.example.org/"_qs,
+        {control<LinkLabel>("SRLabel5"), u"https://zindara.example.org/"_qs,
          QUrl(u"https://zindara.example.org/"_qs)},
-        {about.SRLabel6, u"hello@zindara.example.org"_qs,
+        {control<LinkLabel>("SRLabel6"), u"hello@zindara.example.org"_qs,
          QUrl(u"mailto:hello@zindara.example.org"_qs)},
     };
     for (const Link& link : links) {
@@ -129,7 +125,7 @@ TEST_F(AboutFrmTest, LinkLabelsHandOverTheirAddresses) {
         EXPECT_EQ(link.label->toolTip(), link.tooltip);
         EXPECT_EQ(link.label->hoverColor(), QColor(144, 48, 0));
     }
-    EXPECT_TRUE(topics.isEmpty());
+    EXPECT_TRUE(helpRequests.calls.isEmpty());
 }
 
 // Runs the box modally and presses `key` on the control that has the focus once it is
@@ -138,7 +134,7 @@ bool openAfterKey(TAboutFrm& about, Qt::Key key, int& result) {
     bool open = false;
     QTimer::singleShot(0, &about, [&about, key, &open] {
         QWidget* focused = about.focusWidget();
-        EXPECT_EQ(focused, about.BitBtn1);
+        EXPECT_EQ(focused, about.findChild<QPushButton*>(u"BitBtn1"_qs));
         QTest::keyClick(focused ? focused : &about, key);
         open = about.isVisible();
         if (open)
@@ -156,18 +152,18 @@ TEST_F(AboutFrmTest, EnterClosesTheBoxAndEscapeDoesNot) {
     EXPECT_TRUE(openAfterKey(about, Qt::Key_Escape, result));
     EXPECT_EQ(result, -1);
 
-    about.BitBtn2->setFocus();
+    control<QPushButton>("BitBtn2")->setFocus();
     EXPECT_FALSE(openAfterKey(about, Qt::Key_Enter, result)) << "every showing starts on OK";
-    EXPECT_TRUE(topics.isEmpty());
+    EXPECT_TRUE(helpRequests.calls.isEmpty());
 }
 
 TEST_F(AboutFrmTest, TabGoesFromOkToMore) {
     about.show();
-    ASSERT_EQ(about.focusWidget(), about.BitBtn1);
+    ASSERT_EQ(about.focusWidget(), control<QPushButton>("BitBtn1"));
 
-    QTest::keyClick(about.BitBtn1, Qt::Key_Tab);
+    QTest::keyClick(control<QPushButton>("BitBtn1"), Qt::Key_Tab);
 
-    EXPECT_EQ(about.focusWidget(), about.BitBtn2);
+    EXPECT_EQ(about.focusWidget(), control<QPushButton>("BitBtn2"));
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "help/about_frm.h"
 #include "help/help_browser.h"
-#include "help/help_routing.h"
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
+#include "help/use_html_help.h"
 #include "main_window/form1.h"
 #include "settings_dialog/settings_form.h"
-#include "tests/help/test_application.h"
+#include "tests/help/built_help_file.h"
+#include "tests/support/program_test.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,21 +29,9 @@ void clickThroughWindow(QWidget* control) {
     clickThroughWindow(control, control->rect().center());
 }
 
-// The main window with its two dialogs and the help viewer, put together as the program
-// does, with the compiled help file beside the program.
-class HelpBesideDialogsTest : public ::testing::Test {
+// The program with its help window, the compiled help file beside it.
+class HelpBesideDialogsTest : public ProgramTest {
 protected:
-    HelpBesideDialogsTest() {
-        form.setDialogs(&about, &settings);
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    static bool copyHelpFile(const TestApplication& test) {
-        return QFile::copy(QString::fromUtf8(ZINDARA_HELP_FILE),
-                           test.directory.filePath(u"Zindara.qch"_qs));
-    }
-
     void clickIndexEntry(const QString& keyword) const {
         QListWidget* index = viewer.window()->index();
         const QList<QListWidgetItem*> found = index->findItems(keyword, Qt::MatchExactly);
@@ -52,14 +41,11 @@ protected:
     }
     QString shownPage() const { return viewer.window()->browser()->source().fileName(); }
 
-    TestApplication test;
-    bool helpFileCopied = copyHelpFile(test);
-    HelpWindowViewer viewer;
-    HelpRouting routing{test.app, viewer};
-    TForm1 form{test.app};
-    TAboutFrm about{test.app, &form};
-    TSettingsForm settings{test.app, form.settings(), [this] { return form.SettingsFilePath; },
-                           &form};
+    bool helpFileCopied = copyBuiltHelpFile(directory);
+    HelpWindowViewer& viewer = useHelpWindow();
+    TForm1& form = start();
+    TAboutFrm& about = aboutBox();
+    TSettingsForm& settings = settingsDialog();
 };
 
 TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWindow) {
@@ -73,11 +59,11 @@ TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWi
         const char* page;
     };
     const Case cases[] = {
-        {"settings dialog", &settings, settings.findChild<QPushButton*>(u"HelpBtn"_qs),
+        {"settings dialog", &settings, &findControl<QPushButton>(settings, "HelpBtn"),
          [this] { form.SettingsBtnClick(); }, [this] { settings.CloseBtnClick(); },
          "settings.html"},
-        {"about box", &about, about.BitBtn2, [this] { form.AboutBtnClick(); },
-         [this] { about.BitBtn1Click(); }, "about.html"},
+        {"about box", &about, &findControl<QPushButton>(about, "BitBtn2"),
+         [this] { form.AboutBtnClick(); }, [this] { about.BitBtn1Click(); }, "about.html"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.help, nullptr) << c.name;
@@ -98,16 +84,16 @@ TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWi
                 clickIndexEntry(u"Disclaimer"_qs);
                 EXPECT_EQ(shownPage(), u"disclaimer.html"_qs) << "the help window took the click";
 
-                clickThroughWindow(form.ListBtn);
-                EXPECT_TRUE(form.ListCollapsed) << "the main window is still blocked";
+                clickThroughWindow(&findControl<QPushButton>(form, "ListBtn"));
+                EXPECT_TRUE(form.listCollapsed()) << "the main window is still blocked";
             });
             c.open();
             EXPECT_TRUE(ran);
             EXPECT_FALSE(c.dialog->isVisible());
         }
     }
-    clickThroughWindow(form.ListBtn);
-    EXPECT_FALSE(form.ListCollapsed) << "with the dialogs closed the same click gets through";
+    clickThroughWindow(&findControl<QPushButton>(form, "ListBtn"));
+    EXPECT_FALSE(form.listCollapsed()) << "with the dialogs closed the same click gets through";
 }
 
 } // namespace

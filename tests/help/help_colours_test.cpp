@@ -1,7 +1,7 @@
-#include "controls/contrast.h"
 #include "help/help_browser.h"
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
+#include "services/contrast.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/support/palettes.h"
 

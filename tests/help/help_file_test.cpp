@@ -1,5 +1,6 @@
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
+#include "services/help_topic.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ protected:
         delete directory;
     }
 
-    static QList<QHelpLink> topic(int number) {
+    static QList<QHelpLink> topic(HelpTopicId topic) { return pagesOfNumber(contextNumber(topic)); }
+    static QList<QHelpLink> pagesOfNumber(qint32 number) {
         return engine->documentsForIdentifier(u"topic-%1"_qs.arg(number));
     }
     static QString pageText(const QUrl& page) {
@@ -45,24 +47,24 @@ protected:
 };
 
 struct TopicCase {
-    int topic;
+    HelpTopicId topic;
     const char* page;
     const char* title;
 };
 
 TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
     const TopicCase cases[] = {
-        {0, "quick_start.html", "Quick start"},
-        {1, "prognosis_list.html", "The prognosis list"},
-        {2, "calendar.html", "The calendar"},
-        {3, "list_line.html", "Reading a line of the list"},
-        {4, "settings.html", "The cycle settings"},
-        {7, "mascot.html", "The mascot"},
-        {8, "about.html", "More about Zindara"},
-        {9, "disclaimer.html", "Disclaimer"},
+        {HelpTopicId::QuickStart, "quick_start.html", "Quick start"},
+        {HelpTopicId::PrognosisList, "prognosis_list.html", "The prognosis list"},
+        {HelpTopicId::Calendar, "calendar.html", "The calendar"},
+        {HelpTopicId::ListLine, "list_line.html", "Reading a line of the list"},
+        {HelpTopicId::SettingsDialog, "settings.html", "The cycle settings"},
+        {HelpTopicId::Mascot, "mascot.html", "The mascot"},
+        {HelpTopicId::AboutProgram, "about.html", "More about Zindara"},
+        {HelpTopicId::Disclaimer, "disclaimer.html", "Disclaimer"},
     };
     for (const TopicCase& c : cases) {
-        SCOPED_TRACE(c.topic);
+        SCOPED_TRACE(contextNumber(c.topic));
         const QList<QHelpLink> links = topic(c.topic);
         ASSERT_EQ(links.size(), 1);
         EXPECT_EQ(links[0].url.fileName(), QString::fromUtf8(c.page));
@@ -72,14 +74,14 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
 }
 
 TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped) {
-    for (int unused : {5, 6, 10, -1}) {
+    for (qint32 unused : {5, 6, 10, -1}) {
         SCOPED_TRACE(unused);
-        EXPECT_TRUE(topic(unused).isEmpty());
+        EXPECT_TRUE(pagesOfNumber(unused).isEmpty());
     }
 }
 
 TEST_F(HelpFileTest, DisclaimerSaysPlainlyWhatTheCalendarCannotDo) {
-    const QString text = pageText(topic(9).value(0).url);
+    const QString text = pageText(topic(HelpTopicId::Disclaimer).value(0).url);
 
     EXPECT_TRUE(text.contains(u"A calendar method is not a reliable way to avoid pregnancy."_qs));
     EXPECT_TRUE(text.contains(
@@ -97,23 +99,25 @@ TEST_F(HelpFileTest, NoPageCallsADayWithoutPrognosisSafe) {
 
     // Where the bare days are described, the prognosis's end is named as well.
     const struct {
-        int topic;
+        HelpTopicId topic;
         const char* statement;
     } statements[] = {
-        {2, "After the fourth cycle the prognosis simply stops"},
-        {2, "They are not computed and not safe."},
-        {3, "After the fourth cycle the prognosis simply stops"},
-        {3, "They are not computed and not safe."},
-        {9, "So any day can lead to a pregnancy, including one shown as not fertile."},
-        {9, "they are not computed, not safe."},
+        {HelpTopicId::Calendar, "After the fourth cycle the prognosis simply stops"},
+        {HelpTopicId::Calendar, "They are not computed and not safe."},
+        {HelpTopicId::ListLine, "After the fourth cycle the prognosis simply stops"},
+        {HelpTopicId::ListLine, "They are not computed and not safe."},
+        {HelpTopicId::Disclaimer,
+         "So any day can lead to a pregnancy, including one shown as not fertile."},
+        {HelpTopicId::Disclaimer, "they are not computed, not safe."},
     };
     for (const auto& s : statements) {
-        SCOPED_TRACE(s.topic);
+        SCOPED_TRACE(contextNumber(s.topic));
         EXPECT_TRUE(pageText(topic(s.topic).value(0).url).contains(QString::fromUtf8(s.statement)))
             << s.statement;
     }
 
-    const QString calendar = QString::fromUtf8(engine->fileData(topic(2).value(0).url));
+    const QString calendar =
+        QString::fromUtf8(engine->fileData(topic(HelpTopicId::Calendar).value(0).url));
     const QRegularExpression avoid(
         u"<b>Avoid pregnancy</b>((?!</li>).)*href=\"disclaimer.html\""_qs,
         QRegularExpression::DotMatchesEverythingOption);
@@ -134,7 +138,7 @@ TEST_F(HelpFileTest, TheListPageGivesTheListsLengthAsTheProgramBuildsIt) {
         longest = std::max(longest, timeline.rowCount());
     }
 
-    const QString text = pageText(topic(1).value(0).url);
+    const QString text = pageText(topic(HelpTopicId::PrognosisList).value(0).url);
     EXPECT_TRUE(text.contains(u"%1 to %2 days in all"_qs.arg(shortest).arg(longest)))
         << shortest << " to " << longest;
 }

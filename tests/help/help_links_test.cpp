@@ -1,6 +1,7 @@
 #include "help/help_browser.h"
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
+#include "services/help_topic.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -94,7 +95,8 @@ TEST_F(HelpLinksTest, OnlyWebAndMailLinksGoToTheSystem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.href);
         const QString href = QString::fromUtf8(c.href);
-        viewer.HtmlHelp(nullptr, helpFile, HtmlHelpCommand::HelpContext, 8);
+        viewer.HtmlHelp(nullptr, helpFile, HtmlHelpCommand::HelpContext,
+                        contextNumber(HelpTopicId::AboutProgram));
         browser().setHtml(u"<p>See <a href=\"%1\">this address</a>.</p>"_qs.arg(href));
         const int history = browser().backwardHistoryCount();
         opened.clear();

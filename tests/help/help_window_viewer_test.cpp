@@ -1,8 +1,9 @@
 #include "help/help_browser.h"
-#include "help/help_routing.h"
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
-#include "tests/help/test_application.h"
+#include "help/use_html_help.h"
+#include "tests/help/built_help_file.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -29,6 +30,9 @@ protected:
     void request(quint32 command, qint32 data, const std::optional<QString>& file = helpFile) {
         viewer.HtmlHelp(nullptr, file, command, data);
     }
+    void showTopic(HelpTopicId topic) {
+        request(HtmlHelpCommand::HelpContext, contextNumber(topic));
+    }
     QString shownText() const { return viewer.window()->browser()->toPlainText(); }
     QString shownPage() const { return viewer.window()->browser()->source().fileName(); }
 
@@ -39,7 +43,7 @@ TEST_F(HelpWindowViewerTest, OpensOneWindowWithoutOwnerAtTheFirstRequestAndReuse
     EXPECT_EQ(viewer.window(), nullptr);
     EXPECT_TRUE(helpWindows().isEmpty());
 
-    request(HtmlHelpCommand::HelpContext, 2);
+    showTopic(HelpTopicId::Calendar);
     HelpWindow* first = viewer.window();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->parentWidget(), nullptr);
@@ -49,7 +53,7 @@ TEST_F(HelpWindowViewerTest, OpensOneWindowWithoutOwnerAtTheFirstRequestAndReuse
     EXPECT_TRUE(shownText().startsWith(u"The calendar"_qs));
     EXPECT_EQ(first->windowTitle(), u"Zindara Help - The calendar"_qs);
 
-    request(HtmlHelpCommand::HelpContext, 9);
+    showTopic(HelpTopicId::Disclaimer);
     EXPECT_EQ(viewer.window(), first);
     EXPECT_EQ(helpWindows(), QList<HelpWindow*>{first});
     EXPECT_EQ(shownPage(), u"disclaimer.html"_qs);
@@ -73,7 +77,7 @@ TEST_F(HelpWindowViewerTest, ShowsItsOwnMessageWhereThereIsNoPage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        request(HtmlHelpCommand::HelpContext, 2);
+        showTopic(HelpTopicId::Calendar);
         request(HtmlHelpCommand::HelpContext, c.topic, c.file);
         EXPECT_EQ(shownText(), c.message);
         EXPECT_TRUE(viewer.window()->isVisible());
@@ -85,7 +89,7 @@ TEST_F(HelpWindowViewerTest, ShowsTheStartPageAndTheIndex) {
     request(HtmlHelpCommand::DisplayTopic, 0);
     EXPECT_EQ(shownPage(), u"contents.html"_qs);
 
-    request(HtmlHelpCommand::HelpContext, 4);
+    showTopic(HelpTopicId::SettingsDialog);
     request(HtmlHelpCommand::DisplayIndex, 0);
     QListWidget* index = viewer.window()->index();
     EXPECT_EQ(shownPage(), u"settings.html"_qs) << "the index leaves the page alone";
@@ -114,17 +118,17 @@ TEST_F(HelpWindowViewerTest, CloseAllClosesTheWindowAndOpensNone) {
     request(HtmlHelpCommand::CloseAll, 0, std::nullopt);
     EXPECT_EQ(viewer.window(), nullptr);
 
-    request(HtmlHelpCommand::HelpContext, 0);
+    showTopic(HelpTopicId::QuickStart);
     request(HtmlHelpCommand::CloseAll, 0, std::nullopt);
     EXPECT_FALSE(viewer.window()->isVisible());
 
-    request(HtmlHelpCommand::HelpContext, 7);
+    showTopic(HelpTopicId::Mascot);
     EXPECT_TRUE(viewer.window()->isVisible());
     EXPECT_EQ(shownPage(), u"mascot.html"_qs);
 }
 
 TEST_F(HelpWindowViewerTest, ARequestBringsAMinimisedWindowBackToTheFront) {
-    request(HtmlHelpCommand::HelpContext, 2);
+    showTopic(HelpTopicId::Calendar);
     HelpWindow* window = viewer.window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QWidget other;
@@ -134,7 +138,7 @@ TEST_F(HelpWindowViewerTest, ARequestBringsAMinimisedWindowBackToTheFront) {
     window->showMinimized();
     ASSERT_TRUE(window->isMinimized());
 
-    request(HtmlHelpCommand::HelpContext, 9);
+    showTopic(HelpTopicId::Disclaimer);
 
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
@@ -143,24 +147,25 @@ TEST_F(HelpWindowViewerTest, ARequestBringsAMinimisedWindowBackToTheFront) {
 }
 
 TEST_F(HelpWindowViewerTest, PagesTakeTheirStyleSheetFromTheHelpFile) {
-    request(HtmlHelpCommand::HelpContext, 0);
+    showTopic(HelpTopicId::QuickStart);
 
     const QTextCursor heading(viewer.window()->browser()->document());
     EXPECT_EQ(heading.block().text(), u"Quick start"_qs);
     EXPECT_EQ(heading.blockCharFormat().foreground().color().name(), u"#903000"_qs);
 }
 
-TEST(HelpRequest, ReachesTheHelpWindowFromTheApplication) {
-    TestApplication test;
-    test.app.setHelpFile(helpFile);
-    HelpWindowViewer viewer;
-    HelpRouting routing(test.app, viewer);
+class HelpRequest : public ProgramTest {};
 
-    test.app.HelpContext(4);
+TEST_F(HelpRequest, ReachesTheHelpWindowFromTheApplication) {
+    ASSERT_TRUE(copyBuiltHelpFile(directory));
+    HelpWindowViewer& viewer = useHelpWindow();
+    start();
+
+    app().HelpContext(HelpTopicId::SettingsDialog);
 
     ASSERT_NE(viewer.window(), nullptr);
     EXPECT_EQ(viewer.window()->browser()->source().fileName(), u"settings.html"_qs);
-    EXPECT_TRUE(test.boxes.shown().isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 } // namespace

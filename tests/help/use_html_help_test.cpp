@@ -1,108 +1,95 @@
-#include "help/help_routing.h"
 #include "help/html_help_viewer.h"
 #include "help/use_html_help.h"
-#include "tests/help/test_application.h"
+#include "tests/support/program_test.h"
 
-#include <gtest/gtest.h>
-#include <ostream>
+#include <QDir>
 #include <QList>
 
 namespace {
 
-struct ViewerCall {
-    QWidget* caller;
-    std::optional<QString> file;
-    quint32 command;
-    qint32 data;
-    friend bool operator==(const ViewerCall&, const ViewerCall&) = default;
-};
-
-void PrintTo(const ViewerCall& call, std::ostream* os) {
-    *os << "{caller " << call.caller << ", file "
-        << (call.file ? '"' + call.file->toStdString() + '"' : std::string("none")) << ", command "
-        << call.command << ", data " << call.data << "}";
-}
-
-class RecordingViewer final : public HtmlHelpViewer {
-public:
-    void HtmlHelp(QWidget* caller, const std::optional<QString>& file, quint32 command,
-                  qint32 data) override {
-        calls.append({caller, file, command, data});
-    }
-
-    QList<ViewerCall> calls;
-};
-
-const QString helpFile = u"/opt/zindara/Zindara.qch"_qs;
+using Call = RecordingHelpViewer::Call;
 
 struct RouteCase {
     const char* name;
     quint16 command;
     qint32 data;
-    ViewerCall expected;
+    quint32 viewerCommand;
+    qint32 viewerData;
+    bool namesTheHelpFile;
 };
 
 void PrintTo(const RouteCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RouteHelpTest : public ::testing::TestWithParam<RouteCase> {
+// A router of the test's own on the running program, in front of the program's routing.
+class RouteHelpTest : public ProgramTest, public ::testing::WithParamInterface<RouteCase> {
 protected:
-    RouteHelpTest() { test.app.setHelpFile(helpFile); }
+    RouteHelpTest() { start(); }
 
-    TestApplication test;
-    RecordingViewer viewer;
+    RecordingHelpViewer viewer;
 };
 
 TEST_P(RouteHelpTest, HandsTheCommandToTheViewerAndAnswersHandled) {
-    TUseHTMLHelp router(test.app, viewer);
+    const RouteCase& c = GetParam();
+    TUseHTMLHelp router(app(), viewer);
     bool callHelp = true;
 
-    EXPECT_TRUE(router.RouteHelp(GetParam().command, GetParam().data, callHelp));
+    EXPECT_TRUE(router.RouteHelp(c.command, c.data, callHelp));
 
     EXPECT_FALSE(callHelp);
-    EXPECT_EQ(viewer.calls, QList<ViewerCall>{GetParam().expected});
+    const std::optional<QString> file =
+        c.namesTheHelpFile ? std::optional(app().helpFile()) : std::nullopt;
+    EXPECT_EQ(viewer.calls, (QList<Call>{{nullptr, file, c.viewerCommand, c.viewerData}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandTable, RouteHelpTest,
-    ::testing::Values(RouteCase{"Context", 1, 7, {nullptr, helpFile, 15, 7}},
-                      RouteCase{"ContextPopup", 8, 9, {nullptr, helpFile, 15, 9}},
-                      RouteCase{"Key", 257, 1234, {nullptr, helpFile, 2, 1234}},
-                      RouteCase{"Quit", 2, 5, {nullptr, std::nullopt, 18, 0}},
-                      RouteCase{"Contents", 3, 5, {nullptr, helpFile, 0, 0}},
-                      RouteCase{"Zero", 0, 4, {nullptr, helpFile, 0, 0}},
-                      RouteCase{"Largest", 0xFFFF, -1, {nullptr, helpFile, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CommandTable, RouteHelpTest,
+                         ::testing::Values(RouteCase{"Context", 1, 7, 15, 7, true},
+                                           RouteCase{"ContextPopup", 8, 9, 15, 9, true},
+                                           RouteCase{"Key", 257, 1234, 2, 1234, true},
+                                           RouteCase{"Quit", 2, 5, 18, 0, false},
+                                           RouteCase{"Contents", 3, 5, 0, 0, true},
+                                           RouteCase{"Zero", 0, 4, 0, 0, true},
+                                           RouteCase{"Largest", 0xFFFF, -1, 0, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RouteHelp, ReadsTheHelpFileAnewAtEveryRequest) {
-    TestApplication test;
-    RecordingViewer viewer;
-    TUseHTMLHelp router(test.app, viewer);
-    bool callHelp = true;
+class HelpRouting : public ProgramTest {};
 
-    router.RouteHelp(HelpCommand::Context, 2, callHelp);
-    test.app.setHelpFile(u"moved/Zindara.qch"_qs);
-    router.RouteHelp(HelpCommand::Context, 3, callHelp);
+// An installed copy finds its help file in the install's data folder, not beside the
+// program: every request, the first included, names that file.
+TEST_F(HelpRouting, NamesTheHelpFileOfTheProgramsLayout) {
+    const QString program = directory.filePath(u"bin"_qs);
+    ASSERT_TRUE(QDir().mkpath(program));
+    const ProgramLayout installed(program, directory.filePath(u"config"_qs), directory.path());
+    ASSERT_FALSE(installed.isPortable());
+    const QString helpFile = installed.files().helpFile;
+    ASSERT_NE(QDir::cleanPath(QFileInfo(helpFile).path()), QDir::cleanPath(program));
+    start(installed);
 
-    ASSERT_EQ(viewer.calls.size(), 2);
-    EXPECT_EQ(viewer.calls[0].file, QString());
-    EXPECT_EQ(viewer.calls[1].file, u"moved/Zindara.qch"_qs);
+    app().HelpContext(HelpTopicId::Calendar);
+    app().HelpContext(HelpTopicId::ListLine);
+
+    ASSERT_EQ(helpRequests.calls.size(), 2);
+    EXPECT_EQ(helpRequests.calls[0].file, helpFile);
+    EXPECT_EQ(helpRequests.calls[1].file, helpFile);
 }
 
-TEST(HelpRouting, RoutesTheApplicationsHelpRequestsWhileInstalled) {
-    TestApplication test;
-    test.app.setHelpFile(helpFile);
-    RecordingViewer viewer;
+TEST_F(HelpRouting, RoutesTheApplicationsHelpRequestsWhileInstalled) {
+    start();
+    RecordingHelpViewer viewer;
     {
-        HelpRouting routing(test.app, viewer);
-        test.app.HelpContext(4);
-        test.app.HelpContext(0);
+        TUseHTMLHelp routing(app(), viewer);
+        app().HelpContext(HelpTopicId::SettingsDialog);
+        app().HelpContext(HelpTopicId::QuickStart);
     }
-    test.app.HelpContext(9);
+    app().HelpContext(HelpTopicId::Disclaimer);
 
-    const QList<ViewerCall> expected{{nullptr, helpFile, 15, 4}, {nullptr, helpFile, 15, 0}};
+    const QList<Call> expected{
+        {nullptr, app().helpFile(), 15, contextNumber(HelpTopicId::SettingsDialog)},
+        {nullptr, app().helpFile(), 15, contextNumber(HelpTopicId::QuickStart)}};
     EXPECT_EQ(viewer.calls, expected);
+    // Once the routing goes, the hook it replaced, the program's own, answers again.
+    EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{HelpTopicId::Disclaimer});
 }
 
 } // namespace

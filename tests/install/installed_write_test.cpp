@@ -2,15 +2,15 @@
 // folder missing, misplaced, read-only, or taken away while the program runs: a write
 // either lands in the user's configuration folder, owner-only, or is reported and changes
 // nothing, and the window goes on showing what the file holds.
-#include "controls/application.h"
 #include "controls/month_calendar.h"
 #include "controls/radio_button.h"
 #include "engine/settings_file.h"
 #include "main_window/form1.h"
+#include "services/application.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/install/installed_tree.h"
-#include "tests/support/fixed_clock.h"
-#include "tests/support/scripted_message_boxes.h"
+#include "tests/support/program_test.h"
+#include "tests/support/settings_load.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -129,7 +129,7 @@ std::string paramName(const ::testing::TestParamInfo<WriteParam>& info) {
 }
 
 // The installed program's main window on Monday 15 March 2010, in a scratch install.
-class InstalledWrite : public ::testing::TestWithParam<WriteParam> {
+class InstalledWrite : public ProgramTest, public ::testing::WithParamInterface<WriteParam> {
 protected:
     void SetUp() override {
         const WriteCase& c = GetParam().c;
@@ -144,11 +144,8 @@ protected:
         settingsFile = tree.expand(c.settingsFile);
         ASSERT_EQ(layout->files().settingsFile, settingsFile);
 
-        app = std::make_unique<Application>(clock, boxes, layout->files());
-        app->setTitle(u"Zindara"_qs);
-        window = std::make_unique<TForm1>(*app);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(TestProgram::start(*layout)) << "the main window was not exposed";
+        window = &mainWindow();
         ASSERT_TRUE(boxes.shown().isEmpty());
     }
 
@@ -165,8 +162,9 @@ protected:
         switch (path) {
         case WritePath::SetDate:
             boxes.answerNext(QMessageBox::Yes);
-            window->Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 3, 10)));
-            app->guard().run([this] { window->MDateSetClick(); });
+            findControl<MonthCalendar>(*window, "Kalender")
+                .setSelectedDate(DateValue::fromDate(QDate(2010, 3, 10)));
+            app().guard().run([this] { window->MDateSetClick(); });
             break;
         case WritePath::Quit:
             boxes.answerNext(QMessageBox::Ok);
@@ -179,7 +177,7 @@ protected:
     // What the file holds, loaded as a newly started program would.
     CycleSettings storedSettings() const {
         CycleSettings settings;
-        SettingsFile(settingsFile, clock).LoadSettings(settings);
+        loadSettings(SettingsFile(settingsFile, clock), settings);
         return settings;
     }
 
@@ -191,24 +189,21 @@ protected:
         EXPECT_EQ(shown.LutealLength, file.LutealLength);
         EXPECT_EQ(shown.MensesLength, file.MensesLength);
         EXPECT_EQ(shown.GoalConceive, file.GoalConceive);
-        EXPECT_EQ(window->ConceiveRB->isChecked(), file.GoalConceive);
+        EXPECT_EQ(findControl<RadioButton>(*window, "ConceiveRB").isChecked(), file.GoalConceive);
     }
 
-    FixedClock clock{QDateTime(QDate(2010, 3, 15), QTime(10, 30))};
-    ScriptedMessageBoxes boxes;
     InstalledTree tree;
     QString previousFolder;
     std::unique_ptr<ProgramLayout> layout;
     QString settingsFile;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<TForm1> window;
+    TForm1* window = nullptr;
 };
 
 TEST_P(InstalledWrite, LandsOwnerOnlyOrIsReportedAndChangesNothing) {
     const WriteCase& c = GetParam().c;
     const WritePath path = GetParam().path;
     if (path == WritePath::Quit)
-        window->AvoidRB->check(true);
+        findControl<RadioButton>(*window, "AvoidRB").check(true);
     c.during(tree);
     const QStringList before = tree.snapshot();
     const QByteArray bytesBefore = InstalledTree::read(settingsFile);
@@ -265,7 +260,7 @@ TEST_P(InstalledWrite, LandsOwnerOnlyOrIsReportedAndChangesNothing) {
         EXPECT_EQ(boxes.shown(), (QList<Box>{error, quitQuestion}));
         // Still the unsaved goal, so the next quit tries again.
         EXPECT_FALSE(window->hasQuit());
-        EXPECT_TRUE(window->GoalChanged);
+        EXPECT_TRUE(window->goalChanged());
         EXPECT_FALSE(window->settings().GoalConceive);
     }
 }

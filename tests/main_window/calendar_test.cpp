@@ -26,14 +26,14 @@ TEST_P(MonthMarksTest, EachMonthShowsOnlyItsOwnDaysForTheMode) {
     TForm1& window = start();
     const MonthMarks& month = GetParam();
 
-    window.Kalender->setSelectedDate(DateValue::fromDate(month.shown));
+    calendar().setSelectedDate(DateValue::fromDate(month.shown));
     window.FertileDaysRBClick();
     EXPECT_EQ(markedDays(), month.fertile);
-    EXPECT_EQ(window.Kalender->MarkedColor(), QColor(0, 128, 0));
+    EXPECT_EQ(calendar().MarkedColor(), QColor(0, 128, 0));
 
-    window.MenstruationRB->check(true);
+    radio("MenstruationRB").check(true);
     EXPECT_EQ(markedDays(), month.menstruation);
-    EXPECT_EQ(window.Kalender->MarkedColor(), QColor(255, 0, 0));
+    EXPECT_EQ(calendar().MarkedColor(), QColor(255, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,16 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MonthMarks{QDate(2011, 3, 20), {}, {}}));
 
 TEST_F(MainWindowTest, MenstruationModeUncoversTheSetDateButton) {
-    TForm1& window = start();
-    QTest::mouseClick(window.MenstruationRB, Qt::LeftButton, {}, QPoint(5, 8));
-    EXPECT_FALSE(window.GroupBox2->isVisible());
-    EXPECT_FALSE(window.GroupBox2->isEnabled());
-    EXPECT_TRUE(window.MDateSet->isVisible());
+    start();
+    QTest::mouseClick(&radio("MenstruationRB"), Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_FALSE(mainControl<QGroupBox>("GroupBox2").isVisible());
+    EXPECT_FALSE(mainControl<QGroupBox>("GroupBox2").isEnabled());
+    EXPECT_TRUE(button("MDateSet").isVisible());
 
-    QTest::mouseClick(window.FertileDaysRB, Qt::LeftButton, {}, QPoint(5, 8));
-    EXPECT_TRUE(window.GroupBox2->isVisible());
-    EXPECT_TRUE(window.GroupBox2->isEnabled());
-    EXPECT_TRUE(window.ConceiveRB->isChecked());
+    QTest::mouseClick(&radio("FertileDaysRB"), Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(mainControl<QGroupBox>("GroupBox2").isVisible());
+    EXPECT_TRUE(mainControl<QGroupBox>("GroupBox2").isEnabled());
+    EXPECT_TRUE(radio("ConceiveRB").isChecked());
 }
 
 struct Navigation {
@@ -72,13 +72,13 @@ class NavigationTest : public MainWindowTest, public ::testing::WithParamInterfa
 TEST_P(NavigationTest, LandsOnTheMonthEdgeAndRewritesTheCaption) {
     writeSettings(marchFirst);
     TForm1& window = start();
-    window.Kalender->setSelectedDate(DateValue::fromDate(GetParam().from));
+    calendar().setSelectedDate(DateValue::fromDate(GetParam().from));
 
     (window.*GetParam().step)();
 
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), GetParam().to);
-    EXPECT_EQ(window.TodayBtn->text(), QString::fromUtf8(GetParam().caption));
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(calendar().SelectedDate().date(), GetParam().to);
+    EXPECT_EQ(mainControl<MonthButton>("TodayBtn").text(), QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::Calendar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,24 +114,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, NextMonthButtonMarksTheNewMonth) {
     writeSettings(marchFirst);
-    TForm1& window = start();
+    start();
 
-    QTest::mouseClick(window.SpeedButton5, Qt::LeftButton);
+    QTest::mouseClick(&mainControl<QToolButton>("SpeedButton5"), Qt::LeftButton);
 
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 4, 1));
+    EXPECT_EQ(calendar().SelectedDate().date(), QDate(2010, 4, 1));
     EXPECT_EQ(markedDays(), (QList<int>{8, 9, 10, 11, 12, 13}));
 }
 
 TEST_F(MainWindowTest, ClickOnADayRemarksAndSelectsIt) {
     writeSettings(marchFirst);
     TForm1& window = start();
-    window.HelpTopic = 7;
+    window.RxGIFAnimatorClick();
+    ASSERT_EQ(window.helpTopic(), HelpTopicId::Mascot);
 
     clickCell(QDate(2010, 3, 14));
 
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 14));
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(calendar().SelectedDate().date(), QDate(2010, 3, 14));
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::Calendar);
     EXPECT_EQ(markedDays(), (QList<int>{11, 12, 13, 14, 15, 16}));
     // A click or key move does not touch the month caption.
-    EXPECT_EQ(window.TodayBtn->text(), u"March, 2010");
+    EXPECT_EQ(mainControl<MonthButton>("TodayBtn").text(), u"March, 2010");
 }

@@ -28,15 +28,15 @@ TEST_P(DayPanelTest, ExplainsTheSelectedDay) {
     TForm1& window = start();
     const DayCase& day = GetParam();
 
-    window.Kalender->setSelectedDate(DateValue::fromDate(day.day));
+    calendar().setSelectedDate(DateValue::fromDate(day.day));
 
-    EXPECT_EQ(window.TodayLbl->text(), QString::fromUtf8(day.dateLabel));
-    EXPECT_EQ(window.InfoLbl->text(), QString::fromUtf8(day.info));
-    EXPECT_EQ(window.SRGradient1->endColor(), day.colour);
-    EXPECT_EQ(window.RxGIFAnimator->animate(), day.flutters);
-    EXPECT_EQ(window.ListBox1->currentRow(), day.listRow);
-    EXPECT_EQ(window.StatusBar1->panelText(0), QString::fromUtf8(day.status));
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(mainControl<QLabel>("TodayLbl").text(), QString::fromUtf8(day.dateLabel));
+    EXPECT_EQ(mainControl<QLabel>("InfoLbl").text(), QString::fromUtf8(day.info));
+    EXPECT_EQ(mainControl<GradientBackground>("SRGradient1").endColor(), day.colour);
+    EXPECT_EQ(mainControl<AnimatedPicture>("RxGIFAnimator").animate(), day.flutters);
+    EXPECT_EQ(listBox().currentRow(), day.listRow);
+    EXPECT_EQ(statusBar().panelText(0), QString::fromUtf8(day.status));
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::Calendar);
 }
 
 const QColor orangeRed(255, 69, 0), hotPink(255, 105, 180), skyBlue(135, 206, 235),
@@ -105,34 +105,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, FurtherMenstruationDaysAreExplained) {
     writeSettings("[LAST_MENSTRUATION]\nMDate=3/1/2010\n[CYCLE]\nmenses=5\n");
-    TForm1& window = start();
+    start();
 
-    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 3, 3)));
+    calendar().setSelectedDate(DateValue::fromDate(QDate(2010, 3, 3)));
 
-    EXPECT_EQ(window.InfoLbl->text(), u"menstruation");
-    EXPECT_EQ(window.SRGradient1->endColor(), QColor(238, 92, 66));
+    EXPECT_EQ(mainControl<QLabel>("InfoLbl").text(), u"menstruation");
+    EXPECT_EQ(mainControl<GradientBackground>("SRGradient1").endColor(), QColor(238, 92, 66));
 }
 
 TEST_F(MainWindowTest, DayWithoutPrognosisSelectsTheLastRowOfAFullList) {
     writeSettings("[LAST_MENSTRUATION]\nMDate=3/1/2010\n");
-    TForm1& window = start();
-    ASSERT_EQ(window.ListBox1->count(), 97);
+    start();
+    ASSERT_EQ(listBox().count(), 97);
 
-    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 8, 1)));
+    calendar().setSelectedDate(DateValue::fromDate(QDate(2010, 8, 1)));
 
-    EXPECT_EQ(window.ListBox1->currentRow(), 96);
-    EXPECT_EQ(window.InfoLbl->text(), u"No data available for this date");
+    EXPECT_EQ(listBox().currentRow(), 96);
+    EXPECT_EQ(mainControl<QLabel>("InfoLbl").text(), u"No data available for this date");
 }
 
 TEST_F(MainWindowTest, MovingOffAnOvulationDayStopsTheMascot) {
     writeSettings("[LAST_MENSTRUATION]\nMDate=3/1/2010\n");
-    TForm1& window = start();
-    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 3, 15)));
-    ASSERT_TRUE(window.RxGIFAnimator->animate());
+    start();
+    calendar().setSelectedDate(DateValue::fromDate(QDate(2010, 3, 15)));
+    ASSERT_TRUE(mainControl<AnimatedPicture>("RxGIFAnimator").animate());
 
     clickCell(QDate(2010, 3, 17));
 
-    EXPECT_FALSE(window.RxGIFAnimator->animate());
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 17));
-    EXPECT_EQ(window.ListBox1->currentRow(), 16);
+    EXPECT_FALSE(mainControl<AnimatedPicture>("RxGIFAnimator").animate());
+    EXPECT_EQ(calendar().SelectedDate().date(), QDate(2010, 3, 17));
+    EXPECT_EQ(listBox().currentRow(), 16);
 }

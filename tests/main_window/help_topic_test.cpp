@@ -13,32 +13,21 @@ const QByteArray marchFirst = "[LAST_MENSTRUATION]\nMDate=3/1/2010\n";
 
 } // namespace
 
-// Every help request reaches the application's hook; record the topics it is asked for.
+// Every help request reaches the help viewer, which records the topics it is asked for.
 class HelpTopicTest : public MainWindowTest {
 protected:
-    HelpTopicTest() {
-        app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
-            EXPECT_EQ(command, HelpCommand::Context);
-            requested.append(data);
-            callHelp = false;
-            return true;
-        });
-    }
-
     void clickLine(int row) const {
-        ListBox& list = *form->ListBox1;
+        ListBox& list = listBox();
         list.scrollToItem(list.item(row));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualItemRect(list.item(row)).center());
     }
-
-    QList<int> requested;
 };
 
 TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction) {
     writeSettings(marchFirst);
     TForm1& window = start();
-    const auto help = [&] { QTest::mouseClick(window.HelpBtn, Qt::LeftButton); };
+    const auto help = [&] { QTest::mouseClick(&button("HelpBtn"), Qt::LeftButton); };
 
     help(); // after start-up: the calendar
     window.ListBtnClick();
@@ -47,14 +36,17 @@ TEST_F(HelpTopicTest, HelpButtonOpensTheTopicOfTheLastAction) {
     help();
     clickLine(40); // the day already selected
     help();
-    QTest::mouseClick(window.RxGIFAnimator, Qt::LeftButton);
+    QTest::mouseClick(&mainControl<AnimatedPicture>("RxGIFAnimator"), Qt::LeftButton);
     help();
     window.CloseListBtnClick();
     help();
-    QTest::mouseClick(window.SRLabel1, Qt::LeftButton);
+    QTest::mouseClick(&mainControl<ShadowLabel>("SRLabel1"), Qt::LeftButton);
     help();
 
-    EXPECT_EQ(requested, (QList<int>{2, 1, 2, 3, 7, 7, 2, 0, 0}));
+    using enum HelpTopicId;
+    EXPECT_EQ(requestedTopics(),
+              (QList<HelpTopicId>{Calendar, PrognosisList, Calendar, ListLine, Mascot, Mascot,
+                                  Calendar, QuickStart, QuickStart}));
 }
 
 TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar) {
@@ -62,22 +54,21 @@ TEST_F(HelpTopicTest, ListButtonClosingThePanelGoesBackToTheCalendar) {
     window.ListBtnClick();
     window.ListBtnClick();
     window.HelpBtnClick();
-    EXPECT_EQ(requested, QList<int>{2});
+    EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{HelpTopicId::Calendar});
 }
 
 TEST_F(HelpTopicTest, DialogTopicsLeaveTheMainWindowsTopicAlone) {
     TForm1& window = start();
-    TAboutFrm about(app, &window);
-    TSettingsForm settings(
-        app, window.settings(), [&window] { return window.SettingsFilePath; }, &window);
     window.RxGIFAnimatorClick();
-    requested.clear();
+    helpRequests.calls.clear();
 
-    about.BitBtn2Click();
-    about.SRLabel1Click();
-    about.SRLabel2Click();
-    settings.HelpBtnClick();
+    aboutBox().BitBtn2Click();
+    aboutBox().SRLabel1Click();
+    aboutBox().SRLabel2Click();
+    settingsDialog().HelpBtnClick();
     window.HelpBtnClick();
 
-    EXPECT_EQ(requested, (QList<int>{8, 0, 9, 4, 7}));
+    using enum HelpTopicId;
+    EXPECT_EQ(requestedTopics(),
+              (QList<HelpTopicId>{AboutProgram, QuickStart, Disclaimer, SettingsDialog, Mascot}));
 }

@@ -30,7 +30,7 @@ TEST_P(HoverTest, WritesItsTextIntoItsPanel) {
     window.ListBtnClick(); // the list side is in view
     const Hover& hover = GetParam();
     const int otherPanel = 1 - hover.panel;
-    window.StatusBar1->setPanelText(otherPanel, u"other"_qs);
+    statusBar().setPanelText(otherPanel, u"other"_qs);
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(hover.control));
     ASSERT_NE(control, nullptr);
     if (auto* list = qobject_cast<ListBox*>(control))
@@ -38,8 +38,8 @@ TEST_P(HoverTest, WritesItsTextIntoItsPanel) {
 
     moveOver(control);
 
-    EXPECT_EQ(window.StatusBar1->panelText(hover.panel), QString::fromUtf8(hover.text));
-    EXPECT_EQ(window.StatusBar1->panelText(otherPanel), u"other");
+    EXPECT_EQ(statusBar().panelText(hover.panel), QString::fromUtf8(hover.text));
+    EXPECT_EQ(statusBar().panelText(otherPanel), u"other");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,28 +64,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(MainWindowTest, ListButtonHoverFollowsThePanelState) {
-    TForm1& window = start();
-    moveOver(window.ListBtn);
-    EXPECT_EQ(window.StatusBar1->panelText(0), u"Open a listview of uncoming cycles");
+    start();
+    moveOver(&button("ListBtn"));
+    EXPECT_EQ(statusBar().panelText(0), u"Open a listview of uncoming cycles");
 }
 
 TEST_F(MainWindowTest, LabelsAndRadioButtonsKeepTheBackgroundText) {
-    TForm1& window = start();
-    moveOver(window.SRGradient1);
-    ASSERT_EQ(window.StatusBar1->panelText(0), u"Move the mouse above components for help");
-    window.StatusBar1->setPanelText(0, u"kept"_qs);
+    start();
+    moveOver(&mainControl<GradientBackground>("SRGradient1"));
+    ASSERT_EQ(statusBar().panelText(0), u"Move the mouse above components for help");
+    statusBar().setPanelText(0, u"kept"_qs);
 
     for (QWidget* quiet :
-         std::initializer_list<QWidget*>{window.TodayLbl, window.InfoLbl, window.ConceiveRB})
+         std::initializer_list<QWidget*>{&mainControl<QLabel>("TodayLbl"),
+                                         &mainControl<QLabel>("InfoLbl"), &radio("ConceiveRB")})
         moveOver(quiet);
 
-    EXPECT_EQ(window.StatusBar1->panelText(0), u"kept");
+    EXPECT_EQ(statusBar().panelText(0), u"kept");
 }
 
 TEST_F(MainWindowTest, ThePanelsLieSideBySideFromTheWindowsLeftEdge) {
     TForm1& window = start();
     window.ListBtnClick();
-    const QList<QLabel*> panels = window.StatusBar1->findChildren<QLabel*>();
+    const QList<QLabel*> panels = statusBar().findChildren<QLabel*>();
     ASSERT_EQ(panels.size(), 2);
     const struct {
         int left;
@@ -95,6 +96,6 @@ TEST_F(MainWindowTest, ThePanelsLieSideBySideFromTheWindowsLeftEdge) {
         const QRect place(panels.at(panel)->mapTo(&window, QPoint()), panels.at(panel)->size());
         EXPECT_EQ(place.left(), expected[panel].left) << "panel " << panel;
         EXPECT_EQ(place.width(), expected[panel].width) << "panel " << panel;
-        EXPECT_TRUE(window.StatusBar1->geometry().contains(place)) << "panel " << panel;
+        EXPECT_TRUE(statusBar().geometry().contains(place)) << "panel " << panel;
     }
 }

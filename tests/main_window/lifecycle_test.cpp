@@ -26,18 +26,18 @@ TEST_F(MainWindowTest, FirstStartWithoutFileShowsTodayWithDefaults) {
     EXPECT_EQ(window.settings().MensesLength, 1);
     EXPECT_TRUE(window.settings().GoalConceive);
     EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
-    EXPECT_TRUE(window.ListCollapsed);
-    EXPECT_FALSE(window.GoalChanged);
-    EXPECT_FALSE(window.RebuildRequested);
-    EXPECT_EQ(window.HelpTopic, 2);
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), today());
-    EXPECT_EQ(window.TodayBtn->text(), u"March, 2010");
-    EXPECT_EQ(window.StatusBar1->panelText(1), u"Select a date above to display prognosis.");
-    EXPECT_EQ(window.MDateSet->toolTip(), u"Mon 15 Mar last menstruation");
-    EXPECT_EQ(window.ListBox1->count(), 97 - 15 + 1);
+    EXPECT_TRUE(window.listCollapsed());
+    EXPECT_FALSE(window.goalChanged());
+    EXPECT_FALSE(window.rebuildRequested());
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::Calendar);
+    EXPECT_EQ(calendar().SelectedDate().date(), today());
+    EXPECT_EQ(mainControl<MonthButton>("TodayBtn").text(), u"March, 2010");
+    EXPECT_EQ(statusBar().panelText(1), u"Select a date above to display prognosis.");
+    EXPECT_EQ(button("MDateSet").toolTip(), u"Mon 15 Mar last menstruation");
+    EXPECT_EQ(listBox().count(), 97 - 15 + 1);
     // Fertile days 25-28 (girl), 29 ovulation, 30 (boy).
     EXPECT_EQ(markedDays(), (QList<int>{25, 26, 27, 28, 29, 30}));
-    EXPECT_EQ(window.SettingsFilePath, QDir(directory.path()).filePath(u"Zindara.INI"_qs));
+    EXPECT_EQ(app().files().settingsFile, QDir(directory.path()).filePath(u"Zindara.INI"_qs));
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_FALSE(directory.exists(u"Zindara.INI"_qs));
 }
@@ -47,12 +47,12 @@ TEST_F(MainWindowTest, StoredAvoidGoalIsShownAndNotWrittenAgainAtQuit) {
     writeSettings(file);
     TForm1& window = start();
 
-    EXPECT_TRUE(window.AvoidRB->isChecked());
-    EXPECT_FALSE(window.ConceiveRB->isChecked());
+    EXPECT_TRUE(radio("AvoidRB").isChecked());
+    EXPECT_FALSE(radio("ConceiveRB").isChecked());
     EXPECT_FALSE(window.settings().GoalConceive);
-    EXPECT_FALSE(window.GoalChanged);
+    EXPECT_FALSE(window.goalChanged());
     // Goal "avoid" adds the low-fertility days 10 and 17, 18 around 11-16.
-    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 3, 1)));
+    calendar().setSelectedDate(DateValue::fromDate(QDate(2010, 3, 1)));
     EXPECT_EQ(markedDays(), (QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18}));
 
     window.QuitBtnClick();
@@ -92,28 +92,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, GoalClickRebuildsAtOnce) {
     writeSettings(threeKeys);
     TForm1& window = start();
-    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 3, 1)));
+    calendar().setSelectedDate(DateValue::fromDate(QDate(2010, 3, 1)));
     ASSERT_EQ(markedDays(), (QList<int>{11, 12, 13, 14, 15, 16}));
 
-    QTest::mouseClick(window.AvoidRB, Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseClick(&radio("AvoidRB"), Qt::LeftButton, {}, QPoint(5, 8));
 
-    EXPECT_TRUE(window.GoalChanged);
+    EXPECT_TRUE(window.goalChanged());
     EXPECT_FALSE(window.settings().GoalConceive);
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::Calendar);
     EXPECT_EQ(markedDays(), (QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18}));
-    EXPECT_EQ(window.ListBox1->item(9)->text(), u"Wed 10 Mar low fertility (girl)");
+    EXPECT_EQ(listBox().item(9)->text(), u"Wed 10 Mar low fertility (girl)");
 }
 
 TEST_F(MainWindowTest, ReloadReturnsTheGoalToTheStoredOne) {
     writeSettings(threeKeys);
     TForm1& window = start();
-    QTest::mouseClick(window.AvoidRB, Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseClick(&radio("AvoidRB"), Qt::LeftButton, {}, QPoint(5, 8));
     boxes.answerNext(QMessageBox::No);
 
     window.MDateSetClick();
 
-    EXPECT_TRUE(window.ConceiveRB->isChecked());
-    EXPECT_FALSE(window.GoalChanged);
+    EXPECT_TRUE(radio("ConceiveRB").isChecked());
+    EXPECT_FALSE(window.goalChanged());
     window.QuitBtnClick();
     EXPECT_EQ(settingsBytes(), threeKeys);
 }
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, FailedGoalWriteAsksBeforeQuitting) {
     // A directory where the file should be refuses every write, also for root.
     QDir(directory.path()).mkdir(u"Zindara.INI"_qs);
     TForm1& window = start();
-    QTest::mouseClick(window.AvoidRB, Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseClick(&radio("AvoidRB"), Qt::LeftButton, {}, QPoint(5, 8));
     boxes.clear();
     boxes.answerNext(QMessageBox::Ok);
     boxes.answerNext(QMessageBox::No);
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, FailedGoalWriteAsksBeforeQuitting) {
 TEST_F(MainWindowTest, ClosingTheWindowQuitsAndWritesAChangedGoal) {
     writeSettings(threeKeys);
     TForm1& window = start();
-    QTest::mouseClick(window.AvoidRB, Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseClick(&radio("AvoidRB"), Qt::LeftButton, {}, QPoint(5, 8));
 
     window.close();
 
@@ -164,9 +164,9 @@ TEST_F(MainWindowTest, BadStoredLengthStopsTheStartUpWhereItFailed) {
               (Box{u"Zindara"_qs, u"'twenty' is not a valid integer value."_qs,
                    QMessageBox::Critical, QMessageBox::Ok}));
     EXPECT_EQ(window.frameGeometry().width(), TForm1::WideWidth);
-    EXPECT_FALSE(window.ListCollapsed);
-    EXPECT_EQ(window.HelpTopic, 0);
-    EXPECT_EQ(window.ListBox1->count(), 0);
+    EXPECT_FALSE(window.listCollapsed());
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::QuickStart);
+    EXPECT_EQ(listBox().count(), 0);
 }
 
 TEST_F(MainWindowTest, BadStoredDateKeepsTheLoadedLengthsAndGoal) {
@@ -176,9 +176,9 @@ TEST_F(MainWindowTest, BadStoredDateKeepsTheLoadedLengthsAndGoal) {
     ASSERT_EQ(boxes.texts(), QStringList{u"'soon' is not a valid date."_qs});
     EXPECT_EQ(window.settings().CycleLength, 30);
     EXPECT_FALSE(window.settings().GoalConceive);
-    EXPECT_TRUE(window.AvoidRB->isChecked());
+    EXPECT_TRUE(radio("AvoidRB").isChecked());
     // The goal handler already built a timeline from what was loaded.
-    EXPECT_GT(window.ListBox1->count(), 0);
+    EXPECT_GT(listBox().count(), 0);
 }
 
 // --- The set-date flow ---
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, FutureDayIsRefusedAndTheWindowReloads) {
     writeSettings(threeKeys);
     TForm1& window = start();
     window.ListBtnClick();
-    window.Kalender->setSelectedDate(DateValue::fromDate(today().addDays(1)));
+    calendar().setSelectedDate(DateValue::fromDate(today().addDays(1)));
     boxes.clear();
 
     window.MDateSetClick();
@@ -196,10 +196,10 @@ TEST_F(MainWindowTest, FutureDayIsRefusedAndTheWindowReloads) {
               (QList<Box>{{u"Zindara"_qs, u"A menstruation date cannot be set in the future"_qs,
                            QMessageBox::NoIcon, QMessageBox::Ok}}));
     EXPECT_EQ(settingsBytes(), threeKeys);
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), today());
+    EXPECT_EQ(calendar().SelectedDate().date(), today());
     EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
-    EXPECT_EQ(window.ListBtn->text(), u"Open &List ");
-    EXPECT_TRUE(window.ListCollapsed);
+    EXPECT_EQ(button("ListBtn").text(), u"Open &List ");
+    EXPECT_TRUE(window.listCollapsed());
 }
 
 TEST_F(MainWindowTest, DoubleClickOnADayAsksAndStoresItOnYes) {
@@ -209,50 +209,50 @@ TEST_F(MainWindowTest, DoubleClickOnADayAsksAndStoresItOnYes) {
     const QDate chosen(2010, 3, 10);
 
     clickCell(chosen);
-    QTest::mouseDClick(window.Kalender, Qt::LeftButton, {},
-                       window.Kalender->dayRect(chosen.day()).center());
+    QTest::mouseDClick(&calendar(), Qt::LeftButton, {}, calendar().dayRect(chosen.day()).center());
 
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first(),
               (Box{u"Set first day of menstrual cycle"_qs,
                    u"Are you sure to set the selected date as the new menstruation date?"_qs,
                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
-    EXPECT_EQ(settingsBytes(), QByteArray(threeKeys).replace("3/1/2010", "3/10/2010"));
+    EXPECT_EQ(settingsBytes(), QByteArray(threeKeys).replace("MDate=3/1/2010\n",
+                                                             "MDate=3/10/2010\nMDateLocale=en\n"));
     EXPECT_EQ(window.settings().MDate, DateValue::fromDate(chosen));
-    EXPECT_EQ(window.MDateSet->toolTip(), u"Wed 10 Mar last menstruation");
-    EXPECT_EQ(window.ListBox1->count(), 88);
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), today());
+    EXPECT_EQ(button("MDateSet").toolTip(), u"Wed 10 Mar last menstruation");
+    EXPECT_EQ(listBox().count(), 88);
+    EXPECT_EQ(calendar().SelectedDate().date(), today());
 }
 
 TEST_F(MainWindowTest, AnsweringNoWritesNothingButReloads) {
     writeSettings(threeKeys);
     TForm1& window = start();
-    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 3, 5)));
+    calendar().setSelectedDate(DateValue::fromDate(QDate(2010, 3, 5)));
     boxes.answerNext(QMessageBox::No);
 
     window.KalenderDblClick();
 
     EXPECT_EQ(settingsBytes(), threeKeys);
     EXPECT_EQ(window.settings().MDate.date(), QDate(2010, 3, 1));
-    EXPECT_EQ(window.ListBox1->count(), 97);
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), today());
+    EXPECT_EQ(listBox().count(), 97);
+    EXPECT_EQ(calendar().SelectedDate().date(), today());
 }
 
 TEST_F(MainWindowTest, RefusedDateWriteLeavesMemoryMatchingTheFile) {
     TForm1& window = start();
     // The file turns into a directory after start-up: every write is refused.
     QDir(directory.path()).mkdir(u"Zindara.INI"_qs);
-    window.Kalender->setSelectedDate(DateValue::fromDate(QDate(2010, 3, 5)));
+    calendar().setSelectedDate(DateValue::fromDate(QDate(2010, 3, 5)));
     boxes.clear();
     boxes.answerNext(QMessageBox::Yes);
 
-    app.guard().run([&] { window.MDateSetClick(); });
+    app().guard().run([&] { window.MDateSetClick(); });
 
     EXPECT_EQ(
         boxes.texts(),
         (QStringList{u"Are you sure to set the selected date as the new menstruation date?"_qs,
                      u"Unable to write to "_qs + settingsPath() + u'.'}));
     EXPECT_EQ(window.settings().MDate.date(), today());
-    EXPECT_EQ(window.ListBox1->count(), 83);
-    EXPECT_EQ(window.MDateSet->toolTip(), u"Mon 15 Mar last menstruation");
+    EXPECT_EQ(listBox().count(), 83);
+    EXPECT_EQ(button("MDateSet").toolTip(), u"Mon 15 Mar last menstruation");
 }

@@ -1,8 +1,8 @@
 #include "controls/list_box.h"
 #include "controls/month_button.h"
 #include "controls/panel_status_bar.h"
-#include "controls/text_printer_output.h"
 #include "main_window_fixture.h"
+#include "services/text_printer_output.h"
 
 #include <QPushButton>
 
@@ -42,35 +42,35 @@ TEST_F(MainWindowTest, ListButtonTogglesThePanel) {
     struct Step {
         const char* caption;
         int width;
-        int helpTopic;
+        HelpTopicId helpTopic;
         bool collapsed;
     };
-    const Step steps[] = {{"Close &List ", TForm1::WideWidth, 1, false},
-                          {"Open &List ", TForm1::NarrowWidth, 2, true},
-                          {"Close &List ", TForm1::WideWidth, 1, false}};
+    const Step steps[] = {{"Close &List ", TForm1::WideWidth, HelpTopicId::PrognosisList, false},
+                          {"Open &List ", TForm1::NarrowWidth, HelpTopicId::Calendar, true},
+                          {"Close &List ", TForm1::WideWidth, HelpTopicId::PrognosisList, false}};
     for (const Step& step : steps) {
-        QTest::mouseClick(window.ListBtn, Qt::LeftButton);
-        EXPECT_EQ(window.ListBtn->text(), QString::fromUtf8(step.caption));
+        QTest::mouseClick(&button("ListBtn"), Qt::LeftButton);
+        EXPECT_EQ(button("ListBtn").text(), QString::fromUtf8(step.caption));
         EXPECT_EQ(window.frameGeometry().width(), step.width);
-        EXPECT_EQ(window.HelpTopic, step.helpTopic);
-        EXPECT_EQ(window.ListCollapsed, step.collapsed);
+        EXPECT_EQ(window.helpTopic(), step.helpTopic);
+        EXPECT_EQ(window.listCollapsed(), step.collapsed);
     }
 
-    QTest::mouseClick(window.CloseListBtn, Qt::LeftButton);
-    EXPECT_EQ(window.ListBtn->text(), u"Open &List ");
+    QTest::mouseClick(&button("CloseListBtn"), Qt::LeftButton);
+    EXPECT_EQ(button("ListBtn").text(), u"Open &List ");
     EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
-    EXPECT_EQ(window.HelpTopic, 2);
-    EXPECT_TRUE(window.ListCollapsed);
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::Calendar);
+    EXPECT_TRUE(window.listCollapsed());
 }
 
 TEST_F(MainWindowTest, EnterInTheListTogglesThePanel) {
     TForm1& window = start();
     window.ListBtnClick();
-    window.ListBox1->setFocus();
+    listBox().setFocus();
 
-    QTest::keyClick(window.ListBox1, Qt::Key_Return);
+    QTest::keyClick(&listBox(), Qt::Key_Return);
 
-    EXPECT_TRUE(window.ListCollapsed);
+    EXPECT_TRUE(window.listCollapsed());
     EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
 }
 
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         window.SpeedButton5Click();
-        ASSERT_EQ(window.TodayBtn->text(), u"April, 2010");
+        ASSERT_EQ(mainControl<MonthButton>("TodayBtn").text(), u"April, 2010");
         auto* focus = window.findChild<QWidget*>(QString::fromLatin1(c.focus));
         ASSERT_NE(focus, nullptr) << c.focus;
         focus->setFocus(Qt::TabFocusReason);
@@ -97,8 +97,8 @@ TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
 
         QTest::keyClick(focus, Qt::Key_Return);
 
-        EXPECT_EQ(window.TodayBtn->text().toStdString(), c.month) << c.focus;
-        EXPECT_EQ(window.ListCollapsed, !c.listToggled) << c.focus;
+        EXPECT_EQ(mainControl<MonthButton>("TodayBtn").text().toStdString(), c.month) << c.focus;
+        EXPECT_EQ(window.listCollapsed(), !c.listToggled) << c.focus;
     }
 }
 
@@ -106,18 +106,18 @@ TEST_F(MainWindowTest, ClickingALineInAnotherMonthMovesTheCalendar) {
     writeSettings(marchFirst);
     TForm1& window = start();
     window.ListBtnClick();
-    ListBox& list = *window.ListBox1;
+    ListBox& list = listBox();
     // Row 40 is Saturday 10 April, a fertile day.
     list.scrollToItem(list.item(40));
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualItemRect(list.item(40)).center());
 
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 4, 10));
-    EXPECT_EQ(window.TodayBtn->text(), u"April, 2010");
+    EXPECT_EQ(calendar().SelectedDate().date(), QDate(2010, 4, 10));
+    EXPECT_EQ(mainControl<MonthButton>("TodayBtn").text(), u"April, 2010");
     EXPECT_EQ(markedDays(), (QList<int>{8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(window.HelpTopic, 2);
-    EXPECT_EQ(window.StatusBar1->panelText(1), u"Click to select a date");
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::Calendar);
+    EXPECT_EQ(statusBar().panelText(1), u"Click to select a date");
     EXPECT_EQ(list.currentRow(), 40);
 }
 
@@ -125,38 +125,38 @@ TEST_F(MainWindowTest, ClickingTheLineOfTheSelectedDayKeepsTopicThree) {
     writeSettings(marchFirst);
     TForm1& window = start();
     window.ListBtnClick();
-    ListBox& list = *window.ListBox1;
+    ListBox& list = listBox();
     ASSERT_EQ(list.currentRow(), 14); // today, 15 March
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualItemRect(list.item(14)).center());
 
-    EXPECT_EQ(window.HelpTopic, 3);
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), today());
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::ListLine);
+    EXPECT_EQ(calendar().SelectedDate().date(), today());
 }
 
 TEST_F(MainWindowTest, ArrowKeysInTheListMoveTheCalendarDayByDay) {
     writeSettings(marchFirst);
     TForm1& window = start();
     window.ListBtnClick();
-    window.ListBox1->setFocus();
+    listBox().setFocus();
 
-    QTest::keyClick(window.ListBox1, Qt::Key_Down);
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 16));
-    QTest::keyClick(window.ListBox1, Qt::Key_Up);
-    QTest::keyClick(window.ListBox1, Qt::Key_Up);
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 14));
-    EXPECT_EQ(window.ListBox1->currentRow(), 13);
+    QTest::keyClick(&listBox(), Qt::Key_Down);
+    EXPECT_EQ(calendar().SelectedDate().date(), QDate(2010, 3, 16));
+    QTest::keyClick(&listBox(), Qt::Key_Up);
+    QTest::keyClick(&listBox(), Qt::Key_Up);
+    EXPECT_EQ(calendar().SelectedDate().date(), QDate(2010, 3, 14));
+    EXPECT_EQ(listBox().currentRow(), 13);
 }
 
 TEST_F(MainWindowTest, SelectingARowFromCodeRunsNoListHandler) {
     TForm1& window = start();
-    window.StatusBar1->setPanelText(1, u"untouched"_qs);
+    statusBar().setPanelText(1, u"untouched"_qs);
 
-    window.Kalender->setSelectedDate(DateValue::fromDate(today().addDays(3)));
+    calendar().setSelectedDate(DateValue::fromDate(today().addDays(3)));
 
-    EXPECT_EQ(window.StatusBar1->panelText(1), u"untouched");
-    EXPECT_EQ(window.HelpTopic, 2);
+    EXPECT_EQ(statusBar().panelText(1), u"untouched");
+    EXPECT_EQ(window.helpTopic(), HelpTopicId::Calendar);
 }
 
 TEST_F(MainWindowTest, PrintsFourBlankLinesThenTheIndentedList) {
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, PrintsFourBlankLinesThenTheIndentedList) {
                    QMessageBox::Ok | QMessageBox::Cancel}}));
     const QString text = pdfText(pdf);
     const QStringList printed = text.split(u'\n');
-    const QStringList lines = window.ListBox1->lines();
+    const QStringList lines = listBox().lines();
     ASSERT_EQ(lines.size(), 97);
     // Text lines in print order; a form feed starts each new page.
     QStringList textLines;
@@ -187,6 +187,38 @@ TEST_F(MainWindowTest, PrintsFourBlankLinesThenTheIndentedList) {
     EXPECT_EQ(textLines.first(), lines.first());
     EXPECT_EQ(textLines.last(), lines.last());
     EXPECT_EQ(text.count(u'\f'), 2) << "two pages, each ended by a form feed";
+
+    // Where the same output puts a line's start at the top left of the page, and where
+    // four blanks move it.
+    const QString reference = directory.filePath(u"reference.pdf"_qs);
+    DefaultPrinterOutput output(reference);
+    output.open();
+    output.writeLine(u"Mon"_qs);
+    output.writeLine(u"    Mon"_qs);
+    output.close();
+    const QList<PdfWord> starts = pdfWords(reference);
+    ASSERT_EQ(starts.size(), 2);
+    const double rowPitch = starts[1].top - starts[0].top;
+    const double indented = starts[1].left;
+    ASSERT_GT(rowPitch, 0);
+    ASSERT_GT(indented, starts[0].left);
+
+    // Every printed line starts four blanks in; the first stands four rows down, below
+    // the four blank lines, and the others follow it row by row.
+    QList<PdfWord> lineStarts;
+    for (const PdfWord& word : pdfWords(pdf))
+        if (lineStarts.isEmpty() || word.top != lineStarts.last().top)
+            lineStarts.append(word);
+    ASSERT_EQ(lineStarts.size(), 97);
+    EXPECT_NEAR(lineStarts[0].top, starts[0].top + 4 * rowPitch, 0.01);
+    for (int line = 0; line < lineStarts.size(); ++line) {
+        EXPECT_NEAR(lineStarts[line].left, indented, 0.01) << "line " << line;
+        if (line > 0 && lineStarts[line].page == lineStarts[line - 1].page) {
+            EXPECT_NEAR(lineStarts[line].top - lineStarts[line - 1].top, rowPitch, 0.01)
+                << "line " << line;
+        }
+    }
+    EXPECT_EQ(lineStarts.last().page, 2);
 }
 
 TEST_F(MainWindowTest, PrintWritesBlanksAndIndentsEveryLine) {
@@ -195,7 +227,7 @@ TEST_F(MainWindowTest, PrintWritesBlanksAndIndentsEveryLine) {
     RecordingPrinter::Log log;
     window.setPrinterFactory([&log] { return std::make_unique<RecordingPrinter>(log, -1); });
 
-    window.PrintList(window.ListBox1->lines());
+    window.PrintList(listBox().lines());
 
     ASSERT_EQ(log.lines.size(), 101);
     EXPECT_EQ(log.lines.mid(0, 4), QStringList(4, QString()));
@@ -221,7 +253,7 @@ TEST_F(MainWindowTest, FailingPrinterClosesTheJobAndSaysSo) {
     window.setPrinterFactory([&log] { return std::make_unique<RecordingPrinter>(log, 10); });
     boxes.clear();
 
-    window.PrintList(window.ListBox1->lines());
+    window.PrintList(listBox().lines());
 
     EXPECT_EQ(log.lines.size(), 10);
     EXPECT_TRUE(log.closed);
@@ -234,7 +266,7 @@ TEST_F(MainWindowTest, EveryWayOfChoosingALineMovesTheCalendar) {
     writeSettings(marchFirst);
     TForm1& window = start();
     window.ListBtnClick();
-    ListBox& list = *window.ListBox1;
+    ListBox& list = listBox();
     QWidget* viewport = list.viewport();
     const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
 
@@ -243,12 +275,12 @@ TEST_F(MainWindowTest, EveryWayOfChoosingALineMovesTheCalendar) {
     QTest::mouseMove(viewport, centre(9));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(9));
     EXPECT_EQ(list.currentRow(), 9);
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 10));
+    EXPECT_EQ(calendar().SelectedDate().date(), QDate(2010, 3, 10));
 
     // Other presses and Control+Space keep the line.
     QTest::mouseClick(viewport, Qt::RightButton, {}, centre(3));
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{list.item(9)});
-    EXPECT_EQ(window.Kalender->SelectedDate().date(), QDate(2010, 3, 10));
+    EXPECT_EQ(calendar().SelectedDate().date(), QDate(2010, 3, 10));
 }

@@ -1,16 +1,22 @@
 #pragma once
 
-#include "controls/application.h"
+#include "controls/animated_picture.h"
+#include "controls/gradient_background.h"
+#include "controls/list_box.h"
+#include "controls/month_button.h"
 #include "controls/month_calendar.h"
-#include "main_window/form1.h"
-#include "tests/support/fixed_clock.h"
-#include "tests/support/scripted_message_boxes.h"
-#include "tests/support/temporary_directory.h"
+#include "controls/panel_status_bar.h"
+#include "controls/radio_button.h"
+#include "controls/shadow_label.h"
+#include "tests/support/program_test.h"
 
-#include <gtest/gtest.h>
-#include <memory>
+#include <QGroupBox>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 
 // The text of a printed PDF, laid out as on the page.
 inline QString pdfText(const QString& pdf) {
@@ -20,42 +26,56 @@ inline QString pdfText(const QString& pdf) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-// The main window on a fixed day (Monday 15 March 2010, 10:30), in a scratch program
-// directory, with scripted message boxes.
-class MainWindowTest : public ::testing::Test {
-protected:
-    static QDate today() { return QDate(2010, 3, 15); }
+// A word of a PDF where pdftotext finds it: the page (from 1) and its box's top left
+// corner, in points from the page's top left corner.
+struct PdfWord {
+    int page = 0;
+    double left = 0;
+    double top = 0;
+    QString text;
+};
 
-    MainWindowTest() { app.setTitle(u"Zindara"_qs); }
-
-    void writeSettings(const QByteArray& bytes) { directory.write(u"Zindara.INI"_qs, bytes); }
-    QByteArray settingsBytes() const { return directory.read(u"Zindara.INI"_qs); }
-    QString settingsPath() const { return directory.filePath(u"Zindara.INI"_qs); }
-
-    TForm1& start() {
-        form = std::make_unique<TForm1>(app);
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        return *form;
+inline QList<PdfWord> pdfWords(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs});
+    pdftotext.waitForFinished();
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression tag(
+        u"<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"_qs);
+    QList<PdfWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        if (match.captured(1).isEmpty()) {
+            ++page;
+            continue;
+        }
+        words.append(
+            {page, match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3)});
     }
+    return words;
+}
+
+// The program on Monday 15 March 2010 with the main window's controls at hand.
+class MainWindowTest : public ProgramTest {
+protected:
+    static QDate today() { return defaultToday(); }
+
+    MonthCalendar& calendar() const { return mainControl<MonthCalendar>("Kalender"); }
+    ListBox& listBox() const { return mainControl<ListBox>("ListBox1"); }
+    PanelStatusBar& statusBar() const { return mainControl<PanelStatusBar>("StatusBar1"); }
+    QPushButton& button(const char* name) const { return mainControl<QPushButton>(name); }
+    RadioButton& radio(const char* name) const { return mainControl<RadioButton>(name); }
 
     // Days of the shown month whose mark is set.
     QList<int> markedDays() const {
         QList<int> days;
-        for (int day = 1; day <= form->Kalender->MonthDayCount(); ++day)
-            if (form->Kalender->DayMark(day))
+        for (int day = 1; day <= calendar().MonthDayCount(); ++day)
+            if (calendar().DayMark(day))
                 days.append(day);
         return days;
     }
 
     void clickCell(QDate date) const {
-        QTest::mouseClick(form->Kalender, Qt::LeftButton, {},
-                          form->Kalender->dayRect(date.day()).center());
+        QTest::mouseClick(&calendar(), Qt::LeftButton, {}, calendar().dayRect(date.day()).center());
     }
-
-    FixedClock clock{QDateTime(today(), QTime(10, 30))};
-    ScriptedMessageBoxes boxes;
-    TemporaryDirectory directory;
-    Application app{clock, boxes, directory.path()};
-    std::unique_ptr<TForm1> form;
 };

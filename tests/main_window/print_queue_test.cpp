@@ -33,7 +33,7 @@ TEST_P(PrintQueueTest, PrintListSaysWhetherTheQueueTookTheJob) {
     boxes.clear();
     boxes.answerNext(QMessageBox::Ok);
 
-    QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(&button("BitBtn4"), Qt::LeftButton);
 
     const ScriptedMessageBoxes::Box question{
         u"Print listbox. Prepare printer."_qs, u"You are about to print the list. Continue?..."_qs,
@@ -43,7 +43,7 @@ TEST_P(PrintQueueTest, PrintListSaysWhetherTheQueueTookTheJob) {
         ASSERT_TRUE(server.waitUntilIdle()) << "the job did not finish";
         const QString printed = pdfText(server.printedFile());
         EXPECT_TRUE(printed.contains(u"Mon 01 Mar last menstruation"_qs)) << printed.toStdString();
-        EXPECT_TRUE(printed.contains(window.ListBox1->lines().last())) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(listBox().lines().last())) << printed.toStdString();
     } else {
         EXPECT_EQ(boxes.shown(),
                   (QList<ScriptedMessageBoxes::Box>{question,

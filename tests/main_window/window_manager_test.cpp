@@ -1,6 +1,6 @@
 // Under a window manager, where a window's frame is known only after it is shown.
-#include "controls/message_boxes.h"
 #include "main_window_fixture.h"
+#include "services/message_boxes.h"
 
 #include <functional>
 #include <QApplication>
@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, TheOuterWidthHoldsFromTheFirstShowingOn) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return outerWidth() == TForm1::NarrowWidth; }))
         << "outer width " << outerWidth();
     for (const int width : {TForm1::WideWidth, TForm1::NarrowWidth}) {
-        QTest::mouseClick(window.ListBtn, Qt::LeftButton);
+        QTest::mouseClick(&button("ListBtn"), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return outerWidth() == width; }))
             << "outer width " << outerWidth() << " instead of " << width;
     }

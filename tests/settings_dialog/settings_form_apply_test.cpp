@@ -9,40 +9,10 @@ namespace {
 
 const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
 
-// A settings file as an earlier run left it, with Windows line endings and the goal.
-const QByteArray StoredFile = "; Zindara\r\n"
-                              "[LAST_MENSTRUATION]\r\n"
-                              "MDate=5/1/2024\r\n"
-                              "[CYCLE]\r\n"
-                              "menses=5\r\n"
-                              "period=28\r\n"
-                              "luteal_phase=14\r\n"
-                              "[GOAL]\r\n"
-                              "pregnant=false\r\n";
-
-QByteArray storedWith(const char* date, int menses, int period, int luteal) {
-    return "; Zindara\r\n"
-           "[LAST_MENSTRUATION]\r\n"
-           "MDate=" +
-           QByteArray(date) +
-           "\r\n"
-           "[CYCLE]\r\n"
-           "menses=" +
-           QByteArray::number(menses) +
-           "\r\n"
-           "period=" +
-           QByteArray::number(period) +
-           "\r\n"
-           "luteal_phase=" +
-           QByteArray::number(luteal) +
-           "\r\n"
-           "[GOAL]\r\n"
-           "pregnant=false\r\n";
-}
-
 class SettingsFormApplyTest : public SettingsFormTest {
 protected:
-    SettingsFormApplyTest() { directory.write(u"Zindara.INI"_qs, StoredFile); }
+    // What the file holds before a test changes it.
+    const QByteArray StoredFile = earlierFile(u"5/1/2024"_qs, 5, 28, 14);
 
     void clickApply() { QTest::mouseClick(button("ApplyBtn"), Qt::LeftButton); }
 
@@ -123,7 +93,7 @@ TEST_F(SettingsFormApplyTest, ApplyWithTodayStoresTheShownValuesAndKeepsTheRestO
     type(spinEdit(3), u"12"_qs);
     clickApply();
 
-    EXPECT_EQ(settingsBytes(), storedWith("5/20/2024", 4, 31, 12));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/20/2024"_qs, 4, 31, 12));
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_FALSE(button("ApplyBtn")->isEnabled());
     EXPECT_TRUE(form->SettingsChanged());
@@ -138,13 +108,15 @@ TEST_F(SettingsFormApplyTest, ApplyWithTomorrowShowsTheMessageAndStoresNothing) 
     picker->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClick(picker, Qt::Key_Up);
     ASSERT_EQ(picker->date(), today.addDays(1));
+    const QByteArray stored = settingsBytes();
     clickApply();
 
     EXPECT_EQ(boxes.shown(),
               QList<ScriptedMessageBoxes::Box>(
                   {{u"Zindara"_qs, u"A menstruation date cannot be set in the future"_qs,
                     QMessageBox::NoIcon, QMessageBox::Ok}}));
-    EXPECT_EQ(settingsBytes(), StoredFile);
+    EXPECT_EQ(settingsBytes(), stored);
+    EXPECT_EQ(stored, earlierFile(u"5/20/2024"_qs, 5, 28, 14));
     EXPECT_TRUE(button("ApplyBtn")->isEnabled());
 }
 
@@ -153,7 +125,7 @@ TEST_F(SettingsFormApplyTest, ACycleLengthOf60ShowsAndStoresAs56) {
     create();
     ASSERT_EQ(spinEdit(2)->text(), u"56"_qs);
     form->ApplyBtnClick();
-    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", 5, 56, 14));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, 5, 56, 14));
 }
 
 // Apply stores what the field shows, whether clicked or reached by its accelerator.
@@ -177,7 +149,7 @@ TEST_P(SettingsFormApplyWayTest, ATypedCycleLengthOf70IsStoredAs56) {
         clickApply();
     }
 
-    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", 5, 56, 14));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, 5, 56, 14));
     EXPECT_EQ(cycle->text(), u"56"_qs);
     EXPECT_FALSE(button("ApplyBtn")->isEnabled());
 }
@@ -213,7 +185,7 @@ TEST_P(SettingsFormPastedLengthTest, StoresWhatTheFieldThenShows) {
 
     apply(byAccelerator, menses);
 
-    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", input.stored, 28, 14));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, input.stored, 28, 14));
     EXPECT_EQ(menses->text().toStdString(), std::to_string(input.stored));
 }
 
@@ -247,7 +219,7 @@ TEST_P(SettingsFormHalfTypedDateTest, GivesWayToTheStoredDate) {
 
     apply(GetParam(), picker);
 
-    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", 6, 28, 14));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, 6, 28, 14));
     EXPECT_EQ(picker->text(), u"5/1/2024"_qs);
 }
 
@@ -259,7 +231,7 @@ TEST_F(SettingsFormApplyTest, AnEmptiedLutealFieldStoresAndShowsItsMinimum) {
     showActive();
     type(spinEdit(3), QString());
     clickApply();
-    EXPECT_EQ(settingsBytes(), storedWith("5/1/2024", 5, 28, 5));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, 5, 28, 5));
     EXPECT_EQ(spinEdit(3)->text(), u"5"_qs);
 }
 
@@ -289,10 +261,11 @@ TEST_F(SettingsFormApplyTest, ApplyStaysDisabledAfterSuccessUntilTheNextChange) 
 }
 
 TEST_F(SettingsFormApplyTest, ARefusedWriteIsReportedAndApplyStaysEnabled) {
-    // A directory where the file should be refuses the write, whoever runs the
+    create();
+    // A directory where the file should be refuses the write, whoever runs the test, root
+    // included.
     ASSERT_TRUE(QFile::remove(settingsPath()));
     ASSERT_TRUE(QDir(directory.path()).mkdir(u"Zindara.INI"_qs));
-    create();
     showActive();
     type(spinEdit(1), u"6"_qs);
     clickApply();
@@ -320,7 +293,7 @@ TEST_F(SettingsFormApplyTest, AHandedInDateMovesTheRangeAndIsNoChange) {
     EXPECT_FALSE(button("ApplyBtn")->isEnabled());
 
     form->ApplyBtnClick();
-    EXPECT_EQ(settingsBytes(), storedWith("5/10/2024", 5, 28, 14));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/10/2024"_qs, 5, 28, 14));
 }
 
 } // namespace

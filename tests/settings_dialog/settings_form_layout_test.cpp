@@ -44,7 +44,7 @@ TEST_F(SettingsFormLayoutTest, EveryControlStandsAtItsPlace) {
     for (const auto& c : controls) {
         const QWidget* widget = control<QWidget>(c.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->parentWidget(), form.get()) << c.name;
+        EXPECT_EQ(widget->parentWidget(), form) << c.name;
         EXPECT_EQ(widget->geometry(), c.place) << c.name;
     }
 }

@@ -1,4 +1,5 @@
 #include "tests/settings_dialog/settings_form_fixture.h"
+#include "tests/support/help_topic_printer.h"
 
 #include <QCloseEvent>
 
@@ -6,15 +7,7 @@ namespace {
 
 class SettingsFormShowingTest : public SettingsFormTest {
 protected:
-    SettingsFormShowingTest() {
-        app.setHelpHook([this](quint16 command, qint32 data, bool&) {
-            helpRequests.append({command, data});
-            return true;
-        });
-        create();
-    }
-
-    QList<std::pair<quint16, qint32>> helpRequests;
+    SettingsFormShowingTest() { create(); }
 };
 
 TEST_F(SettingsFormShowingTest, TheDateFieldHasTheFocusWhenTheDialogFirstOpens) {
@@ -27,7 +20,7 @@ TEST_F(SettingsFormShowingTest, CloseAndTheCloseBoxHideTheDialogAndEndItsShowing
         [this] { QTest::keyClick(spinEdit(1), Qt::Key_C, Qt::AltModifier); },
         [this] {
             QCloseEvent closeBox;
-            QApplication::sendEvent(form.get(), &closeBox);
+            QApplication::sendEvent(form, &closeBox);
         },
     };
     for (int closing = 0; closing < 3; ++closing) {
@@ -39,7 +32,7 @@ TEST_F(SettingsFormShowingTest, CloseAndTheCloseBoxHideTheDialogAndEndItsShowing
         EXPECT_TRUE(closedInside) << "closing " << closing;
         EXPECT_FALSE(form->isVisible());
     }
-    EXPECT_TRUE(helpRequests.isEmpty());
+    EXPECT_TRUE(helpRequests.calls.isEmpty());
 }
 
 TEST_F(SettingsFormShowingTest, ASecondShowingShowsTheStateOfTheFirst) {
@@ -59,7 +52,7 @@ TEST_F(SettingsFormShowingTest, ASecondShowingShowsTheStateOfTheFirst) {
         EXPECT_EQ(statusText(), u"More help on this form"_qs);
         EXPECT_TRUE(button("ApplyBtn")->isEnabled());
     });
-    EXPECT_FALSE(directory.exists(u"Zindara.INI"_qs));
+    EXPECT_EQ(settingsBytes(), earlierFile(u"5/1/2024"_qs, 5, 28, 14)) << "nothing applied";
     EXPECT_TRUE(form->SettingsChanged());
 }
 
@@ -68,7 +61,7 @@ TEST_F(SettingsFormShowingTest, HelpOpensTopicFourAndKeepsTheDialogOpen) {
         QTest::mouseClick(button("HelpBtn"), Qt::LeftButton);
         EXPECT_TRUE(form->isVisible());
     });
-    EXPECT_EQ(helpRequests, (QList<std::pair<quint16, qint32>>{{HelpCommand::Context, 4}}));
+    EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{HelpTopicId::SettingsDialog});
 }
 
 TEST_F(SettingsFormShowingTest, EnterInAFieldClicksNoButton) {
@@ -80,7 +73,7 @@ TEST_F(SettingsFormShowingTest, EnterInAFieldClicksNoButton) {
             EXPECT_TRUE(form->isVisible()) << field->objectName().toStdString();
         }
     });
-    EXPECT_TRUE(helpRequests.isEmpty());
+    EXPECT_TRUE(helpRequests.calls.isEmpty());
     EXPECT_FALSE(form->SettingsChanged());
 }
 
@@ -92,7 +85,7 @@ TEST_F(SettingsFormShowingTest, EnterClicksTheFocusedButton) {
         QTest::keyClick(button("CloseBtn"), Qt::Key_Enter);
         EXPECT_FALSE(form->isVisible());
     });
-    EXPECT_EQ(helpRequests, (QList<std::pair<quint16, qint32>>{{HelpCommand::Context, 4}}));
+    EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{HelpTopicId::SettingsDialog});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "main_window/form1.h"
 #include "tests/engine/qt_printers.h"
 #include "tests/settings_dialog/settings_form_fixture.h"
+#include "tests/support/settings_load.h"
 
 namespace {
 
@@ -31,18 +32,15 @@ struct StoredDate {
 class SettingsFormStoredDateTest : public SettingsFormTest,
                                    public ::testing::WithParamInterface<StoredDate> {
 protected:
-    // The dialog goes before the main window that owns it.
-    ~SettingsFormStoredDateTest() override { form.reset(); }
-
     void startWith(const QByteArray& mDate) {
-        directory.write(u"Zindara.INI"_qs, "[LAST_MENSTRUATION]\nMDate=" + mDate +
-                                               "\n[CYCLE]\nmenses=3\nperiod=30\nluteal_phase=12\n");
-        window = std::make_unique<TForm1>(app);
-        form = std::make_unique<TSettingsForm>(
-            app, window->settings(), [this] { return window->SettingsFilePath; }, window.get());
+        writeSettings("[LAST_MENSTRUATION]\nMDate=" + mDate +
+                      "\n[CYCLE]\nmenses=3\nperiod=30\nluteal_phase=12\n");
+        start();
+        window = &mainWindow();
+        form = &settingsDialog();
     }
 
-    std::unique_ptr<TForm1> window;
+    TForm1* window = nullptr;
 };
 
 TEST_P(SettingsFormStoredDateTest, ShowsTheLoadedDateAndLengthsAndApplyKeepsThem) {
@@ -64,7 +62,7 @@ TEST_P(SettingsFormStoredDateTest, ShowsTheLoadedDateAndLengthsAndApplyKeepsThem
     const QByteArray before = settingsBytes();
     form->ApplyBtnClick();
     CycleSettings reloaded;
-    SettingsFile(settingsPath(), clock).LoadSettings(reloaded);
+    loadSettings(app().settingsFile(), reloaded);
     EXPECT_EQ(iso(reloaded.MDate.date()), iso(c.date));
     EXPECT_EQ(reloaded.MensesLength, 3);
     EXPECT_EQ(reloaded.CycleLength, 30);
@@ -90,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A date no short date holds is reported, and the lengths are shown all the same.
 TEST_F(SettingsFormTest, ADateBeyondTheFieldIsReportedAndTheLengthsStillShow) {
     settings.MDate = DateValue::fromDate(QDate(12000, 6, 1));
-    create();
+    createBeyondTheFile();
 
     EXPECT_EQ(boxes.texts(), QStringList({u"Date exceeds maximum of 12/31/9999."_qs}));
     EXPECT_EQ(spinEdit(1)->value(), settings.MensesLength);

@@ -8,6 +8,7 @@
 #include "engine/error.h"
 #include "engine/settings_file.h"
 #include "tests/soak/soak_fixture.h"
+#include "tests/support/settings_load.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -116,7 +117,7 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
         apply(settings);
         break;
     default: {
-        const std::size_t requests = helpRequests.size();
+        const qsizetype requests = helpRequests.calls.size();
         auto* button = dialogControl<QPushButton>("HelpBtn");
         if (uniform(0, 1) == 0) {
             note(u"HelpBtn"_qs);
@@ -125,8 +126,8 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
             note(u"Alt+H"_qs);
             pressAccelerator(focusedIn(&settings), Qt::Key_H, button);
         }
-        ASSERT_EQ(helpRequests.size(), requests + 1);
-        EXPECT_EQ(helpRequests.back().topic, 4);
+        ASSERT_EQ(helpRequests.calls.size(), requests + 1);
+        EXPECT_EQ(lastHelpTopic(), HelpTopicId::SettingsDialog);
     }
     }
 }
@@ -160,7 +161,7 @@ void GuiSoak::apply(TSettingsForm& settings) {
     auto* button = dialogControl<QPushButton>("ApplyBtn");
     const bool enabled = button->isEnabled();
     const QByteArray file = directory.read(u"Zindara.INI"_qs);
-    const qsizetype boxesBefore = script.shown().size();
+    const qsizetype boxesBefore = boxes.shown().size();
     if (uniform(0, 1) == 0) {
         note(u"ApplyBtn"_qs);
         click(button);
@@ -175,15 +176,15 @@ void GuiSoak::apply(TSettingsForm& settings) {
     ++counts.applies;
     const QDate date = dialogControl<DateField>("DateTimePicker")->date();
     if (date > today()) {
-        ASSERT_EQ(script.shown().size(), boxesBefore + 1);
-        EXPECT_EQ(text(script.shown().last().text), text(FutureDate));
+        ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
+        EXPECT_EQ(text(boxes.shown().last().text), text(FutureDate));
         EXPECT_TRUE(button->isEnabled());
         EXPECT_EQ(directory.read(u"Zindara.INI"_qs), file);
         return;
     }
     CycleSettings stored;
     try {
-        SettingsFile(form->SettingsFilePath, clock).LoadSettings(stored);
+        loadSettings(app().settingsFile(), stored);
     } catch (const Error& error) {
         FAIL() << "the settings file does not load after Apply: " << error.what();
     }
@@ -251,29 +252,30 @@ void GuiSoak::driveAbout() {
 }
 
 void GuiSoak::aboutStep(TAboutFrm& box) {
-    const std::size_t requests = helpRequests.size();
+    const qsizetype requests = helpRequests.calls.size();
     const qsizetype links = openedLinks.size();
     switch (uniform(0, 5)) {
     case 0:
         note(u"More"_qs);
-        click(box.BitBtn2);
-        ASSERT_EQ(helpRequests.size(), requests + 1);
-        EXPECT_EQ(helpRequests.back().topic, 8);
+        click(&findControl<QPushButton>(box, "BitBtn2"));
+        ASSERT_EQ(helpRequests.calls.size(), requests + 1);
+        EXPECT_EQ(lastHelpTopic(), HelpTopicId::AboutProgram);
         break;
     case 1:
         note(u"title"_qs);
-        click(box.SRLabel1);
-        ASSERT_EQ(helpRequests.size(), requests + 1);
-        EXPECT_EQ(helpRequests.back().topic, 0);
+        click(&findControl<LinkLabel>(box, "SRLabel1"));
+        ASSERT_EQ(helpRequests.calls.size(), requests + 1);
+        EXPECT_EQ(lastHelpTopic(), HelpTopicId::QuickStart);
         break;
     case 2:
         note(u"copyright"_qs);
-        click(box.SRLabel2);
-        ASSERT_EQ(helpRequests.size(), requests + 1);
-        EXPECT_EQ(helpRequests.back().topic, 9);
+        click(&findControl<LinkLabel>(box, "SRLabel2"));
+        ASSERT_EQ(helpRequests.calls.size(), requests + 1);
+        EXPECT_EQ(lastHelpTopic(), HelpTopicId::Disclaimer);
         break;
     case 3: {
-        LinkLabel* link = pick({box.SRLabel5, box.SRLabel6});
+        LinkLabel* link = pick(
+            {&findControl<LinkLabel>(box, "SRLabel5"), &findControl<LinkLabel>(box, "SRLabel6")});
         note(nameOf(link));
         click(link);
         ASSERT_EQ(openedLinks.size(), links + 1);
@@ -286,8 +288,10 @@ void GuiSoak::aboutStep(TAboutFrm& box) {
         EXPECT_TRUE(box.isVisible()) << "the about box closes through OK only";
         break;
     default: {
-        QWidget* target =
-            pick<QWidget*>({box.Image1, box.Image2, box.SRLabel3, box.SRLabel4, box.SRGradient1});
+        QWidget* target = pick<QWidget*>(
+            {&findControl<QLabel>(box, "Image1"), &findControl<QLabel>(box, "Image2"),
+             &findControl<ShadowLabel>(box, "SRLabel3"), &findControl<ShadowLabel>(box, "SRLabel4"),
+             &findControl<GradientBackground>(box, "SRGradient1")});
         note(u"hover "_qs + nameOf(target));
         QTest::mouseMove(target, target->rect().center());
     }
@@ -298,26 +302,26 @@ void GuiSoak::closeAbout(TAboutFrm& box) {
     switch (uniform(0, 3)) {
     case 0:
         note(u"OK"_qs);
-        click(box.BitBtn1);
+        click(&findControl<QPushButton>(box, "BitBtn1"));
         break;
     case 1: {
         // Enter clicks the focused button, which is OK unless More took the focus.
         QWidget* focused = focusedIn(&box);
         note(u"Enter on "_qs + nameOf(focused));
-        const std::size_t requests = helpRequests.size();
+        const qsizetype requests = helpRequests.calls.size();
         QTest::keyClick(focused, Qt::Key_Return);
-        if (focused == box.BitBtn2) {
+        if (focused == &findControl<QPushButton>(box, "BitBtn2")) {
             EXPECT_TRUE(box.isVisible());
-            ASSERT_EQ(helpRequests.size(), requests + 1);
-            EXPECT_EQ(helpRequests.back().topic, 8);
+            ASSERT_EQ(helpRequests.calls.size(), requests + 1);
+            EXPECT_EQ(lastHelpTopic(), HelpTopicId::AboutProgram);
             note(u"OK"_qs);
-            click(box.BitBtn1);
+            click(&findControl<QPushButton>(box, "BitBtn1"));
         }
         break;
     }
     case 2:
         note(u"Alt+O"_qs);
-        pressAccelerator(focusedIn(&box), Qt::Key_O, box.BitBtn1);
+        pressAccelerator(focusedIn(&box), Qt::Key_O, &findControl<QPushButton>(box, "BitBtn1"));
         break;
     default:
         note(u"close box"_qs);

@@ -16,9 +16,9 @@ std::pair<QWidget*, QPoint> GuiSoak::randomPoint() {
     const QPoint at(uniform(0, form->width() - 1), uniform(0, form->height() - 1));
     QWidget* target = form->childAt(at);
     if (!target)
-        target = form.get();
+        target = form;
     note(u"(%1,%2) on %3"_qs.arg(at.x()).arg(at.y()).arg(nameOf(target)));
-    return {target, target->mapFrom(form.get(), at)};
+    return {target, target->mapFrom(form, at)};
 }
 
 void GuiSoak::clickAnywhere() {
@@ -50,7 +50,7 @@ void GuiSoak::wheel() {
 
 // A press on one cell and the release on another cell or outside the calendar.
 void GuiSoak::dragInCalendar() {
-    MonthCalendar& calendar = *form->Kalender;
+    MonthCalendar& calendar = this->calendar();
     const QPoint from = calendar.cellRect(uniform(0, 6), uniform(0, 6)).center();
     const QPoint to = uniform(0, 3) == 0 ? QPoint(calendar.width() + 20, uniform(-30, 150))
                                          : calendar.cellRect(uniform(0, 6), uniform(0, 6)).center();
@@ -62,12 +62,12 @@ void GuiSoak::dragInCalendar() {
 
 // A press on one list line and the release on another.
 void GuiSoak::dragInList() {
-    if (form->ListCollapsed) {
+    if (form->listCollapsed()) {
         note(u"list closed: opens it"_qs);
-        click(form->ListBtn);
+        click(&button("ListBtn"));
         return;
     }
-    QWidget* viewport = form->ListBox1->viewport();
+    QWidget* viewport = listBox().viewport();
     const QPoint from(uniform(5, viewport->width() - 5), uniform(5, viewport->height() - 5));
     const QPoint to(uniform(5, viewport->width() - 5), uniform(5, viewport->height() - 5));
     note(u"(%1,%2) to (%3,%4)"_qs.arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
@@ -78,7 +78,7 @@ void GuiSoak::dragInList() {
 
 // Keys typed while the mouse button is held on a cell, then the release.
 void GuiSoak::keysDuringPress() {
-    MonthCalendar& calendar = *form->Kalender;
+    MonthCalendar& calendar = this->calendar();
     const int row = uniform(0, 6);
     const int column = uniform(0, 6);
     const QPoint at = calendar.cellRect(row, column).center();
@@ -95,7 +95,7 @@ void GuiSoak::keysDuringPress() {
 }
 
 void GuiSoak::clickCell() {
-    MonthCalendar& calendar = *form->Kalender;
+    MonthCalendar& calendar = this->calendar();
     const int row = uniform(0, MonthCalendar::rowCount - 1);
     const int column = uniform(0, MonthCalendar::columnCount - 1);
     const int day = calendar.dayAt({row, column});
@@ -107,7 +107,7 @@ void GuiSoak::clickCell() {
 }
 
 void GuiSoak::doubleClickDay() {
-    MonthCalendar& calendar = *form->Kalender;
+    MonthCalendar& calendar = this->calendar();
     // Mostly days; now and then a blank cell, which double-clicks the selected day.
     int row = 0;
     int column = 0;
@@ -122,7 +122,7 @@ void GuiSoak::doubleClickDay() {
     QTest::mouseRelease(&calendar, Qt::LeftButton, {}, at);
     // The set-date flow always ends in a reload, back on today.
     EXPECT_EQ(iso(selectedDay()), iso(today()));
-    EXPECT_TRUE(form->ListCollapsed);
+    EXPECT_TRUE(form->listCollapsed());
 }
 
 // The day an arrow key leads to, by the calendar's rules for the grid's edges.
@@ -149,19 +149,19 @@ QDate GuiSoak::afterArrow(QDate day, Qt::Key key) {
 }
 
 void GuiSoak::calendarKey() {
-    form->Kalender->setFocus(Qt::TabFocusReason);
+    calendar().setFocus(Qt::TabFocusReason);
     const int presses = uniform(1, 3);
     for (int press = 0; press < presses; ++press) {
         const Qt::Key key = pick({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
         const QDate before = selectedDay();
         note(keyName(key));
-        QTest::keyClick(form->Kalender, key);
+        QTest::keyClick(&calendar(), key);
         EXPECT_EQ(iso(selectedDay()), iso(afterArrow(before, key))) << "from " << text(iso(before));
     }
 }
 
 void GuiSoak::focusedKey() {
-    QWidget* target = focusedIn(form.get());
+    QWidget* target = focusedIn(form);
     const Qt::Key key = pick({Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
                               Qt::Key_Down, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
                               Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown});
@@ -170,12 +170,12 @@ void GuiSoak::focusedKey() {
 }
 
 void GuiSoak::clickListLine() {
-    if (form->ListCollapsed) {
+    if (form->listCollapsed()) {
         note(u"list closed: opens it"_qs);
-        click(form->ListBtn);
+        click(&button("ListBtn"));
         return;
     }
-    ListBox& list = *form->ListBox1;
+    ListBox& list = listBox();
     const int row = uniform(0, static_cast<int>(list.count()) - 1);
     const QDate day = form->timeline().dateOfRow(row);
     note(u"row %1 (%2)"_qs.arg(row).arg(iso(day)));
@@ -183,11 +183,11 @@ void GuiSoak::clickListLine() {
     click(list.viewport(), list.visualItemRect(list.item(row)).center());
     EXPECT_EQ(iso(selectedDay()), iso(day));
     EXPECT_EQ(list.currentRow(), row);
-    EXPECT_EQ(text(form->TodayBtn->text()), text(MonthYearText(day)));
+    EXPECT_EQ(text(mainControl<MonthButton>("TodayBtn").text()), text(MonthYearText(day)));
 }
 
 void GuiSoak::listKey() {
-    form->ListBox1->setFocus(Qt::TabFocusReason);
+    listBox().setFocus(Qt::TabFocusReason);
     // Letters jump to the next line of that day name; Control moves without selecting.
     Qt::Key key =
         pick({Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
@@ -196,62 +196,63 @@ void GuiSoak::listKey() {
         key = Qt::Key_Space;
     const Qt::KeyboardModifiers modifiers =
         uniform(0, 5) == 0 ? Qt::ControlModifier : Qt::NoModifier;
-    const bool collapsed = form->ListCollapsed;
+    const bool collapsed = form->listCollapsed();
     note((modifiers ? u"Ctrl+"_qs : QString()) + keyName(key));
-    QTest::keyClick(form->ListBox1, key, modifiers);
+    QTest::keyClick(&listBox(), key, modifiers);
     if (key == Qt::Key_Return && !modifiers) {
-        EXPECT_NE(form->ListCollapsed, collapsed) << "Enter in the list toggles the panel";
+        EXPECT_NE(form->listCollapsed(), collapsed) << "Enter in the list toggles the panel";
     }
 }
 
 void GuiSoak::switchMode() {
-    RadioButton* radio = pick({form->MenstruationRB, form->FertileDaysRB});
-    note(nameOf(radio));
-    click(radio);
-    EXPECT_TRUE(radio->isChecked());
+    RadioButton* mode = pick({&radio("MenstruationRB"), &radio("FertileDaysRB")});
+    note(nameOf(mode));
+    click(mode);
+    EXPECT_TRUE(mode->isChecked());
 }
 
 void GuiSoak::switchGoal() {
-    if (!form->GroupBox2->isVisible()) {
+    if (!mainControl<QGroupBox>("GroupBox2").isVisible()) {
         note(u"goal hidden: FertileDaysRB"_qs);
-        click(form->FertileDaysRB);
+        click(&radio("FertileDaysRB"));
         return;
     }
-    RadioButton* radio = pick({form->ConceiveRB, form->AvoidRB});
-    const bool wasChecked = radio->isChecked();
-    const bool goalChanged = form->GoalChanged;
-    note(nameOf(radio));
-    click(radio);
-    EXPECT_TRUE(radio->isChecked());
-    EXPECT_EQ(form->settings().GoalConceive, radio == form->ConceiveRB);
-    EXPECT_EQ(form->GoalChanged, goalChanged || !wasChecked);
+    RadioButton* goal = pick({&radio("ConceiveRB"), &radio("AvoidRB")});
+    const bool wasChecked = goal->isChecked();
+    const bool goalChanged = form->goalChanged();
+    note(nameOf(goal));
+    click(goal);
+    EXPECT_TRUE(goal->isChecked());
+    EXPECT_EQ(form->settings().GoalConceive, goal == &radio("ConceiveRB"));
+    EXPECT_EQ(form->goalChanged(), goalChanged || !wasChecked);
 }
 
 void GuiSoak::navigate() {
-    QAbstractButton* button =
-        pick<QAbstractButton*>({form->SpeedButton4, form->SpeedButton5, form->TodayBtn});
+    QAbstractButton* button = pick<QAbstractButton*>({&mainControl<QToolButton>("SpeedButton4"),
+                                                      &mainControl<QToolButton>("SpeedButton5"),
+                                                      &mainControl<MonthButton>("TodayBtn")});
     const QDate before = selectedDay();
     const QDate first(before.year(), before.month(), 1);
     note(nameOf(button) + u" from "_qs + iso(before));
     click(button);
-    const QDate expected = button == form->SpeedButton5   ? first.addMonths(1)
-                           : button == form->SpeedButton4 ? first.addDays(-1)
-                                                          : today();
+    const QDate expected = button == &mainControl<QToolButton>("SpeedButton5") ? first.addMonths(1)
+                           : button == &mainControl<QToolButton>("SpeedButton4") ? first.addDays(-1)
+                                                                                 : today();
     EXPECT_EQ(iso(selectedDay()), iso(expected));
-    EXPECT_EQ(text(form->TodayBtn->text()), text(MonthYearText(expected)));
+    EXPECT_EQ(text(mainControl<MonthButton>("TodayBtn").text()), text(MonthYearText(expected)));
 }
 
 void GuiSoak::toggleList() {
-    const bool collapsed = form->ListCollapsed;
+    const bool collapsed = form->listCollapsed();
     if (!collapsed && uniform(0, 1) == 0) {
         note(u"CloseListBtn"_qs);
-        click(form->CloseListBtn);
+        click(&button("CloseListBtn"));
     } else {
         note(u"ListBtn"_qs);
-        click(form->ListBtn);
+        click(&button("ListBtn"));
     }
-    EXPECT_EQ(form->ListCollapsed, !collapsed);
-    EXPECT_EQ(form->HelpTopic, collapsed ? 1 : 2);
+    EXPECT_EQ(form->listCollapsed(), !collapsed);
+    EXPECT_EQ(form->helpTopic(), collapsed ? HelpTopicId::PrognosisList : HelpTopicId::Calendar);
 }
 
 void GuiSoak::accelerator() {
@@ -260,34 +261,34 @@ void GuiSoak::accelerator() {
         QAbstractButton* button;
     };
     const Accelerator accelerators[] = {
-        {Qt::Key_S, form->SettingsBtn},  {Qt::Key_L, form->ListBtn},
-        {Qt::Key_H, form->HelpBtn},      {Qt::Key_A, form->AboutBtn},
-        {Qt::Key_C, form->CloseListBtn}, {Qt::Key_P, form->BitBtn4},
-        {Qt::Key_S, form->SettingsBtn},  {Qt::Key_L, form->ListBtn},
-        {Qt::Key_Q, form->QuitBtn},      {Qt::Key_X, nullptr}};
+        {Qt::Key_S, &button("SettingsBtn")},  {Qt::Key_L, &button("ListBtn")},
+        {Qt::Key_H, &button("HelpBtn")},      {Qt::Key_A, &button("AboutBtn")},
+        {Qt::Key_C, &button("CloseListBtn")}, {Qt::Key_P, &button("BitBtn4")},
+        {Qt::Key_S, &button("SettingsBtn")},  {Qt::Key_L, &button("ListBtn")},
+        {Qt::Key_Q, &button("QuitBtn")},      {Qt::Key_X, nullptr}};
     const Accelerator& chosen =
         accelerators[uniform(0, static_cast<int>(std::size(accelerators)) - 1)];
-    QWidget* receiver = focusedIn(form.get());
+    QWidget* receiver = focusedIn(form);
     note(u"Alt+%1 on %2"_qs.arg(QChar(chosen.letter)).arg(nameOf(receiver)));
     pressAccelerator(receiver, chosen.letter, chosen.button);
 }
 
 void GuiSoak::print() {
-    if (form->ListCollapsed) {
+    if (form->listCollapsed()) {
         note(u"Alt+P"_qs);
-        pressAccelerator(focusedIn(form.get()), Qt::Key_P, form->BitBtn4);
+        pressAccelerator(focusedIn(form), Qt::Key_P, &button("BitBtn4"));
     } else {
         note(u"BitBtn4"_qs);
-        click(form->BitBtn4);
+        click(&button("BitBtn4"));
     }
 }
 
 void GuiSoak::openSettings() {
-    click(form->SettingsBtn);
+    click(&button("SettingsBtn"));
 }
 
 void GuiSoak::openAbout() {
-    click(form->AboutBtn);
+    click(&button("AboutBtn"));
 }
 
 void GuiSoak::hover() {
@@ -296,30 +297,29 @@ void GuiSoak::hover() {
 }
 
 void GuiSoak::setDateButton() {
-    if (!form->MDateSet->isVisible() || form->GroupBox2->isVisible()) {
+    if (!button("MDateSet").isVisible() || mainControl<QGroupBox>("GroupBox2").isVisible()) {
         note(u"button covered: MenstruationRB"_qs);
-        click(form->MenstruationRB);
+        click(&radio("MenstruationRB"));
         return;
     }
     note(u"for "_qs + iso(selectedDay()));
-    click(form->MDateSet);
+    click(&button("MDateSet"));
     EXPECT_EQ(iso(selectedDay()), iso(today()));
 }
 
 void GuiSoak::help() {
-    const int topic = form->HelpTopic;
-    const std::size_t requests = helpRequests.size();
-    note(u"topic %1"_qs.arg(topic));
-    click(form->HelpBtn);
-    ASSERT_EQ(helpRequests.size(), requests + 1);
-    EXPECT_EQ(helpRequests.back().command, HelpCommand::Context);
-    EXPECT_EQ(helpRequests.back().topic, topic);
+    const HelpTopicId topic = form->helpTopic();
+    const qsizetype requests = helpRequests.calls.size();
+    note(u"topic %1"_qs.arg(contextNumber(topic)));
+    click(&button("HelpBtn"));
+    ASSERT_EQ(helpRequests.calls.size(), requests + 1);
+    EXPECT_EQ(lastHelpTopic(), topic);
 }
 
 void GuiSoak::quit() {
     if (uniform(0, 1) == 0) {
         note(u"QuitBtn"_qs);
-        click(form->QuitBtn);
+        click(&button("QuitBtn"));
     } else {
         note(u"close box"_qs);
         form->close();

@@ -12,6 +12,8 @@
 #include "engine/prognosis_list.h"
 #include "engine/settings_file.h"
 #include "main_window/form1.h"
+#include "tests/support/program_test.h"
+#include "tests/support/settings_load.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -51,9 +53,9 @@ std::string text(const QString& value) {
 }
 
 void expectMarksMatchTimeline(const TForm1& window) {
-    const MonthCalendar& calendar = *window.Kalender;
+    const MonthCalendar& calendar = findControl<MonthCalendar>(window, "Kalender");
     const CycleTimeline& timeline = window.timeline();
-    const bool menstruation = window.MenstruationRB->isChecked();
+    const bool menstruation = findControl<RadioButton>(window, "MenstruationRB").isChecked();
     const QDate shown = calendar.SelectedDate().date();
 
     std::array<bool, 32> expected{};
@@ -74,7 +76,7 @@ void expectMarksMatchTimeline(const TForm1& window) {
 
 void expectDayPanelMatchesSelectedDay(const TForm1& window, const Clock& clock) {
     const CycleTimeline& timeline = window.timeline();
-    const QDate day = window.Kalender->SelectedDate().date();
+    const QDate day = findControl<MonthCalendar>(window, "Kalender").SelectedDate().date();
 
     // The panel scans from the last menstruation date on; earlier days have no data.
     std::optional<int> found;
@@ -85,18 +87,20 @@ void expectDayPanelMatchesSelectedDay(const TForm1& window, const Clock& clock) 
         dayPrognosis(found ? std::optional(timeline.DayCodes[*found]) : std::nullopt);
 
     const QString label = day == clock.todayDate() ? u"Today:  "_qs : u"Selected day:  "_qs;
-    EXPECT_EQ(text(window.TodayLbl->text()), text(label + shortDateText(day)));
-    EXPECT_EQ(text(window.InfoLbl->text()),
+    EXPECT_EQ(text(findControl<QLabel>(window, "TodayLbl").text()),
+              text(label + shortDateText(day)));
+    EXPECT_EQ(text(findControl<QLabel>(window, "InfoLbl").text()),
               text(QString(prognosis.text).replace(u"\r\n"_qs, u"\n"_qs)))
         << "for " << text(day.toString(Qt::ISODate));
-    EXPECT_EQ(window.SRGradient1->endColor(), QColor::fromRgb(prognosis.colour))
+    EXPECT_EQ(findControl<GradientBackground>(window, "SRGradient1").endColor(),
+              QColor::fromRgb(prognosis.colour))
         << "for " << text(day.toString(Qt::ISODate));
-    EXPECT_EQ(window.RxGIFAnimator->animate(), prognosis.fertile)
+    EXPECT_EQ(findControl<AnimatedPicture>(window, "RxGIFAnimator").animate(), prognosis.fertile)
         << "for " << text(day.toString(Qt::ISODate));
 
     // A day without data asks for the last row, which only a full list has. The line
     // shown selected counts; the list's focus frame may rest elsewhere.
-    const ListBox& list = *window.ListBox1;
+    const ListBox& list = findControl<ListBox>(window, "ListBox1");
     const int row = found ? *found - timeline.MDateIndex() : 96;
     QList<int> selected;
     for (const QListWidgetItem* item : list.selectedItems())
@@ -116,36 +120,38 @@ void expectListMatchesTimeline(const TForm1& window) {
         EXPECT_EQ(timeline.DayDates[k], expected.DayDates[k]) << "date of index " << k;
     EXPECT_TRUE(timeline.DayCodes == expected.DayCodes) << "timeline codes";
 
-    const QStringList lines = window.ListBox1->lines();
+    const QStringList lines = findControl<ListBox>(window, "ListBox1").lines();
     EXPECT_EQ(lines.size(), CycleTimeline::LastIndex + 1 - timeline.MDateIndex());
     EXPECT_TRUE(sameLines(lines, BuildPrognosisList(timeline))) << "the list";
     if (!lines.isEmpty()) {
-        EXPECT_EQ(text(window.MDateSet->toolTip()), text(lines.first()));
+        EXPECT_EQ(text(findControl<QPushButton>(window, "MDateSet").toolTip()),
+                  text(lines.first()));
     }
 }
 
 void expectControlsAgree(const TForm1& window) {
-    EXPECT_FALSE(window.RebuildRequested);
+    EXPECT_FALSE(window.rebuildRequested());
 
-    const bool collapsed = window.ListCollapsed;
-    EXPECT_EQ(text(window.ListBtn->text()), collapsed ? "Open &List " : "Close &List ");
+    const bool collapsed = window.listCollapsed();
+    EXPECT_EQ(text(findControl<QPushButton>(window, "ListBtn").text()),
+              collapsed ? "Open &List " : "Close &List ");
     EXPECT_EQ(window.frameGeometry().width(), collapsed ? TForm1::NarrowWidth : TForm1::WideWidth);
 
-    const bool fertile = window.FertileDaysRB->isChecked();
-    EXPECT_NE(window.MenstruationRB->isChecked(), fertile);
-    EXPECT_EQ(window.GroupBox2->isVisible(), fertile);
-    EXPECT_EQ(window.GroupBox2->isEnabled(), fertile);
-    EXPECT_TRUE(window.MDateSet->isVisible());
+    const bool fertile = findControl<RadioButton>(window, "FertileDaysRB").isChecked();
+    EXPECT_NE(findControl<RadioButton>(window, "MenstruationRB").isChecked(), fertile);
+    EXPECT_EQ(findControl<QGroupBox>(window, "GroupBox2").isVisible(), fertile);
+    EXPECT_EQ(findControl<QGroupBox>(window, "GroupBox2").isEnabled(), fertile);
+    EXPECT_TRUE(findControl<QPushButton>(window, "MDateSet").isVisible());
 
     const bool conceive = window.settings().GoalConceive;
-    EXPECT_EQ(window.ConceiveRB->isChecked(), conceive);
-    EXPECT_EQ(window.AvoidRB->isChecked(), !conceive);
+    EXPECT_EQ(findControl<RadioButton>(window, "ConceiveRB").isChecked(), conceive);
+    EXPECT_EQ(findControl<RadioButton>(window, "AvoidRB").isChecked(), !conceive);
 }
 
 void expectSettingsFileMatches(const TForm1& window, const QString& path, const Clock& clock) {
     CycleSettings loaded;
     try {
-        SettingsFile(path, clock).LoadSettings(loaded);
+        loadSettings(SettingsFile(path, clock), loaded);
     } catch (const Error& error) {
         ADD_FAILURE() << "the settings file does not load: " << error.what();
         return;
@@ -157,7 +163,7 @@ void expectSettingsFileMatches(const TForm1& window, const QString& path, const 
     EXPECT_EQ(loaded.MensesLength, held.MensesLength);
     EXPECT_EQ(loaded.CycleLength, held.CycleLength);
     EXPECT_EQ(loaded.LutealLength, held.LutealLength);
-    if (!window.GoalChanged) {
+    if (!window.goalChanged()) {
         EXPECT_EQ(loaded.GoalConceive, held.GoalConceive);
     }
 }

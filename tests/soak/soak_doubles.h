@@ -1,46 +1,6 @@
 #pragma once
 
-#include "controls/message_boxes.h"
-#include "controls/text_printer_output.h"
-#include "tests/support/scripted_message_boxes.h"
-
-#include <functional>
-#include <random>
-
-// Answers each box with one of its own buttons picked at random, queued on the scripted
-// boxes just before they are asked, so they record every box and give that answer.
-class RandomAnswers final : public MessageBoxes {
-public:
-    RandomAnswers(ScriptedMessageBoxes& script, std::mt19937& random)
-        : m_script(script)
-        , m_random(random) {}
-
-    QMessageBox::StandardButton ask(const QString& title, const QString& text,
-                                    QMessageBox::Icon icon,
-                                    QMessageBox::StandardButtons buttons) override {
-        QList<QMessageBox::StandardButton> offered;
-        for (int bit = 0; bit < 32; ++bit) {
-            const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
-            if (buttons.testFlag(button))
-                offered.append(button);
-        }
-        if (!offered.isEmpty()) {
-            std::uniform_int_distribution<qsizetype> pick(0, offered.size() - 1);
-            m_script.answerNext(offered[pick(m_random)]);
-        }
-        const QMessageBox::StandardButton answer = m_script.ask(title, text, icon, buttons);
-        if (OnAnswered)
-            OnAnswered(m_script.shown().last(), answer);
-        return answer;
-    }
-
-    // Runs while the box is still "open", before the program sees the answer.
-    std::function<void(const ScriptedMessageBoxes::Box&, QMessageBox::StandardButton)> OnAnswered;
-
-private:
-    ScriptedMessageBoxes& m_script;
-    std::mt19937& m_random;
-};
+#include "services/text_printer_output.h"
 
 // One print job as the printer saw it.
 struct PrintJob {

@@ -31,52 +31,60 @@ private:
 } // namespace
 
 GuiSoak::GuiSoak() {
-    app.setTitle(u"Zindara"_qs);
-    app.setHelpHook([this](quint16 command, qint32 data, bool& callHelp) {
-        helpRequests.push_back({command, data});
-        callHelp = false;
-        return true;
-    });
-    boxes.OnAnswered = [this](const ScriptedMessageBoxes::Box& box,
-                              QMessageBox::StandardButton answer) {
-        if (box.title == SetDateTitle && answer == QMessageBox::Yes)
-            setDateAnswered = form->Kalender->SelectedDate().date();
-        if (box.title == SetDateTitle)
-            ++(answer == QMessageBox::Yes ? counts.setDateYes : counts.setDateNo);
-        if (box.title == PrintTitle && answer == QMessageBox::Ok)
-            ++printsAnsweredOk;
-    };
+    boxes.answerUnscriptedWith(
+        [this](const ScriptedMessageBoxes::Box& box) { return answerAtRandom(box); });
 }
 
-// The dialogs follow the main window, which loads the settings they start from.
+QMessageBox::StandardButton GuiSoak::answerAtRandom(const ScriptedMessageBoxes::Box& box) {
+    const QList<QMessageBox::StandardButton> offered = offeredButtons(box.buttons);
+    if (offered.isEmpty())
+        return QMessageBox::NoButton;
+    std::uniform_int_distribution<qsizetype> choice(0, offered.size() - 1);
+    const QMessageBox::StandardButton answer = offered[choice(random)];
+    // The box is still open: the program has not seen the answer yet.
+    if (box.title == SetDateTitle && answer == QMessageBox::Yes)
+        setDateAnswered = selectedDay();
+    if (box.title == SetDateTitle)
+        ++(answer == QMessageBox::Yes ? counts.setDateYes : counts.setDateNo);
+    if (box.title == PrintTitle && answer == QMessageBox::Ok)
+        ++printsAnsweredOk;
+    return answer;
+}
+
+HelpTopicId GuiSoak::lastHelpTopic() const {
+    const RecordingHelpViewer::Call& call = helpRequests.calls.last();
+    EXPECT_EQ(call.caller, nullptr);
+    EXPECT_EQ(call.file, app().helpFile());
+    EXPECT_EQ(call.command, HtmlHelpCommand::HelpContext);
+    return static_cast<HelpTopicId>(call.data);
+}
+
 void GuiSoak::start() {
-    form = std::make_unique<TForm1>(app);
-    about = std::make_unique<TAboutFrm>(app, form.get());
-    dialog = std::make_unique<TSettingsForm>(
-        app, form->settings(), [window = form.get()] { return window->SettingsFilePath; },
-        form.get());
-    form->setDialogs(about.get(), dialog.get());
+    ASSERT_TRUE(TestProgram::start()) << "the main window was not exposed";
+    form = &mainWindow();
+    about = &aboutBox();
+    dialog = &settingsDialog();
     form->setPrinterFactory([this] {
         PrintJob& job = jobs.emplace_back();
         // Most jobs print; the others fail at one point of the job.
         if (uniform(0, 3) == 0)
-            job.failAt = uniform(0, static_cast<int>(form->ListBox1->count()) + 5);
+            job.failAt = uniform(0, static_cast<int>(listBox().count()) + 5);
         return std::make_unique<RecordingPrinter>(job);
     });
-    for (LinkLabel* link : {about->SRLabel5, about->SRLabel6})
-        link->setOpener([this](const QUrl& url) { openedLinks.append(url); });
-    watchShowing(about.get(), &GuiSoak::driveAbout);
-    watchShowing(dialog.get(), &GuiSoak::driveSettings);
-
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (const char* link : {"SRLabel5", "SRLabel6"})
+        findControl<LinkLabel>(*about, link).setOpener([this](const QUrl& url) {
+            openedLinks.append(url);
+        });
+    watchShowing(about, &GuiSoak::driveAbout);
+    watchShowing(dialog, &GuiSoak::driveSettings);
     ensureActive();
 }
 
 void GuiSoak::stop() {
-    dialog.reset();
-    about.reset();
-    form.reset();
+    TestProgram::stop();
+    form = nullptr;
+    about = nullptr;
+    dialog = nullptr;
 }
 
 // Every showing of a dialog runs its random steps from the dialog's own event loop.
@@ -136,5 +144,5 @@ QWidget* GuiSoak::focusedIn(QWidget* window) {
 }
 
 QDate GuiSoak::selectedDay() const {
-    return form->Kalender->SelectedDate().date();
+    return calendar().SelectedDate().date();
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "controls/application.h"
 #include "help/about_frm.h"
-#include "main_window/form1.h"
 #include "settings_dialog/settings_form.h"
+#include "tests/main_window/main_window_fixture.h"
 #include "tests/soak/soak_doubles.h"
-#include "tests/support/fixed_clock.h"
-#include "tests/support/scripted_message_boxes.h"
-#include "tests/support/temporary_directory.h"
 
 #include <deque>
 #include <functional>
@@ -26,7 +22,7 @@ class NumberField;
 // The program's three windows as it starts them, on a fixed day with a fixed seed,
 // driven by random user input. Each action adds its details to `step`, so that a
 // failure names what was done.
-class GuiSoak : public ::testing::Test {
+class GuiSoak : public MainWindowTest {
 protected:
     static constexpr std::uint32_t Seed = 20100315;
 
@@ -43,11 +39,6 @@ protected:
         const char* name;
         int weight;
         Step run;
-    };
-
-    struct HelpRequest {
-        quint16 command;
-        qint32 topic;
     };
 
     // What an action is checked against afterwards.
@@ -74,11 +65,15 @@ protected:
     };
 
     GuiSoak();
-    ~GuiSoak() override { stop(); }
 
-    // The program's start order: main window, about box, settings dialog.
+    // The program's start, with the soak's printer, links and dialog steps.
     void start();
     void stop();
+    // Answers a box with one of its own buttons, picked at random.
+    QMessageBox::StandardButton answerAtRandom(const ScriptedMessageBoxes::Box& box);
+    // The topic of the last help request, which is expected to ask for the program's
+    // help file without an owner window.
+    HelpTopicId lastHelpTopic() const;
 
     // ---- helpers ----
 
@@ -171,17 +166,11 @@ protected:
     void reportRecentSteps() const;
     const Action& chooseAction();
 
-    FixedClock clock{QDateTime(QDate(2010, 3, 15), QTime(10, 30))};
     std::mt19937 random{Seed};
-    ScriptedMessageBoxes script;
-    RandomAnswers boxes{script, random};
-    TemporaryDirectory directory;
-    Application app{clock, boxes, directory.path()};
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TAboutFrm> about;
-    std::unique_ptr<TSettingsForm> dialog;
+    TForm1* form = nullptr;
+    TAboutFrm* about = nullptr;
+    TSettingsForm* dialog = nullptr;
 
-    std::vector<HelpRequest> helpRequests;
     QList<QUrl> openedLinks;
     std::deque<PrintJob> jobs;
     std::optional<QDate> setDateAnswered;

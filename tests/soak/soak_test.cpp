@@ -10,6 +10,7 @@
 #include "engine/settings_file.h"
 #include "tests/soak/soak_checks.h"
 #include "tests/soak/soak_fixture.h"
+#include "tests/support/settings_load.h"
 
 #include <cstdio>
 #include <QDir>
@@ -38,18 +39,18 @@ const QByteArray StartingFile = "; kept by hand\r\n"
 
 GuiSoak::Before GuiSoak::snapshot() const {
     return {directory.read(u"Zindara.INI"_qs),
-            form->GoalChanged,
+            form->goalChanged(),
             form->settings().GoalConceive,
-            script.shown().size(),
+            boxes.shown().size(),
             jobs.size(),
             printsAnsweredOk,
-            form->ListBox1->lines()};
+            listBox().lines()};
 }
 
 void GuiSoak::expectBoxesAndPrints(const Before& before) {
     int printErrors = 0;
-    for (qsizetype index = before.boxes; index < script.shown().size(); ++index) {
-        const ScriptedMessageBoxes::Box& box = script.shown()[index];
+    for (qsizetype index = before.boxes; index < boxes.shown().size(); ++index) {
+        const ScriptedMessageBoxes::Box& box = boxes.shown()[index];
         ++counts.boxes;
         if (box == ScriptedMessageBoxes::Box{SetDateTitle, SetDateQuestion, QMessageBox::Question,
                                              QMessageBox::Yes | QMessageBox::No})
@@ -104,7 +105,7 @@ void GuiSoak::expectQuitKeptTheFile(const Before& before) {
     }
     ++counts.goalsStored;
     CycleSettings stored;
-    SettingsFile(form->SettingsFilePath, clock).LoadSettings(stored);
+    loadSettings(app().settingsFile(), stored);
     EXPECT_EQ(stored.GoalConceive, before.goalConceive) << "quit did not store the goal";
 }
 
@@ -123,7 +124,7 @@ void GuiSoak::expectConsistent() {
     expectDayPanelMatchesSelectedDay(*form, clock);
     expectListMatchesTimeline(*form);
     expectControlsAgree(*form);
-    expectSettingsFileMatches(*form, form->SettingsFilePath, clock);
+    expectSettingsFileMatches(*form, app().files().settingsFile, clock);
     expectFileKeepsItsForm();
 }
 
@@ -133,7 +134,7 @@ void GuiSoak::afterAction(const Before& before) {
     expectBoxesAndPrints(before);
     if (setDateAnswered) {
         CycleSettings stored;
-        SettingsFile(form->SettingsFilePath, clock).LoadSettings(stored);
+        loadSettings(app().settingsFile(), stored);
         EXPECT_EQ(iso(stored.MDate.date()), iso(*setDateAnswered)) << "Yes did not store";
         setDateAnswered.reset();
     }

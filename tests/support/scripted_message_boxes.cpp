@@ -11,12 +11,22 @@ QMessageBox::StandardButton ScriptedMessageBoxes::ask(const QString& title, cons
         m_answers.pop_front();
         return answer;
     }
-    for (int bit = 0; bit < 32; ++bit) {
-        const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
-        if (buttons.testFlag(button))
-            return button;
+    if (m_answerer) {
+        const Box box = m_shown.last();
+        return m_answerer(box);
     }
-    return QMessageBox::NoButton;
+    const QList<QMessageBox::StandardButton> offered = offeredButtons(buttons);
+    return offered.isEmpty() ? QMessageBox::NoButton : offered.first();
+}
+
+QList<QMessageBox::StandardButton> offeredButtons(QMessageBox::StandardButtons buttons) {
+    QList<QMessageBox::StandardButton> offered;
+    for (int bit = 0; bit < 32; ++bit) {
+        // Only a bit that is set names a button; the others are no value of the enum.
+        if (buttons.toInt() & (1u << bit))
+            offered.append(static_cast<QMessageBox::StandardButton>(1u << bit));
+    }
+    return offered;
 }
 
 QStringList ScriptedMessageBoxes::texts() const {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <QByteArray>
+#include <QString>
+
+// The text of a profile (INI) file as one read found it, looked up and changed in memory
+// without copying its lines: every lookup walks the text by offsets.
+//
+// Section and key names match without regard to case; only the first section of a name
+// and the first key in it count. Lines end at LF, CRLF or CR. The text is UTF-8 (any
+// bytes are kept as they are); a byte order mark at its start is no part of the first
+// line. A file that starts with UTF-16's byte order mark, little or big endian, is read
+// as UTF-16 and written back as UTF-16 with the same mark and line endings.
+class ProfileText {
+public:
+    static constexpr qsizetype MaxValueLength = 2047;
+
+    // The empty text, as a missing file reads.
+    ProfileText() = default;
+    explicit ProfileText(const QByteArray& fileBytes);
+
+    // The value trimmed, without a pair of enclosing quotes and cut at MaxValueLength
+    // UTF-16 units (never inside a pair). A missing section or key gives `defaultValue`;
+    // a present empty value gives "".
+    QString value(QStringView section, QStringView key, const QString& defaultValue) const;
+
+    // Replaces the key's value where it stands, keeping the blanks around it; a missing
+    // key goes to the end of its section, a missing section to the end of the text. New
+    // lines take the ending of the first line (LF when no line has one).
+    void setValue(QStringView section, QStringView key, const QString& value);
+
+    // The file's bytes with the changes, in the encoding the file came in. Nothing when
+    // that encoding cannot give back every other byte as it was (UTF-16 with a broken
+    // character, UTF-32), since a write would then damage what it does not change.
+    std::optional<QByteArray> fileBytes() const;
+
+private:
+    enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+    Encoding m_encoding = Encoding::Utf8;
+    QByteArray m_byteOrderMark;
+    QByteArray m_text; // UTF-8, or the file's own bytes
+    bool m_writable = true;
+};

@@ -1,0 +1,33 @@
+#include "services/error_guard.h"
+
+#include "engine/error.h"
+
+#include <new>
+#include <QString>
+#include <QtGlobal>
+
+namespace {
+
+// A library's own words ("std::bad_alloc", "basic_string::_M_create") mean nothing to a
+// user: the box says what happened in the program's words, the log keeps the detail.
+const QString OutOfMemory = u"Zindara ran out of memory and could not finish this action"_qs;
+const QString InternalError =
+    u"Zindara could not finish this action because of an internal error"_qs;
+
+} // namespace
+
+void ErrorGuard::run(const std::function<void()>& handler) const noexcept {
+    try {
+        handler();
+    } catch (const Error& error) {
+        m_report(error.text());
+    } catch (const std::bad_alloc&) {
+        m_report(OutOfMemory);
+    } catch (const std::exception& error) {
+        qWarning("Zindara: internal error: %s", error.what());
+        m_report(InternalError);
+    } catch (...) {
+        qWarning("Zindara: internal error of an unknown kind");
+        m_report(InternalError);
+    }
+}

@@ -1,0 +1,61 @@
+#include "services/message_boxes.h"
+
+#include "services/frame_watch.h"
+
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// A box centred on its screen, by its frame once that is known.
+class CentredMessageBox final : public QMessageBox {
+public:
+    CentredMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
+        : QMessageBox(icon, title, text, buttons) {
+        new FrameWatch(this, [this] { centre(); });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box takes its final size here; while the window manager takes the box in,
+        // the size it reports may be a passing one.
+        QMessageBox::showEvent(event);
+        m_size = size();
+        centre();
+    }
+
+private:
+    void centre() {
+        const QMargins frame = windowHandle()->frameMargins();
+        QRect outer = QRect({}, m_size).marginsAdded(frame);
+        outer.moveCenter(screen()->availableGeometry().center());
+        setGeometry(outer.marginsRemoved(frame));
+    }
+
+    QSize m_size;
+};
+
+} // namespace
+
+void MessageBoxes::showMessage(const QString& title, const QString& text) {
+    ask(title, text, QMessageBox::NoIcon, QMessageBox::Ok);
+}
+
+void MessageBoxes::showError(const QString& title, const QString& text) {
+    ask(title, errorBoxText(text), QMessageBox::Critical, QMessageBox::Ok);
+}
+
+QString errorBoxText(const QString& text) {
+    if (!text.isEmpty() && text.back() <= u'.')
+        return text;
+    return text + u'.';
+}
+
+QMessageBox::StandardButton QtMessageBoxes::ask(const QString& title, const QString& text,
+                                                QMessageBox::Icon icon,
+                                                QMessageBox::StandardButtons buttons) {
+    CentredMessageBox box(icon, title, text, buttons);
+    // The texts carry dates and paths from the settings file: never markup.
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}

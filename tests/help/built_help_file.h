@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tests/support/temporary_directory.h"
+
+#include <QFile>
+
+// Puts the help file the build compiled into `folder`, where a portable copy looks for it.
+inline bool copyBuiltHelpFile(const TemporaryDirectory& folder) {
+    return QFile::copy(QString::fromUtf8(ZINDARA_HELP_FILE), folder.filePath(u"Zindara.qch"_qs));
+}

@@ -1,0 +1,107 @@
+#include "resources/mascot_frames.h"
+#include "resources/pictures.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QSvgRenderer>
+
+namespace {
+
+// The visible part of a picture: its pixels that are not fully transparent.
+QRect opaqueBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+struct Picture {
+    const char* path;
+    QSize size;
+};
+
+class Pictures : public ::testing::TestWithParam<Picture> {};
+
+TEST_P(Pictures, IsCompiledInAndDrawsAtItsOwnSize) {
+    const QString path = QString::fromLatin1(GetParam().path);
+    ASSERT_TRUE(QFile(path).exists()) << GetParam().path;
+
+    QSvgRenderer renderer(path);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.defaultSize(), GetParam().size);
+
+    // The windows load them as plain pictures, unscaled.
+    const QImage image(path);
+    EXPECT_EQ(image.size(), GetParam().size);
+    EXPECT_FALSE(opaqueBounds(image).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Artwork, Pictures,
+                         ::testing::Values(Picture{":/images/zindara.svg", {64, 64}},
+                                           Picture{":/images/about_photo.svg", {140, 300}},
+                                           Picture{":/images/about_icon.svg", {32, 32}},
+                                           Picture{":/images/mascot/frame-1.svg", {50, 41}}));
+
+TEST(Artwork, ProgramIconDrawsAtEverySize) {
+    const QIcon icon = programIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int extent : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage image = icon.pixmap(extent).toImage();
+        EXPECT_EQ(image.size(), QSize(extent, extent));
+        // Filled to the edges, so it reads as a tile at every size.
+        EXPECT_GE(opaqueBounds(image).width(), extent * 8 / 10) << extent;
+    }
+}
+
+TEST(Artwork, AboutPhotoFillsItsWholeFrame) {
+    const QImage photo(u":/images/about_photo.svg"_qs);
+    ASSERT_EQ(photo.size(), QSize(140, 300));
+    int seeThrough = 0;
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            seeThrough += qAlpha(photo.pixel(x, y)) < 255 ? 1 : 0;
+    }
+    EXPECT_EQ(seeThrough, 0);
+}
+
+QList<QPixmap> mascotFrames(QSize size) {
+    QList<QPixmap> frames;
+    for (int index = 0; index < mascotFrameCount(); ++index)
+        frames.append(mascotFrame(index, size));
+    return frames;
+}
+
+TEST(MascotFrames, FlutterFromAnOpenRestingPose) {
+    const QList<QPixmap> frames = mascotFrames({50, 41});
+    ASSERT_GE(frames.size(), 6);
+
+    QList<int> wingSpans;
+    for (const QPixmap& frame : frames) {
+        EXPECT_EQ(frame.deviceIndependentSize().toSize(), QSize(50, 41));
+        const QImage image = frame.toImage();
+        EXPECT_EQ(qAlpha(image.pixel(0, 40)), 0) << "the gradient shows around the mascot";
+        wingSpans << opaqueBounds(image).width();
+    }
+    // Frame 1 has the wings spread; the wings close part way through and open again.
+    EXPECT_EQ(wingSpans.first(), *std::max_element(wingSpans.begin(), wingSpans.end()));
+    EXPECT_LT(*std::min_element(wingSpans.begin(), wingSpans.end()), wingSpans.first() / 2);
+    EXPECT_GT(wingSpans.last(), wingSpans[frames.size() / 2]);
+    for (int i = 1; i < frames.size(); ++i)
+        EXPECT_NE(frames[i].toImage(), frames[i - 1].toImage()) << "frame " << i + 1;
+}
+
+TEST(MascotFrames, DrawAtTheAskedSize) {
+    const QList<QPixmap> frames = mascotFrames({100, 82});
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames.first().deviceIndependentSize().toSize(), QSize(100, 82));
+    EXPECT_EQ(mascotFrames({50, 41}).size(), frames.size());
+}
+
+} // namespace
