@@ -14,8 +14,10 @@
 #include "resources/mascot_frames.h"
 #include "services/application.h"
 #include "services/frame_watch.h"
+#include "services/tab_order.h"
 #include "services/text_printer_output.h"
 #include "services/text_style.h"
+#include "services/visible_width.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -54,6 +56,10 @@ TForm1::TForm1(Application& app, QWidget* parent)
     createControls();
     connectHandlers();
     connectHoverTexts();
+    // Tab goes down the calendar's column, then down the list panel's.
+    chainTabOrderByPlace(this, {NarrowWidth});
+    // While the list panel is closed, its controls lie beyond the window's edge.
+    VisibleWidth::follow(this);
     // Under a window manager the frame is known only after the window is shown.
     new FrameWatch(this, [this] { setOuterWidth(m_outerWidth); });
     // An error while the window is created is shown, and the creation goes on.
@@ -175,6 +181,8 @@ void TForm1::createGroups() {
     MDateSet->setGeometry(24, 406, 201, 37);
     MDateSet->setAutoDefault(true);
     MDateSet->setAttribute(Qt::WA_NoMousePropagation);
+    // Nobody sees it under the group, so neither Tab nor a screen reader meets it there.
+    MDateSet->hide();
 
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName(u"GroupBox2"_qs);

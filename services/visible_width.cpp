@@ -15,7 +15,9 @@ void VisibleWidth::follow(QWidget* window) {
 }
 
 bool VisibleWidth::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::Resize)
+    // Containers that place their parts by hand do so when they are first shown, which
+    // comes after the window's first resize.
+    if (watched == m_window && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         apply();
     return QObject::eventFilter(watched, event);
 }

@@ -9,8 +9,8 @@ class QWidget;
 // Keeps a window's controls in step with the width it shows: a control that lies wholly
 // beyond the window's right edge is hidden, so that neither Tab nor assistive tools
 // reach what nobody can see, and shown again once the window is wide enough. Controls
-// the window hides for reasons of its own stay as they are. Works on every resize, for
-// controls added later too.
+// the window hides for reasons of its own stay as they are. Works on every resize and
+// when the window shows, for controls added later too.
 class VisibleWidth : public QObject {
     Q_OBJECT
 

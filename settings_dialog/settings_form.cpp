@@ -2,7 +2,7 @@
 
 #include "controls/date_field.h"
 #include "controls/gradient_background.h"
-#include "controls/mouse_hook.h"
+#include "controls/hover_text.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
 #include "engine/settings_file.h"
@@ -90,6 +90,9 @@ void TSettingsForm::createControls() {
     SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, 1, 10, 5, SRLabel2);
     SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, 10, 56, 28, SRLabel4);
     SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, 5, 28, 14, SRLabel6);
+    SpinEdit1->setStepNames(u"menstrual period length"_qs);
+    SpinEdit2->setStepNames(u"cycle length"_qs);
+    SpinEdit3->setStepNames(u"luteal phase length"_qs);
     SpinEdit3->setToolTip(u"Default value: 14"_qs);
 
     HelpBtn = createButton(u"HelpBtn"_qs, u" &Help"_qs, {24, 176, 81, 25}, ButtonPicture::Help);
@@ -180,7 +183,8 @@ void TSettingsForm::connectControls() {
 }
 
 void TSettingsForm::watchHover(QWidget* control, const QString& text) {
-    MouseHook::onMove(control, m_app.guard(), [this, text] { setStatusText(text); });
+    HoverText::explain(control, m_app.guard(), text,
+                       [this](const QString& shown) { setStatusText(shown); });
 }
 
 void TSettingsForm::FormCreate(const CycleSettings& settings) {

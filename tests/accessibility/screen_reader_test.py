@@ -194,21 +194,31 @@ class ScreenReaderTest(unittest.TestCase):
         actions.doAction(names.index("Press"))
 
     def showing_outside(self, window):
-        """The controls reported as showing that lie outside their window."""
+        """The controls reported as showing that lie wholly outside their window, where
+        nobody sees them; a background the edge cuts through is seen where it is in.
+        A screen reader goes no further into what does not show: Qt reports a hidden
+        list's lines as showing all the same."""
         frame = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         outside = []
-        for accessible in descendants(window):
-            if not accessible.getState().contains(pyatspi.STATE_SHOWING):
-                continue
-            try:
-                box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            except NotImplementedError:
-                continue
-            if (box.width > 0 and box.height > 0 and
-                    (box.x < frame.x or box.y < frame.y or box.x + box.width > frame.x + frame.width
-                     or box.y + box.height > frame.y + frame.height)):
-                outside.append(f"{accessible.getRoleName()} {accessible.name!r} "
-                               f"{box.x},{box.y} {box.width}x{box.height} in {frame.x},{frame.y} {frame.width}x{frame.height}")
+
+        def visit(parent):
+            for index in range(parent.childCount):
+                accessible = parent.getChildAtIndex(index)
+                if accessible is None or not accessible.getState().contains(
+                        pyatspi.STATE_SHOWING):
+                    continue
+                visit(accessible)
+                try:
+                    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                except NotImplementedError:
+                    continue
+                if (box.width > 0 and box.height > 0 and
+                        (box.x >= frame.x + frame.width or box.y >= frame.y + frame.height
+                         or box.x + box.width <= frame.x or box.y + box.height <= frame.y)):
+                    outside.append(f"{accessible.getRoleName()} {accessible.name!r} "
+                                   f"{box.x},{box.y} {box.width}x{box.height}")
+
+        visit(window)
         return outside
 
     def choose_mode(self, caption):

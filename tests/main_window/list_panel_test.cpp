@@ -79,10 +79,11 @@ TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
         const char* focus;
         const char* month; // shown after Enter; the calendar starts on April
         bool listToggled;
+        bool listOpen = false; // the list's controls take the focus only while it is open
     } cases[] = {
         {"TodayBtn", "March, 2010", false},   {"SpeedButton4", "March, 2010", false},
         {"SpeedButton5", "May, 2010", false}, {"Kalender", "April, 2010", true},
-        {"ConceiveRB", "April, 2010", true},  {"ListBox1", "April, 2010", true},
+        {"ConceiveRB", "April, 2010", true},  {"ListBox1", "April, 2010", true, true},
     };
     for (const auto& c : cases) {
         TForm1& window = start();
@@ -90,6 +91,8 @@ TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         window.SpeedButton5Click();
         ASSERT_EQ(mainControl<MonthButton>("TodayBtn").text(), u"April, 2010");
+        if (c.listOpen)
+            window.ListBtnClick();
         auto* focus = window.findChild<QWidget*>(QString::fromLatin1(c.focus));
         ASSERT_NE(focus, nullptr) << c.focus;
         focus->setFocus(Qt::TabFocusReason);
@@ -98,7 +101,7 @@ TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
         QTest::keyClick(focus, Qt::Key_Return);
 
         EXPECT_EQ(mainControl<MonthButton>("TodayBtn").text().toStdString(), c.month) << c.focus;
-        EXPECT_EQ(window.listCollapsed(), !c.listToggled) << c.focus;
+        EXPECT_EQ(window.listCollapsed(), c.listOpen == c.listToggled) << c.focus;
     }
 }
 

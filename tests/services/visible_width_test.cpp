@@ -67,4 +67,31 @@ TEST_F(VisibleWidthTest, AControlTheWindowHidesItselfIsNotShownByWidening) {
     EXPECT_FALSE(right->isVisible()) << "hidden by the window";
 }
 
+// A bar that places its panels itself once it is shown, as a status bar does.
+class PlacingBar : public QWidget {
+public:
+    explicit PlacingBar(QWidget* parent)
+        : QWidget(parent) {}
+    QLabel* panel = new QLabel(this);
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        panel->setGeometry(width() / 2, 0, width() / 2, 20);
+    }
+};
+
+TEST(VisibleWidthShowing, APartPlacedWhenTheWindowFirstShowsIsHiddenBeyondTheEdge) {
+    for (const int width : {180, 400}) {
+        SCOPED_TRACE(width);
+        QWidget window;
+        auto* bar = new PlacingBar(&window);
+        bar->setGeometry(0, 0, 400, 20);
+        window.resize(width, 100);
+        VisibleWidth::follow(&window);
+        window.show();
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->panel->isVisible(), width > 200);
+    }
+}
+
 } // namespace
