@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QWindow>
 
@@ -261,6 +262,10 @@ void TForm1::connectHandlers() {
     Kalender->DescribeDay = [this](QDate day) { return dayWords(m_timeline, day); };
     Kalender->DescribeSelection = [this] { return InfoLbl->text(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };
+
+    // Ctrl+Q quits as the Quit button does, asking the same questions.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, guard.slot([this] { QuitBtnClick(); }));
 
     MouseHook::onClick(SRLabel1, guard, [this] { SRLabel1Click(); });
     MouseHook::onClick(RxGIFAnimator, guard, [this] { RxGIFAnimatorClick(); });

@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 #include "services/text_printer_output.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -61,6 +62,24 @@ TEST_F(MainWindowTest, ListButtonTogglesThePanel) {
     EXPECT_EQ(window.frameGeometry().width(), TForm1::NarrowWidth);
     EXPECT_EQ(window.helpTopic(), HelpTopicId::Calendar);
     EXPECT_TRUE(window.listCollapsed());
+}
+
+TEST_F(MainWindowTest, AfterCloseListTheKeyboardIsOnOpenList) {
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        TForm1& window = start();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.ListBtnClick();
+        button("CloseListBtn").setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button("CloseListBtn").hasFocus());
+
+        QTest::keyClick(&button("CloseListBtn"), key);
+
+        EXPECT_TRUE(window.listCollapsed());
+        EXPECT_EQ(QApplication::focusWidget(), &button("ListBtn"));
+        EXPECT_FALSE(button("CloseListBtn").isVisible());
+    }
 }
 
 TEST_F(MainWindowTest, EnterInTheListTogglesThePanel) {
