@@ -13,6 +13,7 @@
 #include "resources/button_picture.h"
 #include "resources/mascot_frames.h"
 #include "services/application.h"
+#include "services/contrast.h"
 #include "services/frame_watch.h"
 #include "services/tab_order.h"
 #include "services/text_printer_output.h"
@@ -148,6 +149,7 @@ void TForm1::createNavigation() {
     SpeedButton5->setAutoRaise(true);
     SpeedButton5->setToolTip(u"Next month"_qs);
     SpeedButton5->setAccessibleName(u"Next month"_qs);
+    colourMonthArrows();
 
     Kalender = new MonthCalendar(m_app.clock(), m_app.guard(), this);
     Kalender->setObjectName(u"Kalender"_qs);
@@ -269,6 +271,15 @@ void TForm1::connectHandlers() {
 
     MouseHook::onClick(SRLabel1, guard, [this] { SRLabel1Click(); });
     MouseHook::onClick(RxGIFAnimator, guard, [this] { RxGIFAnimatorClick(); });
+}
+
+void TForm1::colourMonthArrows() {
+    // The arrows are drawn on the gradient, whose colours are the window's own, not the
+    // desktop theme's.
+    for (QToolButton* arrow : {SpeedButton4, SpeedButton5}) {
+        const QColor behind = SRGradient1->colorAt(arrow->geometry().center().y());
+        setTextColor(arrow, Contrast::readableOn(palette().color(QPalette::ButtonText), behind));
+    }
 }
 
 void TForm1::setOuterWidth(int width) {

@@ -115,6 +115,7 @@ void TForm1::KalenderChange() {
         dayPrognosis(row ? std::optional(m_timeline.codeOfRow(*row)) : std::nullopt);
     RxGIFAnimator->setAnimate(prognosis.fertile);
     SRGradient1->setEndColor(QColor::fromRgb(prognosis.colour));
+    colourMonthArrows();
     InfoLbl->setText(QString(prognosis.text).replace(u"\r\n"_qs, u"\n"_qs));
     InfoLbl->adjustSize();
 }
