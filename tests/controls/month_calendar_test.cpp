@@ -267,6 +267,27 @@ protected:
         harness.startAt(today);
     }
 
+    // A key pressed on a day of `start`: the events it raises and the day selected after it.
+    struct KeyCase {
+        const char* name;
+        QDate start;
+        Qt::Key key;
+        QStringList events;
+        DateValue result;
+    };
+
+    void pressEach(const std::vector<KeyCase>& cases) {
+        for (const KeyCase& test : cases) {
+            SCOPED_TRACE(test.name);
+            harness.startAt(test.start);
+            QTest::keyClick(&calendar, test.key);
+            EXPECT_EQ(harness.events, test.events);
+            EXPECT_EQ(calendar.SelectedDate(), test.result);
+            EXPECT_EQ(calendar.dayAt(calendar.selectedCell()), test.result.date().day());
+            EXPECT_TRUE(harness.errors.isEmpty());
+        }
+    }
+
     CalendarHarness harness;
     MonthCalendar& calendar = harness.calendar;
 };
@@ -355,13 +376,6 @@ TEST_F(MonthCalendarInput, MouseMovesFireOnMouseMove) {
 }
 
 TEST_F(MonthCalendarInput, ArrowKeysMoveInTheGridAndAcrossMonthEdges) {
-    struct KeyCase {
-        const char* name;
-        QDate start;
-        Qt::Key key;
-        QStringList events;
-        DateValue result;
-    };
     const std::vector<KeyCase> cases{
         {"left",
          QDate(2024, 3, 13),
@@ -458,25 +472,10 @@ TEST_F(MonthCalendarInput, ArrowKeysMoveInTheGridAndAcrossMonthEdges) {
          {"BeforeChange 2024-03-02 31 marks=1", "Change 2024-03-03 31 marks=1"},
          at(QDate(2024, 3, 3), operationTime)},
     };
-    for (const KeyCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        harness.startAt(test.start);
-        QTest::keyClick(&calendar, test.key);
-        EXPECT_EQ(harness.events, test.events);
-        EXPECT_EQ(calendar.SelectedDate(), test.result);
-        EXPECT_EQ(calendar.dayAt(calendar.selectedCell()), test.result.date().day());
-        EXPECT_TRUE(harness.errors.isEmpty());
-    }
+    pressEach(cases);
 }
 
 TEST_F(MonthCalendarInput, PageKeysAskForAMonthStepHomeAndEndGoToTheMonthsEnds) {
-    struct KeyCase {
-        const char* name;
-        QDate start;
-        Qt::Key key;
-        QStringList events;
-        DateValue result;
-    };
     const std::vector<KeyCase> cases{
         {"page up: the program steps back",
          QDate(2024, 3, 13),
@@ -504,14 +503,7 @@ TEST_F(MonthCalendarInput, PageKeysAskForAMonthStepHomeAndEndGoToTheMonthsEnds) 
          {"BeforeChange 2024-03-01 31 marks=1"},
          at(QDate(2024, 3, 1), startTime)},
     };
-    for (const KeyCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        harness.startAt(test.start);
-        QTest::keyClick(&calendar, test.key);
-        EXPECT_EQ(harness.events, test.events);
-        EXPECT_EQ(calendar.SelectedDate(), test.result);
-        EXPECT_EQ(calendar.dayAt(calendar.selectedCell()), test.result.date().day());
-    }
+    pressEach(cases);
 }
 
 TEST_F(MonthCalendarInput, AnErrorInAClickHandlerIsReportedAndEndsTheClick) {
