@@ -8,6 +8,7 @@
 #include "engine/settings_file.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
+#include "services/contrast.h"
 #include "services/text_style.h"
 
 #include <QFontMetrics>
@@ -80,6 +81,11 @@ void TSettingsForm::createControls() {
     SRLabel8 = createLabel(u"SRLabel8"_qs,
                            u"Immediate help see bar below. Hover with mouse over components."_qs,
                            {24, 208, 319, 13}, font());
+    // The gradient is the dialog's own, light on any desktop: the theme's text colour
+    // gives way where it would not read on it.
+    setTextColor(SRLabel8,
+                 Contrast::readableOn(palette().color(QPalette::WindowText),
+                                      SRGradient1->colorAt(SRLabel8->geometry().center().y())));
 
     DateTimePicker = new DateField(m_app.guard(), this);
     DateTimePicker->setObjectName(u"DateTimePicker"_qs);

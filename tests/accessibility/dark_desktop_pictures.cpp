@@ -1,10 +1,11 @@
-// Pictures of the main window, with its list open, and of a help page on a dark desktop in
-// the Fusion style, to look at by eye: dark_desktop_pictures FOLDER
+// Pictures of the main window, with its list open, of a help page and of the settings
+// dialog on a dark desktop in the Fusion style, to look at by eye: dark_desktop_pictures FOLDER
 #include "help/help_browser.h"
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
 #include "main_window/form1.h"
 #include "services/application.h"
+#include "settings_dialog/settings_form.h"
 #include "tests/help/built_help_file.h"
 #include "tests/support/palettes.h"
 #include "tests/support/test_program.h"
@@ -53,5 +54,11 @@ int main(int argc, char** argv) {
     }
     QTest::qWait(200);
     saved = help->grab().save(folder.filePath(u"help_page_dark.png"_qs)) && saved;
+    TSettingsForm& dialog = program.settingsDialog();
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return 1;
+    saved = dialog.grab().save(folder.filePath(u"settings_dialog_dark.png"_qs)) && saved;
+    dialog.hide();
     return saved ? 0 : 1;
 }
