@@ -15,8 +15,13 @@ packages=(
     qt6-svg-dev libqt6sql6-sqlite libgl-dev libcups2-dev cups-daemon
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
+    # DejaVu's slanted faces have no Arabic letters, which the month caption needs in
+    # Arabic and Persian; Noto's Arabic has no slanted face, so Qt slants it itself.
+    fonts-noto-ui-core
     poppler-utils xvfb xauth openbox x11-utils desktop-file-utils appstream
     dpkg-dev file lintian xdotool
+    # What a screen reader meets: the accessibility bus and the tests' reader of it.
+    at-spi2-core python3-pyatspi dbus-daemon dbus-bin
     # libical builds the calendar export; the tests read its files back with two others.
     libical-dev python3-icalendar khal
     # Qt Charts draws the cycle lengths in the history window; its CMake package needs

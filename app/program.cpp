@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/termination_signals.h"
+#include "controls/link_label.h"
 #include "controls/month_calendar_accessible.h"
 #include "engine/clock.h"
 #include "export_dialog/save_file_dialog.h"
@@ -11,6 +12,7 @@
 #include "resources/pictures.h"
 #include "services/message_boxes.h"
 #include "services/text_style.h"
+#include "services/window_accessible.h"
 #include "settings_dialog/settings_form.h"
 
 #include <QApplication>
@@ -46,6 +48,8 @@ void Program::start() {
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
     installMonthCalendarAccessibility();
+    installLinkLabelAccessibility();
+    installWindowAccessibility();
 
     m_helpRouting = std::make_unique<TUseHTMLHelp>(m_app, m_helpViewer);
     m_app.setTitle(u"Zindara"_qs);

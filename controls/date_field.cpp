@@ -5,8 +5,13 @@
 #include "services/error_guard.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 DateField::DateField(const ErrorGuard& guard, QWidget* parent)
     : QDateEdit(parent)
@@ -72,4 +77,32 @@ void DateField::showEvent(QShowEvent* event) {
         m_calendarColor = QColor();
     }
     QDateEdit::showEvent(event);
+}
+
+void DateField::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool opens = (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                       (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+    if (opens && calendarPopup() && !isReadOnly()) {
+        event->accept();
+        openCalendar();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void DateField::openCalendar() {
+    // Qt opens the calendar only for a press on the field's arrow, so the keys press it.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.frame = hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
+            .center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
 }

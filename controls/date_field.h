@@ -36,8 +36,12 @@ public:
 protected:
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
+    // Alt+Down and F4 open the drop-down calendar, as in any drop-down list.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void openCalendar();
+
     const ErrorGuard& m_guard;
     QDate m_shownDate;
     bool m_settingDate = false;

@@ -28,3 +28,11 @@ void GradientBackground::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), gradient);
 }
+
+QColor GradientBackground::colorAt(int y) const {
+    const double share = height() > 1 ? qBound(0.0, double(y) / (height() - 1), 1.0) : 0.0;
+    const auto mix = [share](float a, float b) { return a + (b - a) * static_cast<float>(share); };
+    return QColor::fromRgbF(mix(m_start.redF(), m_end.redF()),
+                            mix(m_start.greenF(), m_end.greenF()),
+                            mix(m_start.blueF(), m_end.blueF()));
+}

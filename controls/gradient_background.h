@@ -14,6 +14,8 @@ public:
     void setStartColor(const QColor& color);
     QColor endColor() const { return m_end; }
     void setEndColor(const QColor& color);
+    // The colour the gradient shows on row `y`, for what is drawn on it to stand out.
+    QColor colorAt(int y) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,8 @@ class ErrorGuard;
 // A label that runs OnClick when clicked and, once it carries a link, opens a web or
 // mail address. While the mouse is over a link the text is drawn underlined in the
 // hover colour under a hand cursor. Without a link it is an ordinary clickable label.
+// Given a focus policy it takes the keyboard too: Enter or Space clicks it, and a dotted
+// frame round its text shows the focus.
 class LinkLabel : public ShadowLabel {
     Q_OBJECT
 
@@ -31,6 +33,9 @@ public:
     // Replaces QDesktopServices::openUrl, for tests.
     void setOpener(Opener opener) { m_open = std::move(opener); }
 
+    // What a click does, also from the keyboard: OnClick, then the address.
+    void activate();
+
     // Runs before the address is opened.
     std::function<void()> OnClick;
 
@@ -39,6 +44,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     const ErrorGuard& m_guard;
@@ -51,3 +58,7 @@ private:
     QFont m_normalFont;
     Opener m_open;
 };
+
+// Makes every LinkLabel a link (or, without an address, a button) for assistive tools,
+// with a press action that clicks it; call once at start-up.
+void installLinkLabelAccessibility();

@@ -80,6 +80,16 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // Qt's list view tells assistive tools that its current line has the focus even while
+    // the focus is elsewhere, so a screen reader would leave the calendar for the list
+    // whenever the calendar's day selects a line.
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 void ListBox::userChoseLine() {
     if (m_selectingFromCode || !OnClick)
         return;

@@ -1,6 +1,7 @@
 #include "controls/month_calendar.h"
 
 #include "engine/clock.h"
+#include "services/contrast.h"
 #include "services/error_guard.h"
 
 #include <QAccessible>
@@ -10,13 +11,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QStringList>
 
 namespace {
 
 const QColor weekendTextColor(128, 0, 0);
 const QColor todayTextColor(0, 0, 255);
 constexpr int selectionFrameWidth = 2;
+constexpr int focusFrameWidth = 2;
 constexpr int lastWeekRow = 6;
+// Room a day name leaves in its header cell, so that it does not touch the cell's edges.
+constexpr int headerPadding = 2;
 
 void fire(const std::function<void()>& event) {
     if (event)
@@ -26,6 +31,19 @@ void fire(const std::function<void()>& event) {
 // Qt numbers the weekdays Monday = 1 ... Sunday = 7; the grid starts on Sunday.
 int qtDayOfWeek(int column) {
     return column == 0 ? 7 : column;
+}
+
+// Draws a frame `width` pixels wide just inside `area`.
+void fillFrame(QPainter& painter, const QRect& area, int width, const QColor& colour) {
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), width), colour);
+    painter.fillRect(QRect(area.left(), area.bottom() - width + 1, area.width(), width), colour);
+    painter.fillRect(QRect(area.left(), area.top(), width, area.height()), colour);
+    painter.fillRect(QRect(area.right() - width + 1, area.top(), width, area.height()), colour);
+}
+
+QFont boldened(QFont font) {
+    font.setBold(true);
+    return font;
 }
 
 } // namespace
@@ -133,26 +151,14 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     // What the cells leave uncovered are the grid lines.
     painter.fillRect(rect(), palette().color(QPalette::Mid));
     for (int column = 0; column < columnCount; ++column)
-        paintHeaderCell(painter, column);
-    const QDate currentDay = today();
+        paintHeaderCell(painter, column, headerName(column));
     for (int row = 1; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column)
-            paintDayCell(painter, Cell{row, column}, currentDay);
+            paintDayCell(painter, Cell{row, column});
     }
-
-    // Only a frame, so that a marked selected day still shows its mark.
-    const QRect frame = cellRect(m_selectedCell.row, m_selectedCell.column);
-    const QColor highlight = palette().color(QPalette::Highlight);
-    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), selectionFrameWidth),
-                     highlight);
-    painter.fillRect(QRect(frame.left(), frame.bottom() - selectionFrameWidth + 1, frame.width(),
-                           selectionFrameWidth),
-                     highlight);
-    painter.fillRect(QRect(frame.left(), frame.top(), selectionFrameWidth, frame.height()),
-                     highlight);
-    painter.fillRect(QRect(frame.right() - selectionFrameWidth + 1, frame.top(),
-                           selectionFrameWidth, frame.height()),
-                     highlight);
+    paintSelection(painter);
+    if (hasFocus())
+        paintFocusFrame(painter);
 }
 
 void MonthCalendar::mousePressEvent(QMouseEvent* event) {
@@ -160,7 +166,7 @@ void MonthCalendar::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    m_guard.run([this, position = event->position().toPoint()] { pressAt(position); });
+    runInput([this, position = event->position().toPoint()] { pressAt(position); });
 }
 
 void MonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
@@ -168,7 +174,7 @@ void MonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    m_guard.run([this] { releaseClick(); });
+    runInput([this] { releaseClick(); });
 }
 
 void MonthCalendar::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -176,7 +182,7 @@ void MonthCalendar::mouseDoubleClickEvent(QMouseEvent* event) {
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    m_guard.run([this, position = event->position().toPoint()] {
+    runInput([this, position = event->position().toPoint()] {
         // Qt delivers the second press of a double click here, not as a press, so no
         // click is pending for the release that follows.
         const std::optional<Cell> cell = cellAt(position);
@@ -195,7 +201,19 @@ void MonthCalendar::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        m_guard.run([this, key = event->key()] { moveByKey(key); });
+        runInput([this, key = event->key()] { moveByKey(key); });
+        break;
+    case Qt::Key_PageUp:
+        runInput([this] { fire(OnPreviousMonthKey); });
+        break;
+    case Qt::Key_PageDown:
+        runInput([this] { fire(OnNextMonthKey); });
+        break;
+    case Qt::Key_Home:
+        runInput([this] { setDay(1); });
+        break;
+    case Qt::Key_End:
+        runInput([this] { setDay(MonthDayCount()); });
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -226,19 +244,56 @@ void MonthCalendar::rebuildGrid() {
 }
 
 void MonthCalendar::selectCell(Cell cell) {
+    const Announced before = announced();
     m_selectedCell = cell;
     update();
+    if (m_inputDepth == 0)
+        announce(before);
+}
+
+void MonthCalendar::runInput(const std::function<void()>& input) {
+    const Announced before = announced();
+    ++m_inputDepth;
+    m_guard.run(input);
+    --m_inputDepth;
+    if (m_inputDepth == 0)
+        announce(before);
+}
+
+MonthCalendar::Announced MonthCalendar::announced() const {
+    // Nobody listens: the calendar makes no accessible interface of its own accord.
+    if (!QAccessible::isActive())
+        return {};
+    const QDate shown = m_selectedDate.date();
+    return {m_selectedCell, shown.month(), shown.year(), cellDescription(m_selectedCell)};
+}
+
+void MonthCalendar::announce(const Announced& before) {
     if (!QAccessible::isActive())
         return;
+    const Announced now = announced();
+    const bool moved =
+        now.cell != before.cell || now.month != before.month || now.year != before.year;
     // The accessible children are the grid's cells in grid order.
-    const int child = cell.row * columnCount + cell.column;
-    QAccessibleEvent selection(this, QAccessible::Selection);
-    selection.setChild(child);
-    QAccessible::updateAccessibility(&selection);
-    if (hasFocus()) {
+    const int child = now.cell.row * columnCount + now.cell.column;
+    if (moved) {
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(child);
+        QAccessible::updateAccessibility(&selection);
+    }
+    if (!hasFocus())
+        return;
+    if (moved) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(child);
         QAccessible::updateAccessibility(&focus);
+    }
+    // A screen reader speaks the focused cell's new description: what the program says
+    // of the day now selected.
+    if (moved || now.description != before.description) {
+        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+        description.setChild(child);
+        QAccessible::updateAccessibility(&description);
     }
 }
 
@@ -334,43 +389,105 @@ void MonthCalendar::click(bool selectionMoved) {
         setDay(dayAt(m_selectedCell));
 }
 
-void MonthCalendar::paintHeaderCell(QPainter& painter, int column) const {
-    const QRect cell = cellRect(0, column);
-    const QBrush face = palette().button();
-    qDrawShadePanel(&painter, cell, palette(), false, 1, &face);
-    QFont bold = font();
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.setPen(column == 0 ? weekendTextColor : palette().color(QPalette::ButtonText));
-    painter.drawText(cell, Qt::AlignCenter,
-                     QLocale().standaloneDayName(qtDayOfWeek(column), QLocale::ShortFormat));
+QDate MonthCalendar::dateAt(Cell cell) const {
+    const int day = dayAt(cell);
+    if (day == 0)
+        return QDate();
+    const QDate shown = m_selectedDate.date();
+    return QDate(shown.year(), shown.month(), day);
 }
 
-void MonthCalendar::paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const {
+QString MonthCalendar::cellDescription(Cell cell) const {
+    const QDate date = dateAt(cell);
+    if (!date.isValid())
+        return QString();
+    QStringList parts;
+    if (DescribeDay)
+        parts << DescribeDay(date);
+    if (date == today())
+        parts << QStringLiteral("today");
+    const bool selected = cell == m_selectedCell;
+    if (selected)
+        parts << QStringLiteral("selected");
+    parts.removeAll(QString());
+    QString description = parts.join(QStringLiteral(", "));
+    if (selected && hasFocus() && DescribeSelection) {
+        const QString said = DescribeSelection();
+        if (!said.isEmpty())
+            description += u'\n' + said;
+    }
+    return description;
+}
+
+QString MonthCalendar::headerName(int column) const {
+    const QLocale locale;
+    const QFontMetrics metrics(boldened(font()));
+    bool shortNamesFit = true;
+    for (int day = 0; day < columnCount && shortNamesFit; ++day) {
+        const int room = cellRect(0, day).width() - 2 * headerPadding;
+        shortNamesFit = metrics.horizontalAdvance(locale.standaloneDayName(
+                            qtDayOfWeek(day), QLocale::ShortFormat)) <= room;
+    }
+    return locale.standaloneDayName(qtDayOfWeek(column),
+                                    shortNamesFit ? QLocale::ShortFormat : QLocale::NarrowFormat);
+}
+
+MonthCalendar::CellColours MonthCalendar::headerColours(int column) const {
+    const QColor face = palette().color(QPalette::Button);
+    if (column == 0)
+        return {face, Contrast::readableOn(weekendTextColor, face)};
+    return {face, palette().color(QPalette::ButtonText)};
+}
+
+MonthCalendar::CellColours MonthCalendar::dayColours(int day) const {
+    // Later rules win: standard, Sunday, today, marked. A fixed colour gives way to one
+    // of its hue that reads on the cell, as on a dark desktop.
+    const QColor base = palette().color(QPalette::Base);
+    CellColours colours{base, palette().color(QPalette::Text)};
+    const QDate date = dateAt(cellOfDay(day));
+    if (date.dayOfWeek() == Qt::Sunday)
+        colours.text = Contrast::readableOn(weekendTextColor, base);
+    if (date == today())
+        colours.text = Contrast::readableOn(todayTextColor, base);
+    if (m_marks.at(day - 1))
+        colours = {m_markedColor,
+                   Contrast::readableOn(palette().color(QPalette::Text), m_markedColor)};
+    return colours;
+}
+
+void MonthCalendar::paintHeaderCell(QPainter& painter, int column, const QString& name) const {
+    const QRect cell = cellRect(0, column);
+    const CellColours colours = headerColours(column);
+    const QBrush face(colours.background);
+    qDrawShadePanel(&painter, cell, palette(), false, 1, &face);
+    painter.setFont(boldened(font()));
+    painter.setPen(colours.text);
+    painter.drawText(cell, Qt::AlignCenter, name);
+}
+
+void MonthCalendar::paintDayCell(QPainter& painter, Cell cell) const {
     const QRect area = cellRect(cell.row, cell.column);
-    QColor background = palette().color(QPalette::Base);
     const int day = dayAt(cell);
     if (day == 0) {
-        painter.fillRect(area, background);
+        painter.fillRect(area, palette().color(QPalette::Base));
         return;
     }
-
-    // Later rules win: standard, Sunday, today, marked.
-    QColor text = palette().color(QPalette::Text);
+    const CellColours colours = dayColours(day);
+    painter.fillRect(area, colours.background);
     QFont dayFont = font();
-    if (cell.column == 0)
-        text = weekendTextColor;
-    const QDate shown = m_selectedDate.date();
-    if (QDate(shown.year(), shown.month(), day) == currentDay) {
-        dayFont.setBold(true);
-        text = todayTextColor;
-    }
-    if (m_marks.at(day - 1)) {
-        background = m_markedColor;
-        text = palette().color(QPalette::Text);
-    }
-    painter.fillRect(area, background);
+    dayFont.setBold(dateAt(cell) == today());
     painter.setFont(dayFont);
-    painter.setPen(text);
+    painter.setPen(colours.text);
     painter.drawText(area, Qt::AlignCenter, QLocale().toString(day));
+}
+
+void MonthCalendar::paintSelection(QPainter& painter) const {
+    // Only a frame, so that a marked selected day still shows its mark.
+    fillFrame(painter, cellRect(m_selectedCell.row, m_selectedCell.column), selectionFrameWidth,
+              palette().color(QPalette::Highlight));
+}
+
+void MonthCalendar::paintFocusFrame(QPainter& painter) const {
+    // Around the whole grid, so that a keyboard user sees where the keys go.
+    fillFrame(painter, rect(), focusFrameWidth, palette().color(QPalette::Highlight));
 }

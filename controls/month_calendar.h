@@ -56,6 +56,20 @@ public:
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
     std::function<void()> OnMouseMove;
+    // Page Up and Page Down: the program steps the month the way its arrow buttons do.
+    std::function<void()> OnPreviousMonthKey;
+    std::function<void()> OnNextMonthKey;
+
+    // For assistive tools: what a day means, said in its cell's description, and what the
+    // program says of the selected day, which the focused cell's description ends with.
+    std::function<QString(QDate)> DescribeDay;
+    std::function<QString()> DescribeSelection;
+
+    // The colours a cell is drawn in.
+    struct CellColours {
+        QColor background;
+        QColor text;
+    };
 
     QRect cellRect(int row, int column) const;
     // The cell of a day of the shown month.
@@ -66,6 +80,16 @@ public:
     // Where the selection is drawn; a mouse press moves it before the date follows.
     Cell selectedCell() const { return m_selectedCell; }
     QDate today() const;
+
+    // The date a cell shows; invalid for the header and the blank cells.
+    QDate dateAt(Cell cell) const;
+    // What the day of a cell is, and whether it is today and selected; the focused cell
+    // adds what the program says of the selected day.
+    QString cellDescription(Cell cell) const;
+    // The locale's short day name, or its narrow one where the short names do not all fit.
+    QString headerName(int column) const;
+    CellColours headerColours(int column) const;
+    CellColours dayColours(int day) const;
 
     QSize sizeHint() const override;
 
@@ -78,6 +102,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The selection as assistive tools last heard of it.
+    struct Announced {
+        Cell cell;
+        int month = 0;
+        int year = 0;
+        QString description;
+    };
+
     int firstColumn() const;
     Cell cellOfDay(int day) const;
     int columnEdge(int column) const;
@@ -85,6 +117,11 @@ private:
 
     void rebuildGrid();
     void selectCell(Cell cell);
+    // Runs one piece of the user's input through the guard. Assistive tools hear of the
+    // selection once, when the input is done, however many steps it took.
+    void runInput(const std::function<void()>& input);
+    Announced announced() const;
+    void announce(const Announced& before);
     void clearMarksForNewMonth();
     void stepMonth(int months);
 
@@ -94,8 +131,10 @@ private:
     void moveSelectionTo(Cell target);
     void click(bool selectionMoved);
 
-    void paintHeaderCell(QPainter& painter, int column) const;
-    void paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const;
+    void paintHeaderCell(QPainter& painter, int column, const QString& name) const;
+    void paintDayCell(QPainter& painter, Cell cell) const;
+    void paintSelection(QPainter& painter) const;
+    void paintFocusFrame(QPainter& painter) const;
 
     const Clock& m_clock;
     const ErrorGuard& m_guard;
@@ -106,4 +145,6 @@ private:
     // Set by a press on a day or blank cell, so that its release counts as a click.
     bool m_clickPending = false;
     bool m_pressMovedSelection = false;
+    // Nesting of runInput(); accessibility events wait while it is above 0.
+    int m_inputDepth = 0;
 };

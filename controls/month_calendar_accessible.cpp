@@ -3,7 +3,6 @@
 #include "engine/date_text.h"
 
 #include <QLocale>
-#include <QStringList>
 
 namespace {
 
@@ -49,14 +48,9 @@ public:
             return QString();
         if (type == QAccessible::Name)
             return QLocale().toString(day, QLocale::LongFormat);
-        if (type != QAccessible::Description)
-            return QString();
-        QStringList parts;
-        if (day == calendar()->today())
-            parts << QStringLiteral("today");
-        if (calendar()->DayMark(day.day()))
-            parts << QStringLiteral("marked");
-        return parts.join(QStringLiteral(", "));
+        if (type == QAccessible::Description)
+            return calendar()->cellDescription(m_cell);
+        return QString();
     }
 
     QRect rect() const override {
@@ -101,13 +95,7 @@ private:
     MonthCalendar* calendar() const { return m_table->calendar(); }
 
     // The day the cell shows; invalid for the header and the blank cells.
-    QDate date() const {
-        const int day = calendar()->dayAt(m_cell);
-        if (day == 0)
-            return QDate();
-        const QDate shown = calendar()->SelectedDate().date();
-        return QDate(shown.year(), shown.month(), day);
-    }
+    QDate date() const { return calendar()->dateAt(m_cell); }
 
     MonthCalendarAccessible* m_table;
     MonthCalendar::Cell m_cell;

@@ -6,8 +6,9 @@
 #include <QAccessibleWidget>
 
 // The month grid for assistive tools: a table of the six week rows whose cells name their
-// full date and say whether the day is selected, today or marked. The children are all
-// grid cells in grid order, header row first, so a child's index is row * 7 + column.
+// full date and describe the day in the program's words, and whether it is today or selected. The
+// children are all grid cells in grid order, header row first, so a child's index is row * 7 +
+// column.
 class MonthCalendarAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit MonthCalendarAccessible(MonthCalendar* calendar);

@@ -80,6 +80,11 @@ int NumberField::shownValue() {
     return value();
 }
 
+void NumberField::setStepNames(const QString& quantity) {
+    m_upButton->setAccessibleName(u"Increase "_qs + quantity);
+    m_downButton->setAccessibleName(u"Decrease "_qs + quantity);
+}
+
 void NumberField::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Up:

@@ -37,6 +37,10 @@ public:
     // field shows its minimum.
     int shownValue();
 
+    // Names the step buttons after what the field holds, "Increase cycle length" and
+    // "Decrease cycle length", for those who cannot see their arrows.
+    void setStepNames(const QString& quantity);
+
     // Runs whenever the text changes, from typing, stepping or code.
     std::function<void()> OnChange;
 

@@ -67,6 +67,16 @@ QString dayCodeSuffix(DayCode code) {
     return {};
 }
 
+QString dayWords(const CycleTimeline& timeline, QDate date) {
+    if (const std::optional<int> index = timeline.indexOf(date)) {
+        // The suffix without the blank that joins it to the date.
+        const QString suffix = dayCodeSuffix(timeline.DayCodes[*index]);
+        if (!suffix.isEmpty())
+            return suffix.mid(1);
+    }
+    return u"no prognosis"_qs;
+}
+
 QString PrognosisLine(const CycleTimeline& timeline, int index) {
     return DateNames().line(timeline.DayDates[index], timeline.DayCodes[index]);
 }

@@ -10,6 +10,10 @@ QString ZeroPad(const QString& text, QChar fill, int width);
 // What a list line says after the date, starting with its own blank; "" for NoCode.
 QString dayCodeSuffix(DayCode code);
 
+// What the list says of `date` after the date, "fertile day (girl)", or "no prognosis"
+// for a day without a code or without a line.
+QString dayWords(const CycleTimeline& timeline, QDate date);
+
 // "Mon 01 Mar last menstruation": the line of timeline index `index`.
 QString PrognosisLine(const CycleTimeline& timeline, int index);
 

@@ -2,7 +2,7 @@
 
 #include "controls/dialog_parts.h"
 #include "controls/gradient_background.h"
-#include "controls/mouse_hook.h"
+#include "controls/hover_text.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
 #include "resources/button_picture.h"
@@ -93,8 +93,8 @@ void ReminderOptionsBox::connectControls() {
 }
 
 void ReminderOptionsBox::watchHover(QWidget* control, const QString& text) {
-    control->setAccessibleDescription(text);
-    MouseHook::onMove(control, m_app.guard(), [this, text] { m_statusText->setText(text); });
+    HoverText::explain(control, m_app.guard(), text,
+                       [this](const QString& shown) { m_statusText->setText(shown); });
 }
 
 std::optional<MenstruationReminder> ReminderOptionsBox::ask(MenstruationReminder reminder) {

@@ -41,6 +41,14 @@ TAboutFrm::TAboutFrm(Application& app, QWidget* parent)
     createLinks();
     createButtons();
     setTabOrder(BitBtn1, BitBtn2);
+    // The credit line and the links are reached by Tab after the buttons, which keep
+    // their own order.
+    QWidget* previous = BitBtn2;
+    for (LinkLabel* link : {SRLabel2, SRLabel5, SRLabel6}) {
+        link->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, link);
+        previous = link;
+    }
     connectHandlers();
 }
 

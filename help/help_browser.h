@@ -25,8 +25,13 @@ public:
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The pages' text takes its colours from the palette, so that it reads on a light
+    // and on a dark desktop alike.
+    void takeColoursFromPalette();
+
     const HelpFile* m_file = nullptr;
     Opener m_open;
 };

@@ -2,7 +2,7 @@
 
 #include "controls/date_field.h"
 #include "controls/dialog_parts.h"
-#include "controls/mouse_hook.h"
+#include "controls/hover_text.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/disclaimer.h"
@@ -194,8 +194,8 @@ void HistoryWindow::connectHoverTexts() {
         {CloseBtn, u"Close this window. Return to Calendar"_qs},
     };
     for (const auto& [control, text] : texts) {
-        MouseHook::onMove(control, m_app.guard(),
-                          [this, text = text] { m_statusText->setText(text); });
+        HoverText::explain(control, m_app.guard(), text,
+                           [this](const QString& shown) { m_statusText->setText(shown); });
     }
 }
 

@@ -9,13 +9,17 @@
 #include "controls/panel_status_bar.h"
 #include "controls/radio_button.h"
 #include "controls/shadow_label.h"
+#include "engine/prognosis_list.h"
 #include "export_dialog/export_flow.h"
 #include "resources/button_picture.h"
 #include "resources/mascot_frames.h"
 #include "services/application.h"
+#include "services/contrast.h"
 #include "services/frame_watch.h"
+#include "services/tab_order.h"
 #include "services/text_printer_output.h"
 #include "services/text_style.h"
+#include "services/visible_width.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -23,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QWindow>
 
@@ -55,6 +60,10 @@ TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent)
     createControls();
     connectHandlers();
     connectHoverTexts();
+    // Tab goes down the calendar's column, then down the list panel's.
+    chainTabOrderByPlace(this, {NarrowWidth});
+    // While the list panel is closed, its controls lie beyond the window's edge.
+    VisibleWidth::follow(this);
     // Under a window manager the frame is known only after the window is shown.
     new FrameWatch(this, [this] { setOuterWidth(m_outerWidth); });
     // An error while the window is created is shown, and the creation goes on.
@@ -142,6 +151,7 @@ void TForm1::createNavigation() {
     SpeedButton5->setAutoRaise(true);
     SpeedButton5->setToolTip(u"Next month"_qs);
     SpeedButton5->setAccessibleName(u"Next month"_qs);
+    colourMonthArrows();
 
     Kalender = new MonthCalendar(m_app.clock(), m_app.guard(), this);
     Kalender->setObjectName(u"Kalender"_qs);
@@ -176,6 +186,8 @@ void TForm1::createGroups() {
     MDateSet->setGeometry(24, 406, 201, 37);
     MDateSet->setAutoDefault(true);
     MDateSet->setAttribute(Qt::WA_NoMousePropagation);
+    // Nobody sees it under the group, so neither Tab nor a screen reader meets it there.
+    MDateSet->hide();
 
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName(u"GroupBox2"_qs);
@@ -262,10 +274,28 @@ void TForm1::connectHandlers() {
     Kalender->OnClick = [this] { KalenderClick(); };
     Kalender->OnDblClick = [this] { KalenderDblClick(); };
     Kalender->OnMonthChange = [this] { KalenderMonthChange(); };
+    // The month keys do what the arrow buttons do.
+    Kalender->OnPreviousMonthKey = [this] { SpeedButton4Click(); };
+    Kalender->OnNextMonthKey = [this] { SpeedButton5Click(); };
+    Kalender->DescribeDay = [this](QDate day) { return dayWords(m_timeline, day); };
+    Kalender->DescribeSelection = [this] { return InfoLbl->text(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };
+
+    // Ctrl+Q quits as the Quit button does, asking the same questions.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, guard.slot([this] { QuitBtnClick(); }));
 
     MouseHook::onClick(SRLabel1, guard, [this] { SRLabel1Click(); });
     MouseHook::onClick(RxGIFAnimator, guard, [this] { RxGIFAnimatorClick(); });
+}
+
+void TForm1::colourMonthArrows() {
+    // The arrows are drawn on the gradient, whose colours are the window's own, not the
+    // desktop theme's.
+    for (QToolButton* arrow : {SpeedButton4, SpeedButton5}) {
+        const QColor behind = SRGradient1->colorAt(arrow->geometry().center().y());
+        setTextColor(arrow, Contrast::readableOn(palette().color(QPalette::ButtonText), behind));
+    }
 }
 
 void TForm1::setOuterWidth(int width) {

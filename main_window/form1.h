@@ -110,6 +110,8 @@ private:
     void createListPanel();
     void connectHandlers();
     void connectHoverTexts();
+    QString listButtonHoverText() const;
+    void colourMonthArrows();
 
     // The steps after the settings file changed that the set-date flow and the settings
     // dialog share: the file read anew, the shown month marked again, the list closed.

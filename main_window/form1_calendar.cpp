@@ -14,6 +14,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 const QColor MenstruationMark(255, 0, 0);
@@ -54,6 +55,7 @@ void TForm1::unmarkShownMonth() {
 void TForm1::MenstruationRBClick() {
     GroupBox2->setEnabled(false);
     GroupBox2->setVisible(false);
+    MDateSet->setVisible(true);
     unmarkShownMonth();
     Kalender->setMarkedColor(MenstruationMark);
     KalenderMonthChange();
@@ -62,6 +64,7 @@ void TForm1::MenstruationRBClick() {
 void TForm1::FertileDaysRBClick() {
     GroupBox2->setEnabled(true);
     GroupBox2->setVisible(true);
+    MDateSet->setVisible(false);
     unmarkShownMonth();
     Kalender->setMarkedColor(FertileMark);
     KalenderMonthChange();
@@ -112,6 +115,7 @@ void TForm1::KalenderChange() {
         dayPrognosis(row ? std::optional(m_timeline.codeOfRow(*row)) : std::nullopt);
     RxGIFAnimator->setAnimate(prognosis.fertile);
     SRGradient1->setEndColor(QColor::fromRgb(prognosis.colour));
+    colourMonthArrows();
     InfoLbl->setText(QString(prognosis.text).replace(u"\r\n"_qs, u"\n"_qs));
     InfoLbl->adjustSize();
 }

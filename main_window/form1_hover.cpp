@@ -1,10 +1,11 @@
-// The window explains itself in the status bar while the mouse moves over it.
+// The window explains itself in the status bar while the mouse moves over it, and says the
+// same to screen readers as each control's description.
 #include "controls/animated_picture.h"
 #include "controls/gradient_background.h"
+#include "controls/hover_text.h"
 #include "controls/list_box.h"
 #include "controls/month_button.h"
 #include "controls/month_calendar.h"
-#include "controls/mouse_hook.h"
 #include "controls/panel_status_bar.h"
 #include "controls/shadow_label.h"
 #include "main_window/form1.h"
@@ -17,15 +18,16 @@
 namespace {
 constexpr int CalendarSide = 0;
 constexpr int ListSide = 1;
+const QString KalenderHoverText = u"Calendar view. Click to select a date."_qs;
 } // namespace
 
 void TForm1::connectHoverTexts() {
-    struct HoverText {
+    struct Hover {
         QWidget* control;
         int panel;
         QString text;
     };
-    const HoverText texts[] = {
+    const Hover texts[] = {
         {SettingsBtn, CalendarSide, u"Change your settings for your cycle"_qs},
         {SpeedButton5, CalendarSide, u"Go to the next month"_qs},
         {SpeedButton4, CalendarSide, u"Go to the previous month."_qs},
@@ -45,19 +47,27 @@ void TForm1::connectHoverTexts() {
         {HistoryBtn, ListSide, u"Your past periods, their cycle lengths and a chart of them."_qs},
     };
     const ErrorGuard& guard = m_app.guard();
-    for (const HoverText& hover : texts) {
-        MouseHook::onMove(hover.control, guard,
-                          [this, hover] { StatusBar1->setPanelText(hover.panel, hover.text); });
+    for (const Hover& hover : texts) {
+        HoverText::explain(hover.control, guard, hover.text, [this, hover](const QString& text) {
+            StatusBar1->setPanelText(hover.panel, text);
+        });
     }
-    MouseHook::onMove(ListBtn, guard, [this] { ListBtnMouseMove(); });
+    HoverText::explain(
+        ListBtn, guard, [this] { return listButtonHoverText(); },
+        [this](const QString&) { ListBtnMouseMove(); });
+    Kalender->setAccessibleDescription(KalenderHoverText);
     Kalender->OnMouseMove = [this] { KalenderMouseMove(); };
 }
 
+QString TForm1::listButtonHoverText() const {
+    return ListCollapsed ? u"Open a listview of uncoming cycles"_qs
+                         : u"Close the listview (panel 2)"_qs;
+}
+
 void TForm1::ListBtnMouseMove() {
-    StatusBar1->setPanelText(CalendarSide, ListCollapsed ? u"Open a listview of uncoming cycles"_qs
-                                                         : u"Close the listview (panel 2)"_qs);
+    StatusBar1->setPanelText(CalendarSide, listButtonHoverText());
 }
 
 void TForm1::KalenderMouseMove() {
-    StatusBar1->setPanelText(CalendarSide, u"Calendar view. Click to select a date."_qs);
+    StatusBar1->setPanelText(CalendarSide, KalenderHoverText);
 }

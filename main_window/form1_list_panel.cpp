@@ -30,6 +30,9 @@ void TForm1::CloseListBtnClick() {
     setOuterWidth(NarrowWidth);
     HelpTopic = HelpTopicId::Calendar;
     setListPanel(true);
+    // The button that was pressed has gone with the panel; the one that opens it again
+    // takes the keyboard.
+    ListBtn->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ListBox1Click() {

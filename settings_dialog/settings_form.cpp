@@ -3,12 +3,13 @@
 #include "controls/date_field.h"
 #include "controls/dialog_parts.h"
 #include "controls/gradient_background.h"
-#include "controls/mouse_hook.h"
+#include "controls/hover_text.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
 #include "engine/settings_file.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
+#include "services/contrast.h"
 #include "services/text_style.h"
 
 #include <QKeyEvent>
@@ -64,6 +65,11 @@ void TSettingsForm::createControls() {
     SRLabel8 = createDialogLabel(
         this, u"SRLabel8"_qs, u"Immediate help see bar below. Hover with mouse over components."_qs,
         {24, 208, 319, 13}, font());
+    // The gradient is the dialog's own, light on any desktop: the theme's text colour
+    // gives way where it would not read on it.
+    setTextColor(SRLabel8,
+                 Contrast::readableOn(palette().color(QPalette::WindowText),
+                                      SRGradient1->colorAt(SRLabel8->geometry().center().y())));
 
     DateTimePicker = new DateField(m_app.guard(), this);
     DateTimePicker->setObjectName(u"DateTimePicker"_qs);
@@ -75,6 +81,9 @@ void TSettingsForm::createControls() {
     SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, MinimumCycleLength,
                                   MaximumCycleLength, 28, SRLabel4);
     SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, 5, 28, 14, SRLabel6);
+    SpinEdit1->setStepNames(u"menstrual period length"_qs);
+    SpinEdit2->setStepNames(u"cycle length"_qs);
+    SpinEdit3->setStepNames(u"luteal phase length"_qs);
     SpinEdit3->setToolTip(u"Default value: 14"_qs);
 
     // The dialog has no default button (see keyPressEvent).
@@ -129,7 +138,8 @@ void TSettingsForm::connectControls() {
 }
 
 void TSettingsForm::watchHover(QWidget* control, const QString& text) {
-    MouseHook::onMove(control, m_app.guard(), [this, text] { setStatusText(text); });
+    HoverText::explain(control, m_app.guard(), text,
+                       [this](const QString& shown) { setStatusText(shown); });
 }
 
 void TSettingsForm::FormCreate(const CycleSettings& settings) {

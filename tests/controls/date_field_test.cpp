@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -151,6 +152,44 @@ TEST_F(DateFieldTest, ADayPickedInTheCalendarIsAChange) {
     QTest::keyClick(calendar->findChild<QWidget*>(u"qt_calendar_calendarview"_qs), Qt::Key_Right);
     EXPECT_EQ(field.date(), QDate(2024, 2, 6));
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DateFieldTest, AltDownAndF4OpenTheCalendarOnTheShownDate) {
+    QWidget window;
+    field.setParent(&window);
+    const auto giveBack = qScopeGuard([this] { field.setParent(nullptr); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QList<Qt::Key> inCalendar;
+        QDate result;
+    } cases[] = {
+        {"Alt+Down, then Escape", Qt::Key_Down, Qt::AltModifier, {Qt::Key_Escape}, shown},
+        {"F4, then a day on",
+         Qt::Key_F4,
+         Qt::NoModifier,
+         {Qt::Key_Right, Qt::Key_Return},
+         shown.addDays(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        field.setDate(shown);
+        changes = 0;
+        field.setFocus();
+        QTest::keyClick(&field, c.key, c.modifiers);
+        QCalendarWidget* calendar = field.calendarWidget();
+        ASSERT_TRUE(QTest::qWaitFor([calendar] { return calendar->isVisible(); }));
+        EXPECT_EQ(calendar->selectedDate(), shown);
+        for (const Qt::Key key : c.inCalendar)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(QTest::qWaitFor([calendar] { return !calendar->isVisible(); }));
+        EXPECT_EQ(field.date(), c.result);
+        EXPECT_EQ(changes, c.result == shown ? 0 : 1);
+    }
 }
 
 TEST_F(DateFieldTest, TheCalendarTakesTheGivenBackground) {

@@ -4,7 +4,9 @@
 #include "tests/controls/pixel_probe.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QEnterEvent>
+#include <QKeySequence>
 #include <QTest>
 
 namespace {
@@ -16,6 +18,7 @@ const QColor Hover(144, 48, 0);
 class LinkLabelTest : public ::testing::Test {
 protected:
     LinkLabelTest() {
+        installLinkLabelAccessibility();
         label.setFont(crispFont(15));
         QPalette palette = label.palette();
         palette.setColor(QPalette::WindowText, Blue);
@@ -147,6 +150,46 @@ TEST_F(LinkLabelTest, LabelWithoutLinkDoesNotChangeOnHover) {
     EXPECT_EQ(label.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(label.testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(label.grab().toImage(), normal);
+}
+
+TEST_F(LinkLabelTest, TheKeyboardReachesAndClicksALabelThatTakesTheFocus) {
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
+    label.OnClick = [this] { steps << u"OnClick"_qs; };
+    label.setFocusPolicy(Qt::TabFocus);
+    auto* before = new QWidget(&box);
+    before->setFocusPolicy(Qt::TabFocus);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    before->setFocus();
+    const QImage unfocused = label.grab().toImage();
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(label.hasFocus());
+    // The focus frame: more pixels of the text's colour than the letters alone.
+    EXPECT_GT(pixelsOf(label.grab().toImage(), Blue).size(), pixelsOf(unfocused, Blue).size());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        steps.clear();
+        QTest::keyClick(&label, key);
+        EXPECT_EQ(steps, QStringList({u"OnClick"_qs, u"open https://zindara.example/"_qs}))
+            << QKeySequence(key).toString().toStdString();
+    }
+    steps.clear();
+    QTest::keyClick(&label, Qt::Key_A);
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+TEST_F(LinkLabelTest, AssistiveToolsMeetALinkOrAButtonTheyCanPress) {
+    label.OnClick = [this] { steps << u"OnClick"_qs; };
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    label.setLink(LinkLabel::LinkType::EMail, u"hello@zindara.example"_qs);
+    EXPECT_EQ(accessible->role(), QAccessible::Link);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Homepage"_qs);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(steps, QStringList({u"OnClick"_qs, u"open mailto:hello@zindara.example"_qs}));
 }
 
 } // namespace

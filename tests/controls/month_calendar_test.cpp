@@ -1,14 +1,20 @@
 #include "controls/month_calendar.h"
 #include "controls/month_calendar_accessible.h"
 #include "engine/error.h"
+#include "services/contrast.h"
 #include "services/error_guard.h"
+#include "services/text_style.h"
+#include "tests/controls/calendar_harness.h"
+#include "tests/controls/pixel_probe.h"
 #include "tests/engine/qt_printers.h"
-#include "tests/support/fixed_clock.h"
+#include "tests/engine/scoped_locale.h"
+#include "tests/support/palettes.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <QAccessible>
 #include <QImage>
+#include <QMap>
 #include <QTest>
 #include <vector>
 
@@ -23,75 +29,7 @@ static void PrintTo(const DateValue& value, std::ostream* os) {
 
 namespace {
 
-// Wednesday 13 March 2024. March 2024 starts on a Friday and reaches into the sixth row.
-const QDate today(2024, 3, 13);
-const QTime creationTime(10, 30);
-const QTime startTime(8, 0);
-// The clock's time of day during an operation, so that a taken-over time shows.
-const QTime operationTime(15, 45);
-
-DateValue at(QDate date, QTime time) {
-    return DateValue::fromDateAndTime(date, time);
-}
-
-// A calendar on a fixed clock whose events are recorded with the state each one sees:
-// "<event> <SelectedDate> <MonthDayCount> marks=<number of marked days>".
-class CalendarHarness {
-public:
-    CalendarHarness() {
-        calendar.resize(201, 115);
-        calendar.OnBeforeChange = recorder("BeforeChange");
-        calendar.OnChange = recorder("Change");
-        calendar.OnMonthChange = recorder("MonthChange");
-        calendar.OnYearChange = recorder("YearChange");
-        calendar.OnClick = recorder("Click");
-        calendar.OnDblClick = recorder("DblClick");
-        calendar.OnMouseMove = recorder("MouseMove");
-    }
-
-    // Selects `date` at the start time with day 5 marked, then forgets the events so far
-    // and moves the clock on to the operation time.
-    void startAt(QDate date) {
-        // By way of the next day, so that the start time is stored on the current day too.
-        calendar.setSelectedDate(at(date.addDays(1), startTime));
-        calendar.setSelectedDate(at(date, startTime));
-        calendar.setDayMark(5, true);
-        events.clear();
-        clock.set(QDateTime(today, operationTime));
-    }
-
-    void show() {
-        calendar.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
-    }
-
-    QPoint cellCentre(int row, int column) const { return calendar.cellRect(row, column).center(); }
-    QPoint dayCentre(int day) const { return calendar.dayRect(day).center(); }
-
-    int markCount() const {
-        int count = 0;
-        for (int day = 1; day <= 31; ++day)
-            count += calendar.DayMark(day) ? 1 : 0;
-        return count;
-    }
-
-    QString snapshot(const char* event) const {
-        return QStringLiteral("%1 %2 %3 marks=%4")
-            .arg(QLatin1String(event), calendar.SelectedDate().date().toString(Qt::ISODate))
-            .arg(calendar.MonthDayCount())
-            .arg(markCount());
-    }
-
-    std::function<void()> recorder(const char* event) {
-        return [this, event] { events << snapshot(event); };
-    }
-
-    FixedClock clock{QDateTime(today, creationTime)};
-    QStringList errors;
-    ErrorGuard guard{[this](const QString& text) { errors << text; }};
-    MonthCalendar calendar{clock, guard};
-    QStringList events;
-};
+using namespace calendar_harness;
 
 TEST(MonthCalendarState, StartsOnTheClocksDateAndTimeWithoutMarks) {
     CalendarHarness harness;
@@ -329,6 +267,27 @@ protected:
         harness.startAt(today);
     }
 
+    // A key pressed on a day of `start`: the events it raises and the day selected after it.
+    struct KeyCase {
+        const char* name;
+        QDate start;
+        Qt::Key key;
+        QStringList events;
+        DateValue result;
+    };
+
+    void pressEach(const std::vector<KeyCase>& cases) {
+        for (const KeyCase& test : cases) {
+            SCOPED_TRACE(test.name);
+            harness.startAt(test.start);
+            QTest::keyClick(&calendar, test.key);
+            EXPECT_EQ(harness.events, test.events);
+            EXPECT_EQ(calendar.SelectedDate(), test.result);
+            EXPECT_EQ(calendar.dayAt(calendar.selectedCell()), test.result.date().day());
+            EXPECT_TRUE(harness.errors.isEmpty());
+        }
+    }
+
     CalendarHarness harness;
     MonthCalendar& calendar = harness.calendar;
 };
@@ -417,13 +376,6 @@ TEST_F(MonthCalendarInput, MouseMovesFireOnMouseMove) {
 }
 
 TEST_F(MonthCalendarInput, ArrowKeysMoveInTheGridAndAcrossMonthEdges) {
-    struct KeyCase {
-        const char* name;
-        QDate start;
-        Qt::Key key;
-        QStringList events;
-        DateValue result;
-    };
     const std::vector<KeyCase> cases{
         {"left",
          QDate(2024, 3, 13),
@@ -520,15 +472,38 @@ TEST_F(MonthCalendarInput, ArrowKeysMoveInTheGridAndAcrossMonthEdges) {
          {"BeforeChange 2024-03-02 31 marks=1", "Change 2024-03-03 31 marks=1"},
          at(QDate(2024, 3, 3), operationTime)},
     };
-    for (const KeyCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        harness.startAt(test.start);
-        QTest::keyClick(&calendar, test.key);
-        EXPECT_EQ(harness.events, test.events);
-        EXPECT_EQ(calendar.SelectedDate(), test.result);
-        EXPECT_EQ(calendar.dayAt(calendar.selectedCell()), test.result.date().day());
-        EXPECT_TRUE(harness.errors.isEmpty());
-    }
+    pressEach(cases);
+}
+
+TEST_F(MonthCalendarInput, PageKeysAskForAMonthStepHomeAndEndGoToTheMonthsEnds) {
+    const std::vector<KeyCase> cases{
+        {"page up: the program steps back",
+         QDate(2024, 3, 13),
+         Qt::Key_PageUp,
+         {"PreviousMonthKey 2024-03-13 31 marks=1"},
+         at(QDate(2024, 3, 13), startTime)},
+        {"page down: the program steps on",
+         QDate(2024, 3, 13),
+         Qt::Key_PageDown,
+         {"NextMonthKey 2024-03-13 31 marks=1"},
+         at(QDate(2024, 3, 13), startTime)},
+        {"home: the 1st, no click",
+         QDate(2024, 3, 13),
+         Qt::Key_Home,
+         {"BeforeChange 2024-03-13 31 marks=1", "Change 2024-03-01 31 marks=1"},
+         at(QDate(2024, 3, 1), operationTime)},
+        {"end: the last day, no click",
+         QDate(2024, 2, 13),
+         Qt::Key_End,
+         {"BeforeChange 2024-02-13 29 marks=1", "Change 2024-02-29 29 marks=1"},
+         at(QDate(2024, 2, 29), operationTime)},
+        {"home on the 1st changes nothing",
+         QDate(2024, 3, 1),
+         Qt::Key_Home,
+         {"BeforeChange 2024-03-01 31 marks=1"},
+         at(QDate(2024, 3, 1), startTime)},
+    };
+    pressEach(cases);
 }
 
 TEST_F(MonthCalendarInput, AnErrorInAClickHandlerIsReportedAndEndsTheClick) {
@@ -566,6 +541,11 @@ protected:
         harness.show();
         harness.startAt(QDate(2024, 3, 5));
         harness.calendar.setDayMark(20, true);
+        harness.calendar.DescribeDay = [](QDate day) {
+            const QMap<QDate, QString> words{{QDate(2024, 3, 5), u"fertile day (girl)"_qs},
+                                             {QDate(2024, 3, 20), u"ovulation due (boy)"_qs}};
+            return words.value(day, u"no prognosis"_qs);
+        };
         iface = QAccessible::queryAccessibleInterface(&harness.calendar);
         ASSERT_NE(iface, nullptr);
         table = iface->tableInterface();
@@ -611,11 +591,11 @@ TEST_F(MonthCalendarAccessibility, DayCellsNameTheirDateAndState) {
         bool selected;
     };
     const std::vector<CellCase> cases{
-        {0, 5, "Friday, March 1, 2024", "", false},
-        {1, 2, "Tuesday, March 5, 2024", "marked", true},
-        {2, 3, "Wednesday, March 13, 2024", "today", false},
-        {3, 3, "Wednesday, March 20, 2024", "marked", false},
-        {5, 0, "Sunday, March 31, 2024", "", false},
+        {0, 5, "Friday, March 1, 2024", "no prognosis", false},
+        {1, 2, "Tuesday, March 5, 2024", "fertile day (girl), selected", true},
+        {2, 3, "Wednesday, March 13, 2024", "no prognosis, today", false},
+        {3, 3, "Wednesday, March 20, 2024", "ovulation due (boy)", false},
+        {5, 0, "Sunday, March 31, 2024", "no prognosis", false},
     };
     for (const CellCase& test : cases) {
         SCOPED_TRACE(test.name.toStdString());
@@ -627,8 +607,13 @@ TEST_F(MonthCalendarAccessibility, DayCellsNameTheirDateAndState) {
         EXPECT_EQ(day->state().selected, test.selected);
         EXPECT_EQ(day->tableCellInterface()->isSelected(), test.selected);
     }
+    // A mark is drawn, not said: the words tell what it means.
     harness.calendar.setDayMark(13, true);
-    EXPECT_EQ(cell(2, 3)->text(QAccessible::Description), "today, marked");
+    EXPECT_EQ(cell(2, 3)->text(QAccessible::Description), "no prognosis, today");
+    harness.calendar.DescribeDay = nullptr;
+    EXPECT_EQ(cell(2, 3)->text(QAccessible::Description), "today");
+    EXPECT_EQ(cell(1, 2)->text(QAccessible::Description), "selected");
+    EXPECT_EQ(cell(3, 3)->text(QAccessible::Description), "");
 
     QAccessibleInterface* blank = cell(0, 0);
     EXPECT_EQ(blank->text(QAccessible::Name), "");
@@ -709,6 +694,148 @@ TEST(MonthCalendarDrawing, MarksTodayTheSelectionAndSundaysInTheirColours) {
     EXPECT_FALSE(contains(blank, palette.color(QPalette::Text)));
     EXPECT_EQ(pixel(QPoint(blank.right() + 1, blank.center().y())),
               palette.color(QPalette::Mid).name());
+}
+
+TEST(MonthCalendarDrawing, AFocusFrameRunsRoundTheGridWhileItHasTheFocus) {
+    CalendarHarness harness;
+    MonthCalendar& calendar = harness.calendar;
+    harness.show();
+    harness.startAt(QDate(2024, 3, 5));
+    const QColor highlight = calendar.palette().color(QPalette::Highlight);
+    // Points on the frame: edges of the header, of a Sunday, a Saturday and the last row.
+    const QList<QPoint> frame{{100, 0}, {0, 60}, {1, 60}, {200, 60}, {199, 60}, {100, 114}};
+    const auto onFrame = [&](const QImage& image) {
+        int count = 0;
+        for (const QPoint point : frame)
+            count += image.pixelColor(point) == highlight ? 1 : 0;
+        return count;
+    };
+    calendar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calendar));
+    for (const bool focused : {false, true, false}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        if (focused)
+            calendar.setFocus();
+        else
+            calendar.clearFocus();
+        ASSERT_EQ(calendar.hasFocus(), focused);
+        EXPECT_EQ(onFrame(calendar.grab().toImage()), focused ? frame.size() : 0);
+    }
+}
+
+TEST(MonthCalendarDrawing, DayNamesFitTheirHeaderCellsInEveryScript) {
+    installFontSubstitutes();
+    struct LocaleCase {
+        QLocale locale;
+        QLocale::FormatType names;
+    };
+    const std::vector<LocaleCase> cases{
+        {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::ShortFormat},
+        {QLocale(QLocale::German, QLocale::Germany), QLocale::ShortFormat},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale::NarrowFormat},
+        {QLocale(QLocale::Persian, QLocale::Iran), QLocale::NarrowFormat},
+        {QLocale(QLocale::Hebrew, QLocale::Israel), QLocale::NarrowFormat},
+    };
+    for (const LocaleCase& test : cases) {
+        SCOPED_TRACE(test.locale.name().toStdString());
+        const ScopedLocale locale(test.locale);
+        CalendarHarness harness;
+        MonthCalendar& calendar = harness.calendar;
+        // The main window's font.
+        calendar.setFont(designFont(u"MS Sans Serif"_qs, 11));
+        const QFontMetrics metrics(designFont(u"MS Sans Serif"_qs, 11, FontStyle::Bold));
+        for (int column = 0; column < MonthCalendar::columnCount; ++column) {
+            const QString name = calendar.headerName(column);
+            SCOPED_TRACE(name.toStdString());
+            const int weekday = column == 0 ? 7 : column;
+            EXPECT_EQ(name, test.locale.standaloneDayName(weekday, test.names));
+            EXPECT_LE(metrics.horizontalAdvance(name), calendar.cellRect(0, column).width());
+        }
+    }
+}
+
+TEST(Contrast, FixedColoursGiveWayOnlyWhereTheyWouldNotRead) {
+    struct ColourCase {
+        const char* name;
+        QColor colour;
+        QColor background;
+        bool kept;
+    };
+    const QColor maroon(128, 0, 0);
+    const QColor blue(0, 0, 255);
+    const std::vector<ColourCase> cases{
+        {"maroon on white", maroon, Qt::white, true},
+        {"blue on white", blue, Qt::white, true},
+        {"maroon on dark grey", maroon, QColor(35, 35, 35), false},
+        {"blue on dark grey", blue, QColor(35, 35, 35), false},
+        {"white on red", Qt::white, QColor(255, 0, 0), false},
+        {"black on green", Qt::black, QColor(0, 128, 0), false},
+        {"black on red", Qt::black, QColor(255, 0, 0), true},
+    };
+    EXPECT_NEAR(Contrast::ratio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(Contrast::ratio(maroon, maroon), 1.0, 1e-9);
+    for (const ColourCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QColor readable = Contrast::readableOn(test.colour, test.background);
+        EXPECT_GE(Contrast::ratio(readable, test.background), Contrast::Readable);
+        EXPECT_EQ(readable == test.colour, test.kept) << readable.name().toStdString();
+    }
+    // A colour that gives way keeps its hue.
+    EXPECT_EQ(Contrast::readableOn(maroon, QColor(35, 35, 35)).hue(), maroon.hue());
+}
+
+// The calendar's own colours against the cell each is drawn on, computed from the palette
+// the calendar has, and found in the drawing.
+TEST(MonthCalendarDrawing, FixedColoursReadOnTheirCellsInALightAndADarkPalette) {
+    struct CellCase {
+        const char* name;
+        int day;          // 0 for the Sunday header
+        QColor mark;      // invalid for an unmarked day
+        QColor lightText; // the colour on the light palette
+    };
+    const QColor red(255, 0, 0);
+    const QColor green(0, 128, 0);
+    const std::vector<CellCase> cases{
+        {"Sunday header", 0, QColor(), QColor(128, 0, 0)},
+        {"Sunday", 10, QColor(), QColor(128, 0, 0)},
+        {"today", 13, QColor(), QColor(0, 0, 255)},
+        {"red mark", 20, red, Qt::black},
+        {"green mark", 21, green, QColor()},
+        {"today marked", 13, green, QColor()},
+    };
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        for (const CellCase& test : cases) {
+            SCOPED_TRACE(testing::Message() << named.name << " palette, " << test.name);
+            CalendarHarness harness;
+            MonthCalendar& calendar = harness.calendar;
+            calendar.setPalette(named.palette);
+            harness.startAt(QDate(2024, 3, 5));
+            calendar.setDayMark(5, false);
+            if (test.mark.isValid()) {
+                calendar.setMarkedColor(test.mark);
+                calendar.setDayMark(test.day, true);
+            }
+            const MonthCalendar::CellColours colours =
+                test.day == 0 ? calendar.headerColours(0) : calendar.dayColours(test.day);
+            const QColor cellColour = test.day == 0         ? named.palette.color(QPalette::Button)
+                                      : test.mark.isValid() ? test.mark
+                                                            : named.palette.color(QPalette::Base);
+            EXPECT_EQ(colours.background, cellColour);
+            EXPECT_GE(Contrast::ratio(colours.text, colours.background), Contrast::Readable)
+                << colours.text.name().toStdString() << " on "
+                << colours.background.name().toStdString();
+            if (named.palette == lightPalette() && test.lightText.isValid()) {
+                EXPECT_EQ(colours.text, test.lightText);
+            }
+
+            const QImage image = calendar.grab().toImage();
+            const QRect cell = test.day == 0 ? calendar.cellRect(0, 0) : calendar.dayRect(test.day);
+            EXPECT_FALSE(pixelsOf(image.copy(cell), colours.text).isEmpty());
+            if (test.day != 0) {
+                EXPECT_EQ(image.pixelColor(cell.topLeft()), colours.background);
+            }
+        }
+    }
 }
 
 } // namespace

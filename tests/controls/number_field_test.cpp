@@ -3,6 +3,7 @@
 #include "services/error_guard.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
@@ -195,6 +196,26 @@ TEST_F(NumberFieldTest, StepButtonsStepOncePerClickAndTakeTheFocus) {
     QTest::mouseClick(button("DownButton"), Qt::LeftButton);
     QTest::mouseClick(button("DownButton"), Qt::LeftButton);
     EXPECT_EQ(field->text(), u"27"_qs);
+}
+
+TEST_F(NumberFieldTest, StepButtonsAreNamedAfterTheQuantityAndStepWhenPressedByName) {
+    field->setStepNames(u"cycle length"_qs);
+    const struct {
+        const char* button;
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"UpButton", "Increase cycle length", "29"},
+        {"DownButton", "Decrease cycle length", "28"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* step = QAccessible::queryAccessibleInterface(button(c.button));
+        ASSERT_NE(step, nullptr) << c.button;
+        EXPECT_EQ(step->text(QAccessible::Name), QString::fromLatin1(c.name));
+        // What a screen reader's user does with a button: its press action.
+        step->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.text)) << c.button;
+    }
 }
 
 TEST_F(NumberFieldTest, HeldStepButtonsRepeatAfterTheDelayAtTheInterval) {

@@ -76,6 +76,26 @@ TEST(PrognosisListTest, OneLinePerDayFromTheLastMenstruation) {
         EXPECT_EQ(lines.at(row), PrognosisLine(timeline, timeline.MDateIndex() + row));
 }
 
+TEST(PrognosisListTest, DayWordsAreTheLineAfterItsDate) {
+    const CycleTimeline timeline = rebuilt(QDate(2010, 3, 1));
+    const QStringList lines = BuildPrognosisList(timeline);
+    for (int row = 0; row < lines.size(); ++row) {
+        const QDate date = timeline.dateOfRow(row);
+        const QString words = dayWords(timeline, date);
+        SCOPED_TRACE(lines.at(row).toStdString());
+        // "Mon 01 Mar" and a blank come before the words.
+        if (lines.at(row).size() == 10)
+            EXPECT_EQ(words, u"no prognosis"_qs);
+        else
+            EXPECT_EQ(lines.at(row).mid(11), words);
+    }
+    EXPECT_EQ(dayWords(timeline, QDate(2010, 3, 11)), u"fertile day (girl)"_qs);
+    EXPECT_EQ(dayWords(timeline, QDate(2010, 3, 15)), u"ovulation due (boy)"_qs);
+    // Before the last menstruation, after the window, and the same day a year later.
+    for (const QDate outside : {QDate(2010, 2, 28), QDate(2010, 6, 6), QDate(2011, 3, 11)})
+        EXPECT_EQ(dayWords(timeline, outside), u"no prognosis"_qs);
+}
+
 TEST(PrognosisListTest, LinesFollowTheWindowLength) {
     for (const auto& [mdate, count] :
          {std::pair(QDate(2010, 3, 10), 88), std::pair(QDate(2010, 5, 31), 62),

@@ -166,4 +166,39 @@ TEST_F(AboutFrmTest, TabGoesFromOkToMore) {
     EXPECT_EQ(about.focusWidget(), control<QPushButton>("BitBtn2"));
 }
 
+TEST_F(AboutFrmTest, TabReachesTheCreditAndTheLinksAfterTheButtonsAndKeysActivateThem) {
+    QList<QUrl> opened;
+    for (const char* name : {"SRLabel5", "SRLabel6"})
+        control<LinkLabel>(name)->setOpener([&opened](const QUrl& url) { opened.append(url); });
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    const struct {
+        const char* focus; // after one more Tab
+        Qt::Key key;       // pressed there, or none
+        QList<HelpTopicId> topics;
+        QList<QUrl> opened;
+    } steps[] = {
+        {"BitBtn2", Qt::Key_unknown, {}, {}},
+        {"SRLabel2", Qt::Key_Return, {HelpTopicId::Disclaimer}, {}},
+        {"SRLabel5", Qt::Key_Space, {}, {QUrl(u"https://zindara.example.org/"_qs)}},
+        {"SRLabel6", Qt::Key_Enter, {}, {QUrl(u"mailto:hello@zindara.example.org"_qs)}},
+        {"BitBtn1", Qt::Key_unknown, {}, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.focus);
+        helpRequests.calls.clear();
+        opened.clear();
+        QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(about.focusWidget(), about.findChild<QWidget*>(QString::fromLatin1(step.focus)));
+        if (step.key != Qt::Key_unknown)
+            QTest::keyClick(about.focusWidget(), step.key);
+        QList<HelpTopicId> topics;
+        for (const RecordingHelpViewer::Call& call : helpRequests.calls)
+            topics.append(static_cast<HelpTopicId>(call.data));
+        EXPECT_EQ(topics, step.topics);
+        EXPECT_EQ(opened, step.opened);
+    }
+}
+
 } // namespace

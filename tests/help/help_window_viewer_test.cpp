@@ -127,6 +127,27 @@ TEST_F(HelpWindowViewerTest, CloseAllClosesTheWindowAndOpensNone) {
     EXPECT_EQ(shownPage(), u"mascot.html"_qs);
 }
 
+TEST_F(HelpWindowViewerTest, EscapeAndCtrlWCloseTheWindowWhereverTheFocusIs) {
+    const QKeyCombination keys[] = {Qt::Key_Escape, Qt::CTRL | Qt::Key_W};
+    for (const QKeyCombination key : keys) {
+        for (const bool onIndex : {true, false}) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString() +
+                         (onIndex ? " index" : " page"));
+            showTopic(HelpTopicId::Calendar);
+            HelpWindow* window = viewer.window();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QWidget* focus = onIndex ? static_cast<QWidget*>(window->index()) : window->browser();
+            focus->setFocus();
+            ASSERT_TRUE(focus->hasFocus());
+
+            QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+
+            EXPECT_FALSE(window->isVisible());
+        }
+    }
+}
+
 TEST_F(HelpWindowViewerTest, ARequestBringsAMinimisedWindowBackToTheFront) {
     showTopic(HelpTopicId::Calendar);
     HelpWindow* window = viewer.window();

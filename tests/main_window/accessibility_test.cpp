@@ -1,6 +1,11 @@
 #include "main_window_fixture.h"
+#include "services/contrast.h"
+#include "tests/support/palettes.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QToolButton>
 
 TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
     TForm1& window = start();
@@ -17,4 +22,32 @@ TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
         ASSERT_NE(accessible, nullptr) << name;
         EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty()) << name;
     }
+}
+
+TEST_F(MainWindowTest, MonthArrowsStandOutFromTheGradientInALightAndADarkPalette) {
+    const QPalette desktop = QApplication::palette();
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        SCOPED_TRACE(named.name);
+        QApplication::setPalette(named.palette);
+        TForm1& window = start();
+        // The gradient's foot follows the selected day's prognosis: an ovulation today,
+        // none on the next month's first day.
+        for (const bool nextMonth : {false, true}) {
+            SCOPED_TRACE(nextMonth ? "next month" : "today");
+            if (nextMonth)
+                window.SpeedButton5Click();
+            const QImage gradient = mainControl<GradientBackground>("SRGradient1").grab().toImage();
+            for (const char* name : {"SpeedButton4", "SpeedButton5"}) {
+                SCOPED_TRACE(name);
+                const QToolButton& arrow = mainControl<QToolButton>(name);
+                // The gradient as drawn behind the arrow; the style draws the arrow in the
+                // button's text colour.
+                const QColor behind = gradient.pixelColor(arrow.geometry().center());
+                const QColor drawn = arrow.palette().color(QPalette::ButtonText);
+                EXPECT_GE(Contrast::ratio(drawn, behind), Contrast::Readable)
+                    << drawn.name().toStdString() << " on " << behind.name().toStdString();
+            }
+        }
+    }
+    QApplication::setPalette(desktop);
 }

@@ -56,6 +56,7 @@ TEST_F(MainWindowTest, MenstruationModeUncoversTheSetDateButton) {
     QTest::mouseClick(&radio("FertileDaysRB"), Qt::LeftButton, {}, QPoint(5, 8));
     EXPECT_TRUE(mainControl<QGroupBox>("GroupBox2").isVisible());
     EXPECT_TRUE(mainControl<QGroupBox>("GroupBox2").isEnabled());
+    EXPECT_FALSE(button("MDateSet").isVisible());
     EXPECT_TRUE(radio("ConceiveRB").isChecked());
 }
 

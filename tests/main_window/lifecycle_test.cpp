@@ -155,6 +155,41 @@ TEST_F(MainWindowTest, ClosingTheWindowQuitsAndWritesAChangedGoal) {
     EXPECT_EQ(settingsBytes(), threeKeys + "[GOAL]\npregnant=false\n");
 }
 
+TEST_F(MainWindowTest, CtrlQQuitsAsTheQuitButtonDoes) {
+    // Each way ends with the goal saved, or, where that fails, asks first.
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "refused write");
+        if (writable)
+            writeSettings(threeKeys);
+        else
+            ASSERT_TRUE(QFile::remove(settingsPath()) &&
+                        QDir(directory.path()).mkdir(u"Zindara.INI"_qs));
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(byKey ? "Ctrl+Q" : "Quit button");
+            TForm1& window = start();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            QTest::mouseClick(&radio("AvoidRB"), Qt::LeftButton, {}, QPoint(5, 8));
+            boxes.clear();
+            boxes.answerNext(QMessageBox::Ok);
+            boxes.answerNext(QMessageBox::No);
+
+            if (byKey)
+                QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Q,
+                                Qt::ControlModifier);
+            else
+                QTest::mouseClick(&button("QuitBtn"), Qt::LeftButton);
+
+            EXPECT_EQ(window.hasQuit(), writable);
+            EXPECT_EQ(boxes.shown().size(), writable ? 0 : 2);
+            if (writable) {
+                EXPECT_EQ(settingsBytes(), threeKeys + "[GOAL]\npregnant=false\n");
+                writeSettings(threeKeys);
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowTest, BadStoredLengthStopsTheStartUpWhereItFailed) {
     writeSettings("[CYCLE]\nperiod=twenty\n");
     TForm1& window = start();

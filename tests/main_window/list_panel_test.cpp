@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 #include "services/text_printer_output.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -105,6 +106,24 @@ INSTANTIATE_TEST_SUITE_P(
                       StripButton{"HistoryBtn", "Histor&y...", {408, 1, 105, 22}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MainWindowTest, AfterCloseListTheKeyboardIsOnOpenList) {
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        TForm1& window = start();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.ListBtnClick();
+        button("CloseListBtn").setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button("CloseListBtn").hasFocus());
+
+        QTest::keyClick(&button("CloseListBtn"), key);
+
+        EXPECT_TRUE(window.listCollapsed());
+        EXPECT_EQ(QApplication::focusWidget(), &button("ListBtn"));
+        EXPECT_FALSE(button("CloseListBtn").isVisible());
+    }
+}
+
 TEST_F(MainWindowTest, EnterInTheListTogglesThePanel) {
     TForm1& window = start();
     window.ListBtnClick();
@@ -121,10 +140,11 @@ TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
         const char* focus;
         const char* month; // shown after Enter; the calendar starts on April
         bool listToggled;
+        bool listOpen = false; // the list's controls take the focus only while it is open
     } cases[] = {
         {"TodayBtn", "March, 2010", false},   {"SpeedButton4", "March, 2010", false},
         {"SpeedButton5", "May, 2010", false}, {"Kalender", "April, 2010", true},
-        {"ConceiveRB", "April, 2010", true},  {"ListBox1", "April, 2010", true},
+        {"ConceiveRB", "April, 2010", true},  {"ListBox1", "April, 2010", true, true},
     };
     for (const auto& c : cases) {
         TForm1& window = start();
@@ -132,6 +152,8 @@ TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         window.SpeedButton5Click();
         ASSERT_EQ(mainControl<MonthButton>("TodayBtn").text(), u"April, 2010");
+        if (c.listOpen)
+            window.ListBtnClick();
         auto* focus = window.findChild<QWidget*>(QString::fromLatin1(c.focus));
         ASSERT_NE(focus, nullptr) << c.focus;
         focus->setFocus(Qt::TabFocusReason);
@@ -140,7 +162,7 @@ TEST_F(MainWindowTest, EnterClicksTheFocusedButtonElseTheListButton) {
         QTest::keyClick(focus, Qt::Key_Return);
 
         EXPECT_EQ(mainControl<MonthButton>("TodayBtn").text().toStdString(), c.month) << c.focus;
-        EXPECT_EQ(window.listCollapsed(), !c.listToggled) << c.focus;
+        EXPECT_EQ(window.listCollapsed(), c.listOpen == c.listToggled) << c.focus;
     }
 }
 

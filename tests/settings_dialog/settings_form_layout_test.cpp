@@ -1,6 +1,8 @@
 #include "controls/gradient_background.h"
 #include "controls/shadow_label.h"
+#include "services/contrast.h"
 #include "tests/settings_dialog/settings_form_fixture.h"
+#include "tests/support/palettes.h"
 
 #include <QCalendarWidget>
 
@@ -10,6 +12,23 @@ class SettingsFormLayoutTest : public SettingsFormTest {
 protected:
     SettingsFormLayoutTest() { create(); }
 };
+
+TEST_F(SettingsFormTest, TheHelpLineReadsOnTheGradientInALightAndADarkPalette) {
+    const QPalette desktop = QApplication::palette();
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        SCOPED_TRACE(named.name);
+        QApplication::setPalette(named.palette);
+        create();
+        const auto& line = findControl<QLabel>(*form, "SRLabel8");
+        const QImage gradient =
+            findControl<GradientBackground>(*form, "SRGradient1").grab().toImage();
+        const QColor behind = gradient.pixelColor(line.geometry().center());
+        const QColor text = line.palette().color(QPalette::WindowText);
+        EXPECT_GE(Contrast::ratio(text, behind), Contrast::Readable)
+            << text.name().toStdString() << " on " << behind.name().toStdString();
+    }
+    QApplication::setPalette(desktop);
+}
 
 TEST_F(SettingsFormLayoutTest, TheWindowHasItsCaptionSizePlaceAndTitleBar) {
     EXPECT_EQ(form->windowTitle(), u"Last menstrual cycle's parameters"_qs);

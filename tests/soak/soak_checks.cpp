@@ -141,7 +141,8 @@ void expectControlsAgree(const TForm1& window) {
     EXPECT_NE(findControl<RadioButton>(window, "MenstruationRB").isChecked(), fertile);
     EXPECT_EQ(findControl<QGroupBox>(window, "GroupBox2").isVisible(), fertile);
     EXPECT_EQ(findControl<QGroupBox>(window, "GroupBox2").isEnabled(), fertile);
-    EXPECT_TRUE(findControl<QPushButton>(window, "MDateSet").isVisible());
+    // The goal group covers the set-date button, which hides under it.
+    EXPECT_EQ(findControl<QPushButton>(window, "MDateSet").isVisible(), !fertile);
 
     const bool conceive = window.settings().GoalConceive;
     EXPECT_EQ(findControl<RadioButton>(window, "ConceiveRB").isChecked(), conceive);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// Chains the Tab order of a window's controls the way the eye reads the window: column
+// by column, each from top to bottom and, along a row, from left to right. A column
+// begins at each x of `columnStarts`, in the window's coordinates. A control added later
+// takes its place by where it stands when this runs.
+void chainTabOrderByPlace(QWidget* window, const QList<int>& columnStarts);

@@ -1,0 +1,91 @@
+#include "help/help_browser.h"
+#include "help/help_window.h"
+#include "help/help_window_viewer.h"
+#include "services/contrast.h"
+#include "tests/engine/qt_printers.h"
+#include "tests/support/palettes.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
+
+namespace {
+
+const QString helpFile = QString::fromUtf8(ZINDARA_HELP_FILE);
+
+// Makes `palette` the desktop's for one test, as a desktop theme would, and puts the
+// previous one back.
+class DesktopPalette {
+public:
+    explicit DesktopPalette(const QPalette& palette)
+        : m_previous(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~DesktopPalette() { QApplication::setPalette(m_previous); }
+
+private:
+    QPalette m_previous;
+};
+
+QColor colourOf(const QBrush& brush, const QColor& otherwise) {
+    return brush.style() == Qt::NoBrush ? otherwise : brush.color();
+}
+
+// Where a piece of text on a page is drawn in a colour that does not read on what lies
+// under it: "<text>: <colour> on <background>".
+QStringList illegibleText(const QTextBrowser& browser) {
+    const QPalette& palette = browser.palette();
+    QStringList found;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        QColor under = colourOf(block.blockFormat().background(), palette.color(QPalette::Base));
+        QTextCursor cursor(block);
+        if (const QTextTable* table = cursor.currentTable())
+            under = colourOf(table->cellAt(cursor).format().background(), under);
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            if (fragment.text().trimmed().isEmpty())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const QColor background = colourOf(format.background(), under);
+            const QColor text = colourOf(format.foreground(), palette.color(QPalette::Text));
+            if (Contrast::ratio(text, background) < Contrast::Readable)
+                found << QStringLiteral("%1: %2 on %3")
+                             .arg(fragment.text(), text.name(), background.name());
+        }
+    }
+    return found;
+}
+
+TEST(HelpColoursTest, EveryPageReadsOnALightAndADarkDesktop) {
+    const QList<int> topics{0, 1, 2, 3, 4, 7, 8, 9};
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        SCOPED_TRACE(named.name);
+        const DesktopPalette desktop(named.palette);
+        HelpWindowViewer viewer;
+        for (const int topic : topics) {
+            SCOPED_TRACE(topic);
+            viewer.HtmlHelp(nullptr, helpFile, HtmlHelpCommand::HelpContext, topic);
+            const HelpBrowser& browser = *viewer.window()->browser();
+            ASSERT_TRUE(viewer.window()->showsPage());
+            ASSERT_FALSE(browser.toPlainText().isEmpty());
+            EXPECT_EQ(illegibleText(browser), QStringList());
+        }
+    }
+}
+
+TEST(HelpColoursTest, AShownPageFollowsAChangeOfItsWindowsPalette) {
+    HelpWindowViewer viewer;
+    viewer.HtmlHelp(nullptr, helpFile, HtmlHelpCommand::HelpContext, 2);
+    HelpWindow& window = *viewer.window();
+    const HelpBrowser& browser = *window.browser();
+    const QUrl page = browser.source();
+    const QColor lightText = browser.document()->lastBlock().charFormat().foreground().color();
+    window.setPalette(darkPalette());
+    EXPECT_EQ(browser.source(), page);
+    EXPECT_NE(browser.document()->lastBlock().charFormat().foreground().color(), lightText);
+    EXPECT_EQ(illegibleText(browser), QStringList());
+}
+
+} // namespace
