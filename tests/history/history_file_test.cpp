@@ -168,6 +168,8 @@ struct DamagedCase {
     QList<QDate> recorded;
     qsizetype skipped;
     QByteArray historyAfterAWrite;
+
+    friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const QByteArray Settings1Mar("[LAST_MENSTRUATION]\r\n"
