@@ -62,6 +62,9 @@ TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent)
     connectHoverTexts();
     // Tab goes down the calendar's column, then down the list panel's.
     chainTabOrderByPlace(this, {NarrowWidth});
+    // The keyboard starts on the calendar, where the arrows pick a day and Enter opens the
+    // list, and a screen reader starts on today's cell.
+    Kalender->setFocus(Qt::OtherFocusReason);
     // While the list panel is closed, its controls lie beyond the window's edge.
     VisibleWidth::follow(this);
     // Under a window manager the frame is known only after the window is shown.

@@ -108,7 +108,12 @@ TEST_F(MainWindowTest, EveryFlowRunsWithKeysAlone) {
     TForm1& window = start();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_NE(QApplication::focusWidget(), nullptr) << "the window starts without a focus";
+    // The keyboard starts on the calendar, where Enter is the list button's.
+    ASSERT_EQ(focusName().toStdString(), "Kalender");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(window.listCollapsed());
+    press(Qt::Key_Return);
+    ASSERT_TRUE(window.listCollapsed());
 
     // Tab goes round the controls one can see, in reading order, in both widths.
     for (const bool wide : {false, true}) {
