@@ -1,6 +1,6 @@
 #include "controls/hover_text.h"
 
-#include "services/error_guard.h"
+#include "controls/mouse_hook.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -19,10 +19,8 @@ QWidget* describedControl(QWidget* control) {
 HoverText::HoverText(QWidget* control, const ErrorGuard& guard, Text text, Show show)
     : QObject(control)
     , m_described(describedControl(control))
-    , m_guard(guard)
-    , m_text(std::move(text))
-    , m_show(std::move(show)) {
-    control->setMouseTracking(true);
+    , m_text(std::move(text)) {
+    MouseHook::onMove(control, guard, [this, show = std::move(show)] { show(m_text()); });
     control->installEventFilter(this);
     if (m_described != control)
         m_described->installEventFilter(this);
@@ -39,18 +37,8 @@ void HoverText::explain(QWidget* control, const ErrorGuard& guard, const QString
 }
 
 bool HoverText::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        if (watched == parent())
-            m_guard.run([this] { m_show(m_text()); });
-        break;
-    case QEvent::Paint:
-    case QEvent::FocusIn:
+    if (event->type() == QEvent::Paint || event->type() == QEvent::FocusIn)
         describe();
-        break;
-    default:
-        break;
-    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -30,7 +30,5 @@ private:
     void describe();
 
     QWidget* m_described;
-    const ErrorGuard& m_guard;
     Text m_text;
-    Show m_show;
 };
