@@ -67,8 +67,6 @@ void HistoryWindow::createControls() {
     HistoryList->header()->setSectionResizeMode(QHeaderView::Stretch);
     HistoryList->setToolTip(u"Your past periods, newest first"_qs);
     HistoryList->setAccessibleName(u"Past periods"_qs);
-    HistoryList->setAccessibleDescription(
-        u"The first day of each period, newest first, with its cycle length"_qs);
     HistoryLbl =
         createCaption(u"HistoryLbl"_qs, u"&Past periods:"_qs, {8, 8, 232, 16}, HistoryList);
 
@@ -133,7 +131,6 @@ QPushButton* HistoryWindow::createButton(const QString& name, const QString& cap
     button->setObjectName(name);
     button->setGeometry(place);
     button->setToolTip(toolTip);
-    button->setAccessibleDescription(toolTip);
     button->setAutoDefault(true);
     return button;
 }
@@ -205,7 +202,7 @@ void HistoryWindow::showHistory() {
     const SettingsFile file = m_app.settingsFile();
     m_history = HistoryFile(file, m_app.clock()).read(lastMenstruation);
     const QList<Cycle> cycles = cyclesBetween(m_history.starts());
-    fillList(m_history.starts());
+    fillList(cycles);
 
     const std::optional<CycleStatistics> statistics = CycleStatistics::of(cycles);
     const std::optional<CalendarMethodWindow> window =
@@ -230,9 +227,9 @@ void HistoryWindow::showHistory() {
     HistoryListChange();
 }
 
-void HistoryWindow::fillList(const QList<QDate>& starts) {
+void HistoryWindow::fillList(const QList<Cycle>& cycles) {
     HistoryList->clear();
-    const QList<Cycle> cycles = cyclesBetween(starts);
+    const QList<QDate>& starts = m_history.starts();
     const QDate today = m_app.clock().todayDate();
     if (!starts.isEmpty()) {
         const QDate current = starts.last();

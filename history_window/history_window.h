@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cycle_settings.h"
+#include "history/cycle_statistics.h"
 #include "history/period_history.h"
 
 #include <QDialog>
@@ -46,7 +47,8 @@ private:
     QLabel* createCaption(const QString& name, const QString& caption, const QRect& place,
                           QWidget* buddy);
     void showHistory();
-    void fillList(const QList<QDate>& starts);
+    // The rows: the running cycle from the history's last date, then `cycles` newest first.
+    void fillList(const QList<Cycle>& cycles);
     QDate selectedPastDate() const;
 
     Application& m_app;
