@@ -84,5 +84,5 @@ void ProgramLayout::adoptEarlierSettings() const {
     if (!QFileInfo(earlier).isFile() || !earlier.open(QIODevice::ReadOnly))
         return;
     if (!copyOwnerOnly(earlier, m_files.settingsFile) && !QFileInfo::exists(m_files.settingsFile))
-        throw Error(QStringLiteral("Unable to write to %1").arg(m_files.settingsFile));
+        throw unableToWrite(m_files.settingsFile);
 }

@@ -18,3 +18,8 @@ private:
     QString m_text;
     QByteArray m_utf8;
 };
+
+// What every refused write of a file says, the settings file's and an export's alike.
+inline Error unableToWrite(const QString& path) {
+    return Error(QStringLiteral("Unable to write to %1").arg(path));
+}

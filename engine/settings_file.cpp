@@ -100,22 +100,20 @@ SettingsFile::SettingsFile(QString path, const Clock& clock, DateReplaced dateRe
     , m_dateReplaced(std::move(dateReplaced)) {}
 
 StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
-    const std::optional<ProfileText> text = m_file.read();
-    if (!text)
-        throw Error(tooLarge(u"was not read"_qs));
+    const ProfileText stored = text();
     const QDate today = m_clock.todayDate();
-    const QLocale dateLocale = dateLocaleOf(*text);
+    const QLocale dateLocale = dateLocaleOf(stored);
     StoredDate date{
-        text->value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale)),
+        stored.value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale)),
         dateLocale, today};
     // A number is kept as its low 16 bits, whatever its range.
     settings.CycleLength =
-        static_cast<quint16>(toInteger(text->value(CycleSection, u"period", u"28"_qs)));
+        static_cast<quint16>(toInteger(stored.value(CycleSection, u"period", u"28"_qs)));
     settings.LutealLength =
-        static_cast<quint16>(toInteger(text->value(CycleSection, u"luteal_phase", u"14"_qs)));
+        static_cast<quint16>(toInteger(stored.value(CycleSection, u"luteal_phase", u"14"_qs)));
     settings.MensesLength =
-        static_cast<quint16>(toInteger(text->value(CycleSection, u"menses", u"1"_qs)));
-    settings.GoalConceive = text->value(GoalSection, u"pregnant", u"true"_qs) == u"true";
+        static_cast<quint16>(toInteger(stored.value(CycleSection, u"menses", u"1"_qs)));
+    settings.GoalConceive = stored.value(GoalSection, u"pregnant", u"true"_qs) == u"true";
     return date;
 }
 
@@ -198,7 +196,7 @@ void SettingsFile::edit(const ProfileFile::Change& change) const {
     case ProfileFile::WriteResult::Refused:
         break;
     }
-    throw Error(QStringLiteral("Unable to write to %1").arg(m_file.path()));
+    throw unableToWrite(m_file.path());
 }
 
 QString SettingsFile::tooLarge(const QString& consequence) const {

@@ -70,7 +70,7 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         bytes = prognosisReport(settings, timeline);
     }
     if (!AtomicFile(target.path).replace(bytes))
-        throw Error(QStringLiteral("Unable to write to %1").arg(target.path));
+        throw unableToWrite(target.path);
 
     choices.folder = QFileInfo(target.path).absolutePath();
     remembered.WriteExportChoices(choices);

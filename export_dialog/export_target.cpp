@@ -28,10 +28,6 @@ QStringList exportFilters() {
     return filters;
 }
 
-QString exportFilter(ExportFormat format) {
-    return QString::fromUtf16(nameOf(format).filter);
-}
-
 QString exportSuffix(ExportFormat format) {
     return QString::fromUtf16(nameOf(format).suffix);
 }

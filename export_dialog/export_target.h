@@ -9,7 +9,6 @@ enum class ExportFormat { Calendar, Pdf };
 
 // The file dialog's filters: "Calendar (*.ics)" and "PDF document (*.pdf)".
 QStringList exportFilters();
-QString exportFilter(ExportFormat format);
 // "ics" or "pdf".
 QString exportSuffix(ExportFormat format);
 
