@@ -150,11 +150,13 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // What the cells leave uncovered are the grid lines.
     painter.fillRect(rect(), palette().color(QPalette::Mid));
+    const QStringList names = headerNames();
     for (int column = 0; column < columnCount; ++column)
-        paintHeaderCell(painter, column, headerName(column));
+        paintHeaderCell(painter, column, names.at(column));
+    const QDate currentDay = today();
     for (int row = 1; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column)
-            paintDayCell(painter, Cell{row, column});
+            paintDayCell(painter, Cell{row, column}, currentDay);
     }
     paintSelection(painter);
     if (hasFocus())
@@ -419,17 +421,22 @@ QString MonthCalendar::cellDescription(Cell cell) const {
     return description;
 }
 
-QString MonthCalendar::headerName(int column) const {
+QStringList MonthCalendar::headerNames() const {
     const QLocale locale;
+    const auto namesIn = [&locale](QLocale::FormatType format) {
+        QStringList names;
+        for (int column = 0; column < columnCount; ++column)
+            names.append(locale.standaloneDayName(qtDayOfWeek(column), format));
+        return names;
+    };
+    const QStringList shortNames = namesIn(QLocale::ShortFormat);
     const QFontMetrics metrics(boldened(font()));
-    bool shortNamesFit = true;
-    for (int day = 0; day < columnCount && shortNamesFit; ++day) {
-        const int room = cellRect(0, day).width() - 2 * headerPadding;
-        shortNamesFit = metrics.horizontalAdvance(locale.standaloneDayName(
-                            qtDayOfWeek(day), QLocale::ShortFormat)) <= room;
+    for (int column = 0; column < columnCount; ++column) {
+        if (metrics.horizontalAdvance(shortNames.at(column)) >
+            cellRect(0, column).width() - 2 * headerPadding)
+            return namesIn(QLocale::NarrowFormat);
     }
-    return locale.standaloneDayName(qtDayOfWeek(column),
-                                    shortNamesFit ? QLocale::ShortFormat : QLocale::NarrowFormat);
+    return shortNames;
 }
 
 MonthCalendar::CellColours MonthCalendar::headerColours(int column) const {
@@ -439,7 +446,7 @@ MonthCalendar::CellColours MonthCalendar::headerColours(int column) const {
     return {face, palette().color(QPalette::ButtonText)};
 }
 
-MonthCalendar::CellColours MonthCalendar::dayColours(int day) const {
+MonthCalendar::CellColours MonthCalendar::dayColours(int day, QDate currentDay) const {
     // Later rules win: standard, Sunday, today, marked. A fixed colour gives way to one
     // of its hue that reads on the cell, as on a dark desktop.
     const QColor base = palette().color(QPalette::Base);
@@ -447,7 +454,7 @@ MonthCalendar::CellColours MonthCalendar::dayColours(int day) const {
     const QDate date = dateAt(cellOfDay(day));
     if (date.dayOfWeek() == Qt::Sunday)
         colours.text = Contrast::readableOn(weekendTextColor, base);
-    if (date == today())
+    if (date == currentDay)
         colours.text = Contrast::readableOn(todayTextColor, base);
     if (m_marks.at(day - 1))
         colours = {m_markedColor,
@@ -465,17 +472,17 @@ void MonthCalendar::paintHeaderCell(QPainter& painter, int column, const QString
     painter.drawText(cell, Qt::AlignCenter, name);
 }
 
-void MonthCalendar::paintDayCell(QPainter& painter, Cell cell) const {
+void MonthCalendar::paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const {
     const QRect area = cellRect(cell.row, cell.column);
     const int day = dayAt(cell);
     if (day == 0) {
         painter.fillRect(area, palette().color(QPalette::Base));
         return;
     }
-    const CellColours colours = dayColours(day);
+    const CellColours colours = dayColours(day, currentDay);
     painter.fillRect(area, colours.background);
     QFont dayFont = font();
-    dayFont.setBold(dateAt(cell) == today());
+    dayFont.setBold(dateAt(cell) == currentDay);
     painter.setFont(dayFont);
     painter.setPen(colours.text);
     painter.drawText(area, Qt::AlignCenter, QLocale().toString(day));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 class Clock;
@@ -86,10 +87,12 @@ public:
     // What the day of a cell is, and whether it is today and selected; the focused cell
     // adds what the program says of the selected day.
     QString cellDescription(Cell cell) const;
-    // The locale's short day name, or its narrow one where the short names do not all fit.
-    QString headerName(int column) const;
+    // The locale's short day names from Sunday on, or its narrow ones where the short
+    // names do not all fit their cells.
+    QStringList headerNames() const;
     CellColours headerColours(int column) const;
-    CellColours dayColours(int day) const;
+    // `currentDay` is today, read once for the whole grid.
+    CellColours dayColours(int day, QDate currentDay) const;
 
     QSize sizeHint() const override;
 
@@ -132,7 +135,7 @@ private:
     void click(bool selectionMoved);
 
     void paintHeaderCell(QPainter& painter, int column, const QString& name) const;
-    void paintDayCell(QPainter& painter, Cell cell) const;
+    void paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const;
     void paintSelection(QPainter& painter) const;
     void paintFocusFrame(QPainter& painter) const;
 

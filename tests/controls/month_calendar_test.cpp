@@ -745,7 +745,7 @@ TEST(MonthCalendarDrawing, DayNamesFitTheirHeaderCellsInEveryScript) {
         calendar.setFont(designFont(u"MS Sans Serif"_qs, 11));
         const QFontMetrics metrics(designFont(u"MS Sans Serif"_qs, 11, FontStyle::Bold));
         for (int column = 0; column < MonthCalendar::columnCount; ++column) {
-            const QString name = calendar.headerName(column);
+            const QString name = calendar.headerNames().at(column);
             SCOPED_TRACE(name.toStdString());
             const int weekday = column == 0 ? 7 : column;
             EXPECT_EQ(name, test.locale.standaloneDayName(weekday, test.names));
@@ -816,7 +816,8 @@ TEST(MonthCalendarDrawing, FixedColoursReadOnTheirCellsInALightAndADarkPalette) 
                 calendar.setDayMark(test.day, true);
             }
             const MonthCalendar::CellColours colours =
-                test.day == 0 ? calendar.headerColours(0) : calendar.dayColours(test.day);
+                test.day == 0 ? calendar.headerColours(0)
+                              : calendar.dayColours(test.day, calendar.today());
             const QColor cellColour = test.day == 0         ? named.palette.color(QPalette::Button)
                                       : test.mark.isValid() ? test.mark
                                                             : named.palette.color(QPalette::Base);
