@@ -33,13 +33,22 @@
 
 namespace {
 
-QPushButton* pushButton(const QString& name, const QString& caption, ButtonPicture picture,
+QPushButton* pushButton(const QString& name, const QString& caption, const QIcon& picture,
                         QRect place, QWidget* parent) {
-    auto* button = new QPushButton(buttonPicture(picture), caption, parent);
+    auto* button = new QPushButton(picture, caption, parent);
     button->setObjectName(name);
     button->setGeometry(place);
     // Enter on a focused button clicks that button, as on every other desktop.
     button->setAutoDefault(true);
+    return button;
+}
+
+// A button without a picture in the free strip above the list, which the narrow window
+// leaves outside with the list.
+QPushButton* stripButton(const QString& name, const QString& caption, int left,
+                         const QString& toolTip, QWidget* parent) {
+    QPushButton* button = pushButton(name, caption, QIcon(), {left, 1, 105, 22}, parent);
+    button->setToolTip(toolTip);
     return button;
 }
 
@@ -205,20 +214,21 @@ void TForm1::createGroups() {
 }
 
 void TForm1::createButtons() {
-    SettingsBtn = pushButton(u"SettingsBtn"_qs, u" &Settings"_qs, ButtonPicture::Settings,
-                             {24, 200, 97, 25}, this);
+    SettingsBtn = pushButton(u"SettingsBtn"_qs, u" &Settings"_qs,
+                             buttonPicture(ButtonPicture::Settings), {24, 200, 97, 25}, this);
 
-    ListBtn =
-        pushButton(u"ListBtn"_qs, u"Open &List "_qs, ButtonPicture::List, {128, 200, 97, 25}, this);
+    ListBtn = pushButton(u"ListBtn"_qs, u"Open &List "_qs, buttonPicture(ButtonPicture::List),
+                         {128, 200, 97, 25}, this);
     // The picture stands to the right of the caption.
     ListBtn->setLayoutDirection(Qt::RightToLeft);
     ListBtn->setDefault(true);
 
-    HelpBtn = pushButton(u"HelpBtn"_qs, u"&Help"_qs, ButtonPicture::Help, {24, 456, 65, 25}, this);
-    AboutBtn =
-        pushButton(u"AboutBtn"_qs, u"&About"_qs, ButtonPicture::About, {88, 456, 65, 25}, this);
-    QuitBtn =
-        pushButton(u"QuitBtn"_qs, u" &Quit"_qs, ButtonPicture::Quit, {152, 456, 73, 25}, this);
+    HelpBtn = pushButton(u"HelpBtn"_qs, u"&Help"_qs, buttonPicture(ButtonPicture::Help),
+                         {24, 456, 65, 25}, this);
+    AboutBtn = pushButton(u"AboutBtn"_qs, u"&About"_qs, buttonPicture(ButtonPicture::About),
+                          {88, 456, 65, 25}, this);
+    QuitBtn = pushButton(u"QuitBtn"_qs, u" &Quit"_qs, buttonPicture(ButtonPicture::Quit),
+                         {152, 456, 73, 25}, this);
 }
 
 void TForm1::createListPanel() {
@@ -230,22 +240,14 @@ void TForm1::createListPanel() {
     ListBox1->setFont(fixed);
     ListBox1->setAccessibleName(u"Prognosis list"_qs);
 
-    CloseListBtn = pushButton(u"CloseListBtn"_qs, u" &Close List"_qs, ButtonPicture::Close,
-                              {288, 456, 105, 25}, this);
-    BitBtn4 = pushButton(u"BitBtn4"_qs, u" &Print List"_qs, ButtonPicture::Print,
+    CloseListBtn = pushButton(u"CloseListBtn"_qs, u" &Close List"_qs,
+                              buttonPicture(ButtonPicture::Close), {288, 456, 105, 25}, this);
+    BitBtn4 = pushButton(u"BitBtn4"_qs, u" &Print List"_qs, buttonPicture(ButtonPicture::Print),
                          {408, 456, 105, 25}, this);
-    // In the free strip above the list; the narrow window leaves it outside, as the list.
-    ExportBtn = new QPushButton(u"&Export..."_qs, this);
-    ExportBtn->setObjectName(u"ExportBtn"_qs);
-    ExportBtn->setGeometry(288, 1, 105, 22);
-    ExportBtn->setAutoDefault(true);
-    ExportBtn->setToolTip(u"Export the prognosis to a calendar file or a PDF document"_qs);
-    // In the free space above the list, seen in the wide window only.
-    HistoryBtn = new QPushButton(u"Histor&y..."_qs, this);
-    HistoryBtn->setObjectName(u"HistoryBtn"_qs);
-    HistoryBtn->setGeometry(408, 1, 105, 22);
-    HistoryBtn->setAutoDefault(true);
-    HistoryBtn->setToolTip(u"The history of your periods"_qs);
+    ExportBtn = stripButton(u"ExportBtn"_qs, u"&Export..."_qs, 288,
+                            u"Export the prognosis to a calendar file or a PDF document"_qs, this);
+    HistoryBtn = stripButton(u"HistoryBtn"_qs, u"Histor&y..."_qs, 408,
+                             u"The history of your periods"_qs, this);
 }
 
 void TForm1::connectHandlers() {
