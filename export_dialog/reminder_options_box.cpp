@@ -7,6 +7,7 @@
 #include "controls/shadow_label.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
+#include "services/tab_order.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -69,10 +70,7 @@ void ReminderOptionsBox::createControls() {
     CancelBtn = createDialogButton(this, u"CancelBtn"_qs, u" &Cancel"_qs, {248, 88, 89, 25},
                                    buttonPicture(ButtonPicture::Close));
 
-    setTabOrder(RemindCheck, DaysEdit);
-    setTabOrder(DaysEdit, HelpBtn);
-    setTabOrder(HelpBtn, ExportBtn);
-    setTabOrder(ExportBtn, CancelBtn);
+    chainTabOrder({RemindCheck, DaysEdit, HelpBtn, ExportBtn, CancelBtn});
 }
 
 void ReminderOptionsBox::connectControls() {

@@ -5,6 +5,7 @@
 #include "resources/button_picture.h"
 #include "resources/pictures.h"
 #include "services/application.h"
+#include "services/tab_order.h"
 #include "services/text_style.h"
 
 #include <QKeyEvent>
@@ -40,15 +41,11 @@ TAboutFrm::TAboutFrm(Application& app, QWidget* parent)
     createLabels();
     createLinks();
     createButtons();
-    setTabOrder(BitBtn1, BitBtn2);
     // The credit line and the links are reached by Tab after the buttons, which keep
     // their own order.
-    QWidget* previous = BitBtn2;
-    for (LinkLabel* link : {SRLabel2, SRLabel5, SRLabel6}) {
+    for (LinkLabel* link : {SRLabel2, SRLabel5, SRLabel6})
         link->setFocusPolicy(Qt::TabFocus);
-        setTabOrder(previous, link);
-        previous = link;
-    }
+    chainTabOrder({BitBtn1, BitBtn2, SRLabel2, SRLabel5, SRLabel6});
     connectHandlers();
 }
 

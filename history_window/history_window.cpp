@@ -14,6 +14,7 @@
 #include "resources/button_picture.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
+#include "services/tab_order.h"
 #include "settings_dialog/settings_form.h"
 
 #include <algorithm>
@@ -109,12 +110,7 @@ void HistoryWindow::createControls() {
                                   buttonPicture(ButtonPicture::Close));
     CloseBtn->setToolTip(u"Close this window. Return to Calendar"_qs);
 
-    setTabOrder(HistoryList, RemoveBtn);
-    setTabOrder(RemoveBtn, AddDateField);
-    setTabOrder(AddDateField, AddBtn);
-    setTabOrder(AddBtn, UseAverageBtn);
-    setTabOrder(UseAverageBtn, HelpBtn);
-    setTabOrder(HelpBtn, CloseBtn);
+    chainTabOrder({HistoryList, RemoveBtn, AddDateField, AddBtn, UseAverageBtn, HelpBtn, CloseBtn});
     HistoryList->setFocus();
 }
 

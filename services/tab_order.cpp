@@ -37,6 +37,10 @@ void chainTabOrderByPlace(QWidget* window, const QList<int>& columnStarts) {
     };
     std::stable_sort(controls.begin(), controls.end(),
                      [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+    chainTabOrder(controls);
+}
+
+void chainTabOrder(const QList<QWidget*>& controls) {
     for (qsizetype index = 1; index < controls.size(); ++index)
         QWidget::setTabOrder(controls.at(index - 1), controls.at(index));
 }

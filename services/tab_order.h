@@ -9,3 +9,6 @@ class QWidget;
 // begins at each x of `columnStarts`, in the window's coordinates. A control added later
 // takes its place by where it stands when this runs.
 void chainTabOrderByPlace(QWidget* window, const QList<int>& columnStarts);
+
+// Tab goes from each of `controls` to the next, in the order given.
+void chainTabOrder(const QList<QWidget*>& controls);

@@ -10,6 +10,7 @@
 #include "resources/button_picture.h"
 #include "services/application.h"
 #include "services/contrast.h"
+#include "services/tab_order.h"
 #include "services/text_style.h"
 
 #include <QKeyEvent>
@@ -95,12 +96,7 @@ void TSettingsForm::createControls() {
     CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {248, 176, 89, 25},
                                   buttonPicture(ButtonPicture::Close));
 
-    setTabOrder(DateTimePicker, SpinEdit1);
-    setTabOrder(SpinEdit1, SpinEdit2);
-    setTabOrder(SpinEdit2, SpinEdit3);
-    setTabOrder(SpinEdit3, HelpBtn);
-    setTabOrder(HelpBtn, ApplyBtn);
-    setTabOrder(ApplyBtn, CloseBtn);
+    chainTabOrder({DateTimePicker, SpinEdit1, SpinEdit2, SpinEdit3, HelpBtn, ApplyBtn, CloseBtn});
     DateTimePicker->setFocus();
 }
 
