@@ -5,9 +5,7 @@
 #include "services/text_style.h"
 
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
 #include <QStatusBar>
 
 namespace {
@@ -57,15 +55,6 @@ ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QSt
                           designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
     setTextColor(label, HeadingColor);
     return label;
-}
-
-QPushButton* createDialogButton(QWidget* dialog, const QString& name, const QString& text,
-                                const QRect& place, const QIcon& picture) {
-    auto* button = new QPushButton(picture, text, dialog);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
 }
 
 DialogStatusBar createDialogStatusBar(QWidget* dialog, int top) {

@@ -4,6 +4,7 @@
 #include "controls/gradient_background.h"
 #include "controls/hover_text.h"
 #include "controls/number_field.h"
+#include "controls/push_button.h"
 #include "controls/shadow_label.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
@@ -62,13 +63,15 @@ void ReminderOptionsBox::createControls() {
         createDialogHeading(this, u"DaysLbl"_qs, u"&days before, at 09:00"_qs, {176, 50, 153, 16});
     DaysLbl->setBuddy(DaysEdit);
 
-    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {24, 88, 81, 25},
-                                 buttonPicture(ButtonPicture::Help));
-    ExportBtn = createDialogButton(this, u"ExportBtn"_qs, u" &Export"_qs, {120, 88, 113, 25},
-                                   buttonPicture(ButtonPicture::Ok));
-    ExportBtn->setDefault(true);
-    CancelBtn = createDialogButton(this, u"CancelBtn"_qs, u" &Cancel"_qs, {248, 88, 89, 25},
-                                   buttonPicture(ButtonPicture::Close));
+    HelpBtn =
+        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
+                         {24, 88, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+    ExportBtn =
+        createPushButton(this, u"ExportBtn"_qs, u" &Export"_qs, buttonPicture(ButtonPicture::Ok),
+                         {120, 88, 113, 25}, EnterKey::LeftToWindow, DefaultButton::Yes);
+    CancelBtn =
+        createPushButton(this, u"CancelBtn"_qs, u" &Cancel"_qs, buttonPicture(ButtonPicture::Close),
+                         {248, 88, 89, 25}, EnterKey::LeftToWindow, DefaultButton::No);
 
     chainTabOrder({RemindCheck, DaysEdit, HelpBtn, ExportBtn, CancelBtn});
 }

@@ -2,6 +2,7 @@
 
 #include "controls/gradient_background.h"
 #include "controls/link_label.h"
+#include "controls/push_button.h"
 #include "resources/button_picture.h"
 #include "resources/pictures.h"
 #include "services/application.h"
@@ -114,14 +115,11 @@ void TAboutFrm::createLinks() {
 }
 
 void TAboutFrm::createButtons() {
-    BitBtn2 = new QPushButton(buttonPicture(ButtonPicture::More), tr(" &More.."), this);
-    BitBtn2->setObjectName(u"BitBtn2"_qs);
-    BitBtn2->setGeometry(280, 256, 65, 25);
-
-    BitBtn1 = new QPushButton(buttonPicture(ButtonPicture::Ok), tr(" &OK"), this);
-    BitBtn1->setObjectName(u"BitBtn1"_qs);
-    BitBtn1->setGeometry(352, 256, 51, 25);
-    BitBtn1->setDefault(true);
+    BitBtn2 =
+        createPushButton(this, u"BitBtn2"_qs, tr(" &More.."), buttonPicture(ButtonPicture::More),
+                         {280, 256, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    BitBtn1 = createPushButton(this, u"BitBtn1"_qs, tr(" &OK"), buttonPicture(ButtonPicture::Ok),
+                               {352, 256, 51, 25}, EnterKey::ClicksFocused, DefaultButton::Yes);
 }
 
 void TAboutFrm::connectHandlers() {

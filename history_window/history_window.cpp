@@ -3,6 +3,7 @@
 #include "controls/date_field.h"
 #include "controls/dialog_parts.h"
 #include "controls/hover_text.h"
+#include "controls/push_button.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/disclaimer.h"
@@ -21,6 +22,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,8 +73,9 @@ void HistoryWindow::createControls() {
     HistoryLbl =
         createCaption(u"HistoryLbl"_qs, u"&Past periods:"_qs, {8, 8, 232, 16}, HistoryList);
 
-    RemoveBtn = createButton(u"RemoveBtn"_qs, u"&Remove date..."_qs, {8, 268, 113, 25},
-                             u"Take the selected date out of the history"_qs);
+    RemoveBtn = createPushButton(this, u"RemoveBtn"_qs, u"&Remove date..."_qs, QIcon(),
+                                 {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    RemoveBtn->setToolTip(u"Take the selected date out of the history"_qs);
 
     AddDateField = new DateField(m_app.guard(), this);
     AddDateField->setObjectName(u"AddDateField"_qs);
@@ -81,8 +84,9 @@ void HistoryWindow::createControls() {
     AddDateField->setAccessibleName(u"Forgotten past first day"_qs);
     AddDateLbl = createCaption(u"AddDateLbl"_qs, u"&Forgotten first day:"_qs, {8, 300, 232, 16},
                                AddDateField);
-    AddBtn = createButton(u"AddBtn"_qs, u"A&dd past date"_qs, {127, 316, 113, 25},
-                          u"Add the date beside to the history"_qs);
+    AddBtn = createPushButton(this, u"AddBtn"_qs, u"A&dd past date"_qs, QIcon(),
+                              {127, 316, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    AddBtn->setToolTip(u"Add the date beside to the history"_qs);
 
     CycleChart = new QChartView(this);
     CycleChart->setObjectName(u"CycleChart"_qs);
@@ -100,14 +104,17 @@ void HistoryWindow::createControls() {
     SkippedLbl = createText(u"SkippedLbl"_qs, {8, 456, 584, 16});
 
     UseAverageBtn =
-        createButton(u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, {8, 476, 185, 25},
-                     u"Take the rounded average as your cycle length"_qs);
+        createPushButton(this, u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, QIcon(),
+                         {8, 476, 185, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    UseAverageBtn->setToolTip(u"Take the rounded average as your cycle length"_qs);
     // Help and Close as in the settings dialog.
-    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {424, 476, 81, 25},
-                                 buttonPicture(ButtonPicture::Help));
+    HelpBtn =
+        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
+                         {424, 476, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     HelpBtn->setToolTip(u"More help on this window"_qs);
-    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {511, 476, 81, 25},
-                                  buttonPicture(ButtonPicture::Close));
+    CloseBtn =
+        createPushButton(this, u"CloseBtn"_qs, u" &Close"_qs, buttonPicture(ButtonPicture::Close),
+                         {511, 476, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     CloseBtn->setToolTip(u"Close this window. Return to Calendar"_qs);
 
     chainTabOrder({HistoryList, RemoveBtn, AddDateField, AddBtn, UseAverageBtn, HelpBtn, CloseBtn});
@@ -119,16 +126,6 @@ void HistoryWindow::createStatusBar() {
     StatusBar = status.bar;
     m_statusText = status.text;
     m_statusText->setText(GeneralHelp);
-}
-
-QPushButton* HistoryWindow::createButton(const QString& name, const QString& caption,
-                                         const QRect& place, const QString& toolTip) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setToolTip(toolTip);
-    button->setAutoDefault(true);
-    return button;
 }
 
 QLabel* HistoryWindow::createText(const QString& name, const QRect& place) {

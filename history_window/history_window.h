@@ -41,8 +41,6 @@ private:
     void createStatusBar();
     void connectControls();
     void connectHoverTexts();
-    QPushButton* createButton(const QString& name, const QString& caption, const QRect& place,
-                              const QString& toolTip);
     QLabel* createText(const QString& name, const QRect& place);
     QLabel* createCaption(const QString& name, const QString& caption, const QRect& place,
                           QWidget* buddy);

@@ -7,6 +7,7 @@
 #include "controls/month_calendar.h"
 #include "controls/mouse_hook.h"
 #include "controls/panel_status_bar.h"
+#include "controls/push_button.h"
 #include "controls/radio_button.h"
 #include "controls/shadow_label.h"
 #include "engine/prognosis_list.h"
@@ -23,6 +24,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -33,21 +35,12 @@
 
 namespace {
 
-QPushButton* pushButton(const QString& name, const QString& caption, const QIcon& picture,
-                        QRect place, QWidget* parent) {
-    auto* button = new QPushButton(picture, caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    // Enter on a focused button clicks that button, as on every other desktop.
-    button->setAutoDefault(true);
-    return button;
-}
-
 // A button without a picture in the free strip above the list, which the narrow window
 // leaves outside with the list.
 QPushButton* stripButton(const QString& name, const QString& caption, int left,
                          const QString& toolTip, QWidget* parent) {
-    QPushButton* button = pushButton(name, caption, QIcon(), {left, 1, 105, 22}, parent);
+    QPushButton* button = createPushButton(parent, name, caption, QIcon(), {left, 1, 105, 22},
+                                           EnterKey::ClicksFocused, DefaultButton::No);
     button->setToolTip(toolTip);
     return button;
 }
@@ -193,10 +186,8 @@ void TForm1::createGroups() {
     FertileDaysRB->setChecked(true);
 
     // The set-date button lies under the goal group and shows only when the group hides.
-    MDateSet = new QPushButton(u"Set a new menstruation date"_qs, this);
-    MDateSet->setObjectName(u"MDateSet"_qs);
-    MDateSet->setGeometry(24, 406, 201, 37);
-    MDateSet->setAutoDefault(true);
+    MDateSet = createPushButton(this, u"MDateSet"_qs, u"Set a new menstruation date"_qs, QIcon(),
+                                {24, 406, 201, 37}, EnterKey::ClicksFocused, DefaultButton::No);
     MDateSet->setAttribute(Qt::WA_NoMousePropagation);
     // Nobody sees it under the group, so neither Tab nor a screen reader meets it there.
     MDateSet->hide();
@@ -214,21 +205,25 @@ void TForm1::createGroups() {
 }
 
 void TForm1::createButtons() {
-    SettingsBtn = pushButton(u"SettingsBtn"_qs, u" &Settings"_qs,
-                             buttonPicture(ButtonPicture::Settings), {24, 200, 97, 25}, this);
+    // Enter on a focused button clicks that button, as on every other desktop.
+    SettingsBtn = createPushButton(this, u"SettingsBtn"_qs, u" &Settings"_qs,
+                                   buttonPicture(ButtonPicture::Settings), {24, 200, 97, 25},
+                                   EnterKey::ClicksFocused, DefaultButton::No);
 
-    ListBtn = pushButton(u"ListBtn"_qs, u"Open &List "_qs, buttonPicture(ButtonPicture::List),
-                         {128, 200, 97, 25}, this);
+    ListBtn =
+        createPushButton(this, u"ListBtn"_qs, u"Open &List "_qs, buttonPicture(ButtonPicture::List),
+                         {128, 200, 97, 25}, EnterKey::ClicksFocused, DefaultButton::Yes);
     // The picture stands to the right of the caption.
     ListBtn->setLayoutDirection(Qt::RightToLeft);
-    ListBtn->setDefault(true);
 
-    HelpBtn = pushButton(u"HelpBtn"_qs, u"&Help"_qs, buttonPicture(ButtonPicture::Help),
-                         {24, 456, 65, 25}, this);
-    AboutBtn = pushButton(u"AboutBtn"_qs, u"&About"_qs, buttonPicture(ButtonPicture::About),
-                          {88, 456, 65, 25}, this);
-    QuitBtn = pushButton(u"QuitBtn"_qs, u" &Quit"_qs, buttonPicture(ButtonPicture::Quit),
-                         {152, 456, 73, 25}, this);
+    HelpBtn = createPushButton(this, u"HelpBtn"_qs, u"&Help"_qs, buttonPicture(ButtonPicture::Help),
+                               {24, 456, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    AboutBtn =
+        createPushButton(this, u"AboutBtn"_qs, u"&About"_qs, buttonPicture(ButtonPicture::About),
+                         {88, 456, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    QuitBtn =
+        createPushButton(this, u"QuitBtn"_qs, u" &Quit"_qs, buttonPicture(ButtonPicture::Quit),
+                         {152, 456, 73, 25}, EnterKey::ClicksFocused, DefaultButton::No);
 }
 
 void TForm1::createListPanel() {
@@ -240,10 +235,12 @@ void TForm1::createListPanel() {
     ListBox1->setFont(fixed);
     ListBox1->setAccessibleName(u"Prognosis list"_qs);
 
-    CloseListBtn = pushButton(u"CloseListBtn"_qs, u" &Close List"_qs,
-                              buttonPicture(ButtonPicture::Close), {288, 456, 105, 25}, this);
-    BitBtn4 = pushButton(u"BitBtn4"_qs, u" &Print List"_qs, buttonPicture(ButtonPicture::Print),
-                         {408, 456, 105, 25}, this);
+    CloseListBtn = createPushButton(this, u"CloseListBtn"_qs, u" &Close List"_qs,
+                                    buttonPicture(ButtonPicture::Close), {288, 456, 105, 25},
+                                    EnterKey::ClicksFocused, DefaultButton::No);
+    BitBtn4 = createPushButton(this, u"BitBtn4"_qs, u" &Print List"_qs,
+                               buttonPicture(ButtonPicture::Print), {408, 456, 105, 25},
+                               EnterKey::ClicksFocused, DefaultButton::No);
     ExportBtn = stripButton(u"ExportBtn"_qs, u"&Export..."_qs, 288,
                             u"Export the prognosis to a calendar file or a PDF document"_qs, this);
     HistoryBtn = stripButton(u"HistoryBtn"_qs, u"Histor&y..."_qs, 408,

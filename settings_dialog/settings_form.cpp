@@ -5,6 +5,7 @@
 #include "controls/gradient_background.h"
 #include "controls/hover_text.h"
 #include "controls/number_field.h"
+#include "controls/push_button.h"
 #include "controls/shadow_label.h"
 #include "engine/settings_file.h"
 #include "resources/button_picture.h"
@@ -88,13 +89,16 @@ void TSettingsForm::createControls() {
     SpinEdit3->setToolTip(u"Default value: 14"_qs);
 
     // The dialog has no default button (see keyPressEvent).
-    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {24, 176, 81, 25},
-                                 buttonPicture(ButtonPicture::Help));
-    ApplyBtn = createDialogButton(this, u"ApplyBtn"_qs, u" &Apply changes"_qs, {120, 176, 113, 25},
-                                  buttonPicture(ButtonPicture::Ok));
+    HelpBtn =
+        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
+                         {24, 176, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+    ApplyBtn = createPushButton(this, u"ApplyBtn"_qs, u" &Apply changes"_qs,
+                                buttonPicture(ButtonPicture::Ok), {120, 176, 113, 25},
+                                EnterKey::LeftToWindow, DefaultButton::No);
     ApplyBtn->setEnabled(false);
-    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {248, 176, 89, 25},
-                                  buttonPicture(ButtonPicture::Close));
+    CloseBtn =
+        createPushButton(this, u"CloseBtn"_qs, u" &Close"_qs, buttonPicture(ButtonPicture::Close),
+                         {248, 176, 89, 25}, EnterKey::LeftToWindow, DefaultButton::No);
 
     chainTabOrder({DateTimePicker, SpinEdit1, SpinEdit2, SpinEdit3, HelpBtn, ApplyBtn, CloseBtn});
     DateTimePicker->setFocus();
