@@ -45,6 +45,19 @@ QPushButton* stripButton(const QString& name, const QString& caption, int left,
     return button;
 }
 
+// A flat arrow beside the month caption that steps the calendar by a month.
+QToolButton* monthArrow(const QString& name, Qt::ArrowType arrow, const QRect& place,
+                        const QString& text, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setArrowType(arrow);
+    button->setAutoRaise(true);
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+    return button;
+}
+
 } // namespace
 
 TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent)
@@ -134,13 +147,8 @@ void TForm1::createControls() {
 }
 
 void TForm1::createNavigation() {
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName(u"SpeedButton4"_qs);
-    SpeedButton4->setGeometry(24, 232, 25, 25);
-    SpeedButton4->setArrowType(Qt::LeftArrow);
-    SpeedButton4->setAutoRaise(true);
-    SpeedButton4->setToolTip(u"Previous month"_qs);
-    SpeedButton4->setAccessibleName(u"Previous month"_qs);
+    SpeedButton4 = monthArrow(u"SpeedButton4"_qs, Qt::LeftArrow, {24, 232, 25, 25},
+                              u"Previous month"_qs, this);
 
     TodayBtn = new MonthButton(this);
     TodayBtn->setObjectName(u"TodayBtn"_qs);
@@ -149,13 +157,8 @@ void TForm1::createNavigation() {
     setTextColor(TodayBtn, QColor(48, 104, 255));
     TodayBtn->setToolTip(u"Click for today"_qs);
 
-    SpeedButton5 = new QToolButton(this);
-    SpeedButton5->setObjectName(u"SpeedButton5"_qs);
-    SpeedButton5->setGeometry(200, 232, 23, 25);
-    SpeedButton5->setArrowType(Qt::RightArrow);
-    SpeedButton5->setAutoRaise(true);
-    SpeedButton5->setToolTip(u"Next month"_qs);
-    SpeedButton5->setAccessibleName(u"Next month"_qs);
+    SpeedButton5 =
+        monthArrow(u"SpeedButton5"_qs, Qt::RightArrow, {200, 232, 23, 25}, u"Next month"_qs, this);
     colourMonthArrows();
 
     Kalender = new MonthCalendar(m_app.clock(), m_app.guard(), this);
