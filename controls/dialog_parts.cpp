@@ -5,8 +5,6 @@
 #include "services/text_style.h"
 
 #include <QFontMetrics>
-#include <QLabel>
-#include <QStatusBar>
 
 namespace {
 
@@ -55,16 +53,4 @@ ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QSt
                           designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
     setTextColor(label, HeadingColor);
     return label;
-}
-
-DialogStatusBar createDialogStatusBar(QWidget* dialog, int top) {
-    auto* bar = new QStatusBar(dialog);
-    bar->setObjectName(u"StatusBar"_qs);
-    bar->setGeometry(0, top, dialog->width(), dialog->height() - top);
-    bar->setSizeGripEnabled(false);
-    bar->setToolTip(u"Immediate help"_qs);
-    auto* text = new QLabel(bar);
-    text->setObjectName(u"StatusText"_qs);
-    bar->addWidget(text, 1);
-    return {bar, text};
 }

@@ -2,7 +2,6 @@
 
 #include "controls/dialog_parts.h"
 #include "controls/gradient_background.h"
-#include "controls/hover_text.h"
 #include "controls/number_field.h"
 #include "controls/push_button.h"
 #include "controls/shadow_label.h"
@@ -11,33 +10,23 @@
 #include "services/tab_order.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 
 namespace {
 
-const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
 const QString DaysHelp = u"0 to 7 days before the first day; 0 reminds you on the day itself"_qs;
 
 } // namespace
 
 ReminderOptionsBox::ReminderOptionsBox(Application& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : ProgramDialog(app.guard(), u"ReminderOptionsBox"_qs, u"Calendar reminder"_qs, {353, 149},
+                    parent)
     , m_app(app) {
-    setObjectName(u"ReminderOptionsBox"_qs);
-    // Blocks the main window only: the help window its Help button opens stays usable.
-    setWindowModality(Qt::WindowModal);
     // The main window's font.
     setAttribute(Qt::WA_WindowPropagation);
-    setWindowTitle(u"Calendar reminder"_qs);
-    setFixedSize(353, 149);
 
     createControls();
-    const DialogStatusBar status = createDialogStatusBar(this, 130);
-    StatusBar = status.bar;
-    m_statusText = status.text;
+    createStatusBar();
     connectControls();
 }
 
@@ -93,17 +82,12 @@ void ReminderOptionsBox::connectControls() {
     watchHover(CancelBtn, u"Write nothing. Return to Calendar"_qs);
 }
 
-void ReminderOptionsBox::watchHover(QWidget* control, const QString& text) {
-    HoverText::explain(control, m_app.guard(), text,
-                       [this](const QString& shown) { m_statusText->setText(shown); });
-}
-
 std::optional<MenstruationReminder> ReminderOptionsBox::ask(MenstruationReminder reminder) {
     const std::optional<int> days = reminder.boundedDaysBefore();
     RemindCheck->setChecked(days.has_value());
     DaysEdit->setValue(days.value_or(MenstruationReminder::DefaultDaysBefore));
     RemindCheckClick();
-    m_statusText->setText(GeneralHelp);
+    setStatusText(GeneralHelp);
     RemindCheck->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;

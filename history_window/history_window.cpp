@@ -1,8 +1,6 @@
 #include "history_window/history_window.h"
 
 #include "controls/date_field.h"
-#include "controls/dialog_parts.h"
-#include "controls/hover_text.h"
 #include "controls/push_button.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
@@ -30,8 +28,6 @@
 
 namespace {
 
-const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
-
 QString skippedText(qsizetype lines) {
     return (lines == 1 ? u"1 line of the history in the settings file was skipped; it stays "
                          u"in the file as it is."_qs
@@ -43,18 +39,13 @@ QString skippedText(qsizetype lines) {
 } // namespace
 
 HistoryWindow::HistoryWindow(Application& app, const CycleSettings& settings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : ProgramDialog(app.guard(), u"HistoryWindow"_qs, u"History of your periods"_qs, {600, 526},
+                    parent)
     , m_app(app)
     , m_settings(settings) {
-    setObjectName(u"HistoryWindow"_qs);
-    // Blocks the main window only: the help window its Help button opens stays usable.
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(u"History of your periods"_qs);
-    setFixedSize(600, 526);
-
     createControls();
     createStatusBar();
+    setStatusText(GeneralHelp);
     connectControls();
     connectHoverTexts();
     m_app.guard().run([this] { showHistory(); });
@@ -121,13 +112,6 @@ void HistoryWindow::createControls() {
     HistoryList->setFocus();
 }
 
-void HistoryWindow::createStatusBar() {
-    const DialogStatusBar status = createDialogStatusBar(this, 507);
-    StatusBar = status.bar;
-    m_statusText = status.text;
-    m_statusText->setText(GeneralHelp);
-}
-
 QLabel* HistoryWindow::createText(const QString& name, const QRect& place) {
     auto* label = new QLabel(this);
     label->setObjectName(name);
@@ -183,10 +167,8 @@ void HistoryWindow::connectHoverTexts() {
         {HelpBtn, u"More help on this window"_qs},
         {CloseBtn, u"Close this window. Return to Calendar"_qs},
     };
-    for (const auto& [control, text] : texts) {
-        HoverText::explain(control, m_app.guard(), text,
-                           [this](const QString& shown) { m_statusText->setText(shown); });
-    }
+    for (const auto& [control, text] : texts)
+        watchHover(control, text);
 }
 
 void HistoryWindow::showHistory() {

@@ -3,7 +3,6 @@
 #include "controls/date_field.h"
 #include "controls/dialog_parts.h"
 #include "controls/gradient_background.h"
-#include "controls/hover_text.h"
 #include "controls/number_field.h"
 #include "controls/push_button.h"
 #include "controls/shadow_label.h"
@@ -15,15 +14,12 @@
 #include "services/text_style.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 
 namespace {
 
 const QColor CalendarColor(240, 202, 166);
 
-const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
 const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
 const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_qs;
 const QString LutealHelp = u"Do not change this value (14) unless you know what you are doing."_qs;
@@ -31,22 +27,15 @@ const QString LutealHelp = u"Do not change this value (14) unless you know what 
 } // namespace
 
 TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : ProgramDialog(app.guard(), u"SettingsForm"_qs, u"Last menstrual cycle's parameters"_qs,
+                    {353, 245}, parent)
     , m_app(app) {
-    setObjectName(u"SettingsForm"_qs);
-    // Blocks the main window only: the help window its Help button opens stays usable.
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(u"Last menstrual cycle's parameters"_qs);
     // "MS Sans Serif" stands for the dialog font; the application substitutes a free one.
     setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(8)));
-    setFixedSize(353, 245);
     move(377, 281);
 
     createControls();
-    const DialogStatusBar status = createDialogStatusBar(this, 226);
-    StatusBar = status.bar;
-    m_statusText = status.text;
+    createStatusBar();
     connectControls();
     m_app.guard().run([this, &settings] { FormCreate(settings); });
 }
@@ -137,11 +126,6 @@ void TSettingsForm::connectControls() {
     watchHover(CloseBtn, u"Close this form. Return to Calendar"_qs);
 }
 
-void TSettingsForm::watchHover(QWidget* control, const QString& text) {
-    HoverText::explain(control, m_app.guard(), text,
-                       [this](const QString& shown) { setStatusText(shown); });
-}
-
 void TSettingsForm::FormCreate(const CycleSettings& settings) {
     // A date the field cannot show is reported; the lengths are filled all the same.
     m_app.guard().run([this, &settings] { setMDate(settings.MDate); });
@@ -212,8 +196,4 @@ void TSettingsForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TSettingsForm::setStatusText(const QString& text) {
-    m_statusText->setText(text);
 }
