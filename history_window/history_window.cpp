@@ -14,7 +14,6 @@
 #include "services/application.h"
 #include "services/message_boxes.h"
 #include "services/tab_order.h"
-#include "settings_dialog/settings_form.h"
 
 #include <algorithm>
 #include <QChart>
@@ -283,8 +282,8 @@ void HistoryWindow::UseAverageBtnClick() {
         CycleStatistics::of(cyclesBetween(m_history.starts()));
     if (!statistics)
         return;
-    const int length = std::clamp(statistics->roundedAverage(), TSettingsForm::MinimumCycleLength,
-                                  TSettingsForm::MaximumCycleLength);
+    const int length =
+        std::clamp(statistics->roundedAverage(), CycleLimits.minimum, CycleLimits.maximum);
     // The settings dialog's write: the date and the three lengths in one replacement.
     m_app.settingsFile().WriteCycleParameters(m_settings.MDate,
                                               {.menses = m_settings.MensesLength,

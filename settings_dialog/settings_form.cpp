@@ -22,7 +22,9 @@ const QColor CalendarColor(240, 202, 166);
 
 const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
 const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_qs;
-const QString LutealHelp = u"Do not change this value (14) unless you know what you are doing."_qs;
+const QString LutealHelp =
+    u"Do not change this value (%1) unless you know what you are doing."_qs.arg(
+        LutealLimits.byDefault);
 
 } // namespace
 
@@ -68,14 +70,13 @@ void TSettingsForm::createControls() {
     DateTimePicker->setCalendarColor(CalendarColor);
     SRLabel1->setBuddy(DateTimePicker);
 
-    SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, 1, 10, 5, SRLabel2);
-    SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, MinimumCycleLength,
-                                  MaximumCycleLength, 28, SRLabel4);
-    SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, 5, 28, 14, SRLabel6);
+    SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, MensesLimits, SRLabel2);
+    SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, CycleLimits, SRLabel4);
+    SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, LutealLimits, SRLabel6);
     SpinEdit1->setStepNames(u"menstrual period length"_qs);
     SpinEdit2->setStepNames(u"cycle length"_qs);
     SpinEdit3->setStepNames(u"luteal phase length"_qs);
-    SpinEdit3->setToolTip(u"Default value: 14"_qs);
+    SpinEdit3->setToolTip(u"Default value: %1"_qs.arg(LutealLimits.byDefault));
 
     // The dialog has no default button (see keyPressEvent).
     HelpBtn =
@@ -93,13 +94,13 @@ void TSettingsForm::createControls() {
     DateTimePicker->setFocus();
 }
 
-NumberField* TSettingsForm::createNumberField(const QString& name, const QRect& place, int minimum,
-                                              int maximum, int value, ShadowLabel* label) {
+NumberField* TSettingsForm::createNumberField(const QString& name, const QRect& place,
+                                              const LengthLimits& limits, ShadowLabel* label) {
     auto* field = new NumberField(m_app.guard(), this);
     field->setObjectName(name);
     field->setGeometry(place);
-    field->setRange(minimum, maximum);
-    field->setValue(value);
+    field->setRange(limits.minimum, limits.maximum);
+    field->setValue(limits.byDefault);
     label->setBuddy(field);
     return field;
 }

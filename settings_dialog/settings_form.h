@@ -19,9 +19,6 @@ class TSettingsForm : public ProgramDialog {
 public:
     // The date field offers this many days either side of the last menstruation date.
     static constexpr int DateRangeDays = 40;
-    // The cycle lengths the dialog takes; the history window keeps to them too.
-    static constexpr int MinimumCycleLength = 10;
-    static constexpr int MaximumCycleLength = 56;
 
     TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent = nullptr);
 
@@ -47,8 +44,8 @@ private:
     void createControls();
     void connectControls();
     void FormCreate(const CycleSettings& settings);
-    NumberField* createNumberField(const QString& name, const QRect& place, int minimum,
-                                   int maximum, int value, ShadowLabel* label);
+    NumberField* createNumberField(const QString& name, const QRect& place,
+                                   const LengthLimits& limits, ShadowLabel* label);
     void recordChange();
 
     Application& m_app;
