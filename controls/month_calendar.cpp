@@ -1,6 +1,7 @@
 #include "controls/month_calendar.h"
 
 #include "engine/clock.h"
+#include "engine/design_colours.h"
 #include "services/contrast.h"
 #include "services/error_guard.h"
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-const QColor weekendTextColor(128, 0, 0);
-const QColor todayTextColor(0, 0, 255);
+const QColor weekendTextColor = QColor::fromRgb(design_colours::Weekend);
+const QColor todayTextColor = QColor::fromRgb(design_colours::Emphasis);
 constexpr int selectionFrameWidth = 2;
 constexpr int focusFrameWidth = 2;
 constexpr int lastWeekRow = 6;

@@ -10,6 +10,7 @@
 #include "controls/push_button.h"
 #include "controls/radio_button.h"
 #include "controls/shadow_label.h"
+#include "engine/design_colours.h"
 #include "engine/prognosis_list.h"
 #include "export_dialog/export_flow.h"
 #include "resources/button_picture.h"
@@ -100,7 +101,7 @@ void TForm1::createControls() {
     SRGradient1->setObjectName(u"SRGradient1"_qs);
     SRGradient1->setGeometry(0, 0, 555, 497);
     SRGradient1->setStartColor(Qt::white);
-    SRGradient1->setEndColor(QColor(255, 102, 255));
+    SRGradient1->setEndColor(QColor::fromRgb(design_colours::MainGradientEnd));
 
     RxGIFAnimator = new AnimatedPicture(this);
     RxGIFAnimator->setObjectName(u"RxGIFAnimator"_qs);
@@ -119,13 +120,13 @@ void TForm1::createControls() {
     SRLabel1->setObjectName(u"SRLabel1"_qs);
     SRLabel1->setGeometry(64, 24, 182, 53);
     SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, 37, FontStyle::BoldItalic));
-    setTextColor(SRLabel1, QColor(255, 104, 0));
+    setTextColor(SRLabel1, QColor::fromRgb(design_colours::Title));
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
     SRLabel1->setToolTip(u"Click me for a quickstart."_qs);
 
     for (QLabel** label : {&TodayLbl, &InfoLbl}) {
         *label = new QLabel(this);
-        setTextColor(*label, QColor(0, 0, 255));
+        setTextColor(*label, QColor::fromRgb(design_colours::Emphasis));
         (*label)->setAttribute(Qt::WA_NoMousePropagation);
     }
     TodayLbl->setObjectName(u"TodayLbl"_qs);
@@ -154,7 +155,7 @@ void TForm1::createNavigation() {
     TodayBtn->setObjectName(u"TodayBtn"_qs);
     TodayBtn->setGeometry(48, 232, 151, 25);
     TodayBtn->setFont(designFont(u"Comic Sans MS"_qs, 16, FontStyle::BoldItalic));
-    setTextColor(TodayBtn, QColor(48, 104, 255));
+    setTextColor(TodayBtn, QColor::fromRgb(design_colours::MonthCaption));
     TodayBtn->setToolTip(u"Click for today"_qs);
 
     SpeedButton5 =

@@ -6,6 +6,7 @@
 #include "controls/number_field.h"
 #include "controls/push_button.h"
 #include "controls/shadow_label.h"
+#include "engine/design_colours.h"
 #include "engine/settings_file.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
@@ -17,8 +18,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor CalendarColor(240, 202, 166);
 
 const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
 const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_qs;
@@ -67,7 +66,7 @@ void TSettingsForm::createControls() {
     DateTimePicker = new DateField(m_app.guard(), this);
     DateTimePicker->setObjectName(u"DateTimePicker"_qs);
     DateTimePicker->setGeometry(232, 40, 97, 21);
-    DateTimePicker->setCalendarColor(CalendarColor);
+    DateTimePicker->setCalendarColor(QColor::fromRgb(design_colours::DateCalendar));
     SRLabel1->setBuddy(DateTimePicker);
 
     SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, MensesLimits, SRLabel2);
