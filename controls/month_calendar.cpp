@@ -29,11 +29,6 @@ void fire(const std::function<void()>& event) {
         event();
 }
 
-// Qt numbers the weekdays Monday = 1 ... Sunday = 7; the grid starts on Sunday.
-int qtDayOfWeek(int column) {
-    return column == 0 ? 7 : column;
-}
-
 // Draws a frame `width` pixels wide just inside `area`.
 void fillFrame(QPainter& painter, const QRect& area, int width, const QColor& colour) {
     painter.fillRect(QRect(area.left(), area.top(), area.width(), width), colour);
@@ -224,12 +219,13 @@ void MonthCalendar::keyPressEvent(QKeyEvent* event) {
 }
 
 int MonthCalendar::firstColumn() const {
-    return weekdayNumber(firstDayOfMonth(m_selectedDate.date())) - 1;
+    return monthGridCell(m_selectedDate.date(), 1).column;
 }
 
 MonthCalendar::Cell MonthCalendar::cellOfDay(int day) const {
-    const int index = firstColumn() + day - 1;
-    return Cell{index / columnCount + 1, index % columnCount};
+    // Row 0 holds the day names.
+    const MonthGridCell place = monthGridCell(m_selectedDate.date(), day);
+    return Cell{place.week + 1, place.column};
 }
 
 int MonthCalendar::columnEdge(int column) const {

@@ -29,7 +29,7 @@ public:
     };
 
     static constexpr int rowCount = 7;
-    static constexpr int columnCount = 7;
+    static constexpr int columnCount = DaysPerWeek;
 
     MonthCalendar(const Clock& clock, const ErrorGuard& guard, QWidget* parent = nullptr);
 

@@ -45,3 +45,12 @@ QDate firstDayOfMonth(QDate date) {
 int weekdayNumber(QDate date) {
     return date.dayOfWeek() % 7 + 1;
 }
+
+MonthGridCell monthGridCell(QDate date, int day) {
+    const int index = weekdayNumber(firstDayOfMonth(date)) - 1 + day - 1;
+    return {index / DaysPerWeek, index % DaysPerWeek};
+}
+
+int qtDayOfWeek(int column) {
+    return column == 0 ? static_cast<int>(Qt::Sunday) : column;
+}
