@@ -52,20 +52,22 @@ void TForm1::unmarkShownMonth() {
 }
 
 void TForm1::MenstruationRBClick() {
-    GroupBox2->setEnabled(false);
-    GroupBox2->setVisible(false);
-    MDateSet->setVisible(true);
-    unmarkShownMonth();
-    Kalender->setMarkedColor(QColor::fromRgb(markColour(MarkGroup::Menstruation)));
-    KalenderMonthChange();
+    showMarks(MarkGroup::Menstruation);
 }
 
 void TForm1::FertileDaysRBClick() {
-    GroupBox2->setEnabled(true);
-    GroupBox2->setVisible(true);
-    MDateSet->setVisible(false);
+    showMarks(MarkGroup::FertileDays);
+}
+
+void TForm1::showMarks(MarkGroup group) {
+    // The goal matters to the fertile days; with the menstruation days the set-date button
+    // takes its place.
+    const bool fertile = group == MarkGroup::FertileDays;
+    GroupBox2->setEnabled(fertile);
+    GroupBox2->setVisible(fertile);
+    MDateSet->setVisible(!fertile);
     unmarkShownMonth();
-    Kalender->setMarkedColor(QColor::fromRgb(markColour(MarkGroup::FertileDays)));
+    Kalender->setMarkedColor(QColor::fromRgb(markColour(group)));
     KalenderMonthChange();
 }
 
