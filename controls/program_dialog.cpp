@@ -24,14 +24,14 @@ ProgramDialog::ProgramDialog(const ErrorGuard& guard, const QString& name, const
 }
 
 void ProgramDialog::createStatusBar() {
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(u"StatusBar"_qs);
-    StatusBar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
-    StatusBar->setSizeGripEnabled(false);
-    StatusBar->setToolTip(u"Immediate help"_qs);
-    m_statusText = new QLabel(StatusBar);
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(u"StatusBar"_qs);
+    bar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+    bar->setSizeGripEnabled(false);
+    bar->setToolTip(u"Immediate help"_qs);
+    m_statusText = new QLabel(bar);
     m_statusText->setObjectName(u"StatusText"_qs);
-    StatusBar->addWidget(m_statusText, 1);
+    bar->addWidget(m_statusText, 1);
 }
 
 void ProgramDialog::watchHover(QWidget* control, const QString& text) {

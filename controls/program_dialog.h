@@ -6,7 +6,6 @@
 
 class ErrorGuard;
 class QLabel;
-class QStatusBar;
 
 // The skeleton of the program's fixed dialogs: a title bar with only the close box, modal
 // to the main window alone, a fixed size, and a status bar at the foot that shows the
@@ -34,6 +33,5 @@ protected:
 
 private:
     const ErrorGuard& m_guard;
-    QStatusBar* StatusBar = nullptr;
     QLabel* m_statusText = nullptr;
 };

@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-// Every colour of the program's design, as 0xRRGGBB: the windows and the report draw with
-// these, so that a colour is changed in one place. Colours that follow the desktop come
-// from the palette instead.
+// The colours of the program's design, as 0xRRGGBB, named once for the windows and the
+// report. Colours that follow the desktop come from the palette instead; the report's
+// inks for paper stay with the report, and drawn pictures and faces keep theirs.
 namespace design_colours {
 
 // The marked calendar days: red for the menstruation days, green for the fertile days.
