@@ -2,6 +2,7 @@
 
 #include "calendar_export/calendar_file.h"
 #include "engine/atomic_file.h"
+#include "engine/clock.h"
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
 #include "engine/error.h"
@@ -30,6 +31,23 @@ QString proposedFolder(const QString& remembered) {
 }
 
 } // namespace
+
+// The file is written whatever happens here: a refusal to remember says so and why in one
+// box, so that the export never reads as failed.
+void ExportFlow::remember(const SettingsFile& file, const ExportChoices& choices,
+                          const ExportTarget& written) const {
+    try {
+        file.WriteExportChoices(choices);
+    } catch (const Error& error) {
+        QString text = u"The prognosis was written to %1.\n\nIts folder and choices could not "
+                       "be remembered for the next export: %2"_qs.arg(written.path,
+                                                                      errorBoxText(error.text()));
+        if (written.format == ExportFormat::Calendar)
+            text += u"\nImporting the next calendar export may add its events beside these "
+                    "instead of replacing them."_qs;
+        m_app.boxes().ask(Caption, text, QMessageBox::Warning, QMessageBox::Ok);
+    }
+}
 
 void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
                      const CycleTimeline& timeline) {
@@ -65,13 +83,15 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         if (!reminder)
             return;
         choices.reminder = *reminder;
-        bytes = calendarFile(timeline, m_app.clock(), *reminder);
+        const CalendarExport calendar(timeline, *reminder, choices.calendar);
+        bytes = calendar.file(m_app.clock());
+        choices.calendar = calendar.revision();
     } else {
-        bytes = prognosisReport(settings, timeline);
+        bytes = prognosisReport(settings, timeline, m_app.clock().todayDate());
     }
     if (!AtomicFile(target.path).replace(bytes))
         throw unableToWrite(target.path);
 
     choices.folder = QFileInfo(target.path).absolutePath();
-    remembered.WriteExportChoices(choices);
+    remember(remembered, choices, target);
 }
