@@ -211,8 +211,7 @@ void SettingsFile::WriteExportChoices(const ExportChoices& choices) const {
     if (changedExportEntries(LoadExportChoices(), choices).isEmpty())
         return;
     edit([&choices](ProfileText& text) {
-        // Compared again with the file as the lock holds it, so a change another copy made
-        // since is kept where this export does not change it.
+        // Compared again with the file as the lock holds it, which may have changed since.
         const QList<ProfileFile::Entry> changed =
             changedExportEntries(exportChoicesIn(text), choices);
         setEntries(text, changed);

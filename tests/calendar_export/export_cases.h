@@ -49,7 +49,7 @@ inline std::vector<ExportCase> exportCases() {
         {"AvoidFertileWindowCutByTheEnd", {QDate(2010, 3, 1), 28, 14, 1, false}, 2, 2},
         {"MenstruationCutByTheEnd", {QDate(2010, 3, 1), 30, 14, 10, true}, 1, 1},
         {"ReminderOnTheDayTheClocksGoForward", {QDate(2010, 2, 28), 28, 14, 5, true}, 0, 0},
-        {"ReminderOnTheDayTheClocksGoBack", {QDate(2010, 10, 5), 28, 14, 5, false}, 2, 2},
+        {"ReminderOnTheDayTheClocksGoBack", {QDate(2010, 10, 3), 28, 14, 5, false}, 0, 0},
     };
 }
 
