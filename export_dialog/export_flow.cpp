@@ -35,14 +35,14 @@ QString proposedFolder(const QString& remembered) {
 // The file is written whatever happens here: a refusal to remember says so and why in one
 // box, so that the export never reads as failed.
 void ExportFlow::remember(const SettingsFile& file, const ExportChoices& choices,
-                          const ExportTarget& written) const {
+                          const QString& written, bool copyIdIsNew) const {
     try {
         file.WriteExportChoices(choices);
     } catch (const Error& error) {
-        QString text = u"The prognosis was written to %1.\n\nIts folder and choices could not "
-                       "be remembered for the next export: %2"_qs.arg(written.path,
-                                                                      errorBoxText(error.text()));
-        if (written.format == ExportFormat::Calendar)
+        QString text =
+            u"The prognosis was written to %1.\n\nIts folder and choices could not "
+            "be remembered for the next export: %2"_qs.arg(written, errorBoxText(error.text()));
+        if (copyIdIsNew)
             text += u"\nImporting the next calendar export may add its events beside these "
                     "instead of replacing them."_qs;
         m_app.boxes().ask(Caption, text, QMessageBox::Warning, QMessageBox::Ok);
@@ -77,12 +77,14 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         return;
 
     QByteArray bytes;
+    bool copyIdIsNew = false;
     if (target.format == ExportFormat::Calendar) {
         ReminderOptionsBox box(m_app, parent);
         const std::optional<MenstruationReminder> reminder = box.ask(choices.reminder);
         if (!reminder)
             return;
         choices.reminder = *reminder;
+        copyIdIsNew = choices.calendar.copyId.isEmpty();
         const CalendarExport calendar(timeline, *reminder, choices.calendar);
         bytes = calendar.file(m_app.clock());
         choices.calendar = calendar.revision();
@@ -93,5 +95,5 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         throw unableToWrite(target.path);
 
     choices.folder = QFileInfo(target.path).absolutePath();
-    remember(remembered, choices, target);
+    remember(remembered, choices, target.path, copyIdIsNew);
 }

@@ -2,8 +2,8 @@
 
 class Application;
 class SettingsFile;
+class QString;
 struct ExportChoices;
-struct ExportTarget;
 class CycleTimeline;
 class QWidget;
 class SaveFileDialog;
@@ -29,8 +29,8 @@ public:
     void run(QWidget* parent, const CycleSettings& settings, const CycleTimeline& timeline);
 
 private:
-    void remember(const SettingsFile& file, const ExportChoices& choices,
-                  const ExportTarget& written) const;
+    void remember(const SettingsFile& file, const ExportChoices& choices, const QString& written,
+                  bool copyIdIsNew) const;
 
     Application& m_app;
     SaveFileDialog& m_fileDialog;

@@ -505,7 +505,8 @@ struct SettingsRefusal {
     int filter;
     // Lays the obstacle on the settings file's path; gives why it cannot, or "".
     std::function<QString(const QString& settings)> lay;
-    const char* consequence; // what the box adds for the kind of file
+    const char* consequence;         // what the box adds for the kind of file
+    const char* exportedBefore = ""; // the [EXPORT] section the settings file holds
 
     friend void PrintTo(const SettingsRefusal& r, std::ostream* os) { *os << r.name; }
 };
@@ -541,6 +542,7 @@ protected:
 // export does not read as failed.
 TEST_P(ExportSettingsRefusalTest, SaysTheFileWasWrittenAndWhyItsChoicesWereNotRemembered) {
     const SettingsRefusal& refusal = GetParam();
+    writeSettings(Stored + refusal.exportedBefore);
     startWide();
     const QByteArray settingsBefore = settingsBytes();
     if (const QString failure = refusal.lay(settingsPath()); !failure.isEmpty())
@@ -570,7 +572,11 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsRefusal{"FolderInPlaceCalendar", "mine.ics", 0, folderInPlace, CalendarConsequence},
         SettingsRefusal{"ReadOnlySettingsFolderPdf", "visit.pdf", 1, readOnlyFolder, NoConsequence},
         SettingsRefusal{"ReadOnlySettingsFolderCalendar", "mine.ics", 0, readOnlyFolder,
-                        CalendarConsequence}),
+                        CalendarConsequence},
+        // The copy id made before stays, so the next export replaces these events.
+        SettingsRefusal{"ReadOnlySettingsFolderCalendarExportedBefore", "mine.ics", 0,
+                        readOnlyFolder, NoConsequence,
+                        "[EXPORT]\r\ncalendar_id=0b5e2a64-7d1c-4f0e-9a3b-5c6d7e8f9a01\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A first load that failed on a bad length leaves no prognosis behind: there is nothing to export,
