@@ -105,23 +105,6 @@ TEST(CalendarRevisionTest, TheSameContentsKeepTheRevisionWhateverTheClock) {
     EXPECT_EQ(uids(again.file(later)), uids(exportedFile(c)));
 }
 
-struct ChangeCase {
-    const char* name;
-    ExportCase changed;
-
-    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
-};
-
-ExportCase movedByOneDay(ExportCase c) {
-    c.values.MDate = c.values.MDate.addDays(1);
-    return c;
-}
-
-ExportCase otherReminder(ExportCase c) {
-    c.reminderDays = 5;
-    return c;
-}
-
 class CalendarChangeTest : public ::testing::TestWithParam<ChangeCase> {};
 
 // Each event keeps its UID, tied to its place in the timeline; the sequence grows by one,
@@ -139,11 +122,7 @@ TEST_P(CalendarChangeTest, KeepsTheUidsAndGrowsTheSequenceByOne) {
         EXPECT_EQ(event.sequence, last.sequence + 1) << event.uid.constData();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, CalendarChangeTest,
-    ::testing::Values(ChangeCase{"LengthsAndGoal", otherLengthsAndGoal(cycleOf30Days())},
-                      ChangeCase{"ADateOneDayLater", movedByOneDay(cycleOf30Days())},
-                      ChangeCase{"Reminder", otherReminder(cycleOf30Days())}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, CalendarChangeTest, ::testing::ValuesIn(changeCases()),
+                         changeName);
 
 } // namespace

@@ -69,6 +69,29 @@ inline ExportCase otherLengthsAndGoal(ExportCase c) {
     return c;
 }
 
+// A later export of cycleOf30Days() in which every event keeps its place.
+struct ChangeCase {
+    const char* name;
+    ExportCase changed;
+
+    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+inline std::vector<ChangeCase> changeCases() {
+    ExportCase dayLater = cycleOf30Days();
+    dayLater.values.MDate = dayLater.values.MDate.addDays(1);
+    ExportCase otherReminder = cycleOf30Days();
+    otherReminder.reminderDays = 5;
+    otherReminder.daysBeforeInFile = 5;
+    return {{"LengthsAndGoal", otherLengthsAndGoal(cycleOf30Days())},
+            {"ANewDateOneDayLater", dayLater},
+            {"Reminder", otherReminder}};
+}
+
+inline std::string changeName(const ::testing::TestParamInfo<ChangeCase>& info) {
+    return info.param.name;
+}
+
 // The zone the tests' reminders are at 09:00 in: it changes its clocks.
 inline QTimeZone reminderZone() {
     return QTimeZone("Europe/Berlin");

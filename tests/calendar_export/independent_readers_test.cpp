@@ -253,19 +253,7 @@ TEST_P(IndependentReaderTest, KhalListsEachEventOnItsDays) {
 INSTANTIATE_TEST_SUITE_P(Cases, IndependentReaderTest, ::testing::ValuesIn(exportCases()),
                          caseName);
 
-struct ReimportCase {
-    const char* name;
-    ExportCase changed;
-
-    friend void PrintTo(const ReimportCase& c, std::ostream* os) { *os << c.name; }
-};
-
-ExportCase dayLater(ExportCase c) {
-    c.values.MDate = c.values.MDate.addDays(1);
-    return c;
-}
-
-class KhalReimportTest : public ::testing::TestWithParam<ReimportCase> {};
+class KhalReimportTest : public ::testing::TestWithParam<ChangeCase> {};
 
 // Each export as the program makes it: the first with a new copy id, the next with the
 // revision the first left.
@@ -294,10 +282,6 @@ TEST_P(KhalReimportTest, ALaterExportReplacesTheEventsInsteadOfAddingTo) {
     expectStoredAlarms(khal, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, KhalReimportTest,
-    ::testing::Values(ReimportCase{"LengthsAndGoal", otherLengthsAndGoal(cycleOf30Days())},
-                      ReimportCase{"ANewDateOneDayLater", dayLater(cycleOf30Days())}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, KhalReimportTest, ::testing::ValuesIn(changeCases()), changeName);
 
 } // namespace
