@@ -1,7 +1,7 @@
 #include "engine/cycle_settings.h"
 #include "engine/prognosis_list.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "engine/error.h"
 #include "history/history_file.h"
 #include "tests/engine/loaded_settings.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>
