@@ -3,6 +3,7 @@
 #include <ostream>
 #include <QByteArray>
 #include <QDate>
+#include <QLocale>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,6 +19,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 inline void PrintTo(const QDate& date, std::ostream* os) {
     *os << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string("invalid"));
+}
+
+inline void PrintTo(const QLocale& locale, std::ostream* os) {
+    *os << locale.name().toStdString();
 }
 
 inline void PrintTo(const QTime& time, std::ostream* os) {
