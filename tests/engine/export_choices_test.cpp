@@ -34,6 +34,8 @@ struct LoadCase {
     const char* name;
     const char* section; // appended to the stored file; nullptr: no file at all
     ExportChoices expected;
+
+    friend void PrintTo(const LoadCase& l, std::ostream* os) { *os << l.name; }
 };
 
 // The settings file in a scratch folder.
