@@ -1,5 +1,6 @@
 #include "engine/date_text.h"
 #include "services/text_style.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/scoped_locale.h"
 
 #include <gtest/gtest.h>
