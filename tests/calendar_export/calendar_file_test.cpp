@@ -1,7 +1,7 @@
 #include "calendar_export/calendar_file.h"
 #include "tests/calendar_export/export_cases.h"
 #include "tests/calendar_export/libical_reader.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 #include <QUuid>
 #include <set>

@@ -2,7 +2,7 @@
 #include "engine/disclaimer.h"
 #include "tests/calendar_export/export_cases.h"
 #include "tests/calendar_export/libical_reader.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/tool_run.h"
 
 #include <algorithm>

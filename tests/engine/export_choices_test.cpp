@@ -1,7 +1,7 @@
 #include "engine/error.h"
 #include "engine/settings_file.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,8 @@ struct LoadCase {
     const char* name;
     const char* section; // appended to the stored file; nullptr: no file at all
     ExportChoices expected;
+
+    friend void PrintTo(const LoadCase& l, std::ostream* os) { *os << l.name; }
 };
 
 // The settings file in a scratch folder.

@@ -1,5 +1,5 @@
 #include "engine/profile_file.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "export_dialog/reminder_options_box.h"
 #include "main_window/form1.h"
 #include "tests/calendar_export/libical_reader.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/support/program_test.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/tool_run.h"
 
 #include <algorithm>

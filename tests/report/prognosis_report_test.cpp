@@ -8,8 +8,8 @@
 #include "report/prognosis_report.h"
 #include "report/report_layout.h"
 #include "tests/engine/loaded_settings.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 #include "tests/support/tool_run.h"
 
 #include <gtest/gtest.h>
