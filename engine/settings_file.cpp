@@ -187,7 +187,15 @@ void SettingsFile::WriteExportChoices(const ExportChoices& choices) const {
 
 void SettingsFile::edit(const ProfileFile::Change& change) const {
     createMissingFolder(m_file.path());
-    switch (m_file.edit(change)) {
+    std::optional<QString> refusedValue;
+    const ProfileFile::WriteResult result = m_file.edit([&](ProfileText& text) {
+        const bool changed = change(text);
+        refusedValue = text.refusedValue();
+        return changed;
+    });
+    if (refusedValue)
+        throw unableToWriteValue(m_file.path(), *refusedValue);
+    switch (result) {
     case ProfileFile::WriteResult::Written:
     case ProfileFile::WriteResult::Unchanged:
         return;
