@@ -90,7 +90,7 @@ int toInteger(const QString& text) {
     bool ok = false;
     const int value = allDigits ? text.toInt(&ok, 10) : 0;
     if (!ok)
-        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw Error(QStringLiteral("%1 is not a valid integer value").arg(quotedValue(text)));
     return value;
 }
 
@@ -120,7 +120,7 @@ StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
 DateValue SettingsFile::ConvertDate(const StoredDate& date) {
     const std::optional<QDate> converted = readShortDate(date.text, date.today, date.locale);
     if (!converted)
-        throw Error(QStringLiteral("'%1' is not a valid date").arg(date.text));
+        throw Error(QStringLiteral("%1 is not a valid date").arg(quotedValue(date.text)));
     return DateValue::fromDate(*converted);
 }
 
