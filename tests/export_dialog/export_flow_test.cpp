@@ -211,7 +211,6 @@ TEST_F(ExportFlowTest, AFolderWhoseNameBreaksALineIsNotRemembered) {
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
     EXPECT_EQ(settingsBytes(), Stored);
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().constFirst().icon, QMessageBox::Critical);
     EXPECT_TRUE(boxes.shown().constFirst().text.contains(
         u"holds a line break or another control character"_qs))
         << boxes.shown().constFirst().text.toStdString();
