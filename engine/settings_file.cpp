@@ -133,7 +133,7 @@ int toInteger(const QString& text) {
     bool ok = false;
     const int value = allDigits ? text.toInt(&ok, 10) : 0;
     if (!ok)
-        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw Error(QStringLiteral("%1 is not a valid integer value").arg(quotedValue(text)));
     return value;
 }
 
@@ -163,7 +163,7 @@ StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
 DateValue SettingsFile::ConvertDate(const StoredDate& date) {
     const std::optional<QDate> converted = readShortDate(date.text, date.today, date.locale);
     if (!converted)
-        throw Error(QStringLiteral("'%1' is not a valid date").arg(date.text));
+        throw Error(QStringLiteral("%1 is not a valid date").arg(quotedValue(date.text)));
     return DateValue::fromDate(*converted);
 }
 
@@ -221,7 +221,15 @@ void SettingsFile::WriteExportChoices(const ExportChoices& choices) const {
 
 void SettingsFile::edit(const ProfileFile::Change& change) const {
     createMissingFolder(m_file.path());
-    switch (m_file.edit(change)) {
+    std::optional<QString> refusedValue;
+    const ProfileFile::WriteResult result = m_file.edit([&](ProfileText& text) {
+        const bool changed = change(text);
+        refusedValue = text.refusedValue();
+        return changed;
+    });
+    if (refusedValue)
+        throw unableToWriteValue(m_file.path(), *refusedValue);
+    switch (result) {
     case ProfileFile::WriteResult::Written:
     case ProfileFile::WriteResult::Unchanged:
         return;

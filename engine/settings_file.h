@@ -48,7 +48,8 @@ public:
     static DateValue ConvertDate(const StoredDate& date);
 
     // Each writes its keys in one replacement of the file. When the file system refuses
-    // it, each throws "Unable to write to <path>" and the file is unchanged.
+    // it, each throws "Unable to write to <path>" and the file is unchanged; so does a
+    // value that ProfileText refuses, with the value named (unableToWriteValue).
     void WriteLastMenstruation(DateValue date) const;
     void WriteCycleParameters(DateValue date, CycleLengths lengths) const;
     void WriteGoal(bool goalConceive) const;

@@ -250,6 +250,26 @@ TEST_F(ExportFlowTest, ProposesTheDatedNameInTheFolderUsedLast) {
     EXPECT_EQ(fileDialog.requests[1].proposedPath, fallback + u"/zindara-2010-03-01.ics"_qs);
 }
 
+// A folder whose name holds a line break would add lines of its own to the settings
+// file: the export is written, the folder is not remembered, and the box says why.
+TEST_F(ExportFlowTest, AFolderWhoseNameBreaksALineIsNotRemembered) {
+    const QString folder = exportPath(u"a\n[PERIOD_HISTORY]\nstart=2009-01-01"_qs);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    startWide();
+    answer(folder + u"/visit.pdf"_qs, 1);
+
+    exportNow();
+
+    QFile written(folder + u"/visit.pdf"_qs);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+    EXPECT_EQ(settingsBytes(), Stored);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().constFirst().text.contains(
+        u"holds a line break or another control character"_qs))
+        << boxes.shown().constFirst().text.toStdString();
+}
+
 TEST_F(ExportFlowTest, AltEStartsTheExportAsTheButtonDoes) {
     startWide();
     mainControl<QPushButton>("SettingsBtn").setFocus();
