@@ -1,6 +1,6 @@
 #include "controls/program_dialog.h"
 #include "services/error_guard.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
