@@ -130,7 +130,7 @@ std::optional<MonthCalendar::Cell> MonthCalendar::cellAt(QPoint position) const 
 int MonthCalendar::dayAt(Cell cell) const {
     if (cell.row < 1)
         return 0;
-    const int day = (cell.row - 1) * columnCount + cell.column - firstColumn() + 1;
+    const int day = monthGridDay(m_selectedDate.date(), {cell.row - 1, cell.column});
     return day >= 1 && day <= MonthDayCount() ? day : 0;
 }
 
@@ -218,10 +218,6 @@ void MonthCalendar::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-int MonthCalendar::firstColumn() const {
-    return monthGridCell(m_selectedDate.date(), 1).column;
-}
-
 MonthCalendar::Cell MonthCalendar::cellOfDay(int day) const {
     // Row 0 holds the day names.
     const MonthGridCell place = monthGridCell(m_selectedDate.date(), day);
@@ -273,8 +269,7 @@ void MonthCalendar::announce(const Announced& before) {
     const Announced now = announced();
     const bool moved =
         now.cell != before.cell || now.month != before.month || now.year != before.year;
-    // The accessible children are the grid's cells in grid order.
-    const int child = now.cell.row * columnCount + now.cell.column;
+    const int child = now.cell.index();
     if (moved) {
         QAccessibleEvent selection(this, QAccessible::Selection);
         selection.setChild(child);

@@ -25,6 +25,11 @@ public:
         int row = 0;
         int column = 0;
 
+        // The place in grid order, header row first, which is the index of the cell's
+        // accessible child.
+        int index() const { return row * DaysPerWeek + column; }
+        static Cell atIndex(int index) { return {index / DaysPerWeek, index % DaysPerWeek}; }
+
         friend bool operator==(const Cell&, const Cell&) = default;
     };
 
@@ -113,7 +118,6 @@ private:
         QString description;
     };
 
-    int firstColumn() const;
     Cell cellOfDay(int day) const;
     int columnEdge(int column) const;
     int rowEdge(int row) const;

@@ -47,6 +47,9 @@ inline constexpr int DaysPerWeek = 7;
 
 // Where day `day` (1 for the 1st) of the month of `date` stands in its grid.
 MonthGridCell monthGridCell(QDate date, int day);
+// The day that stands in `cell`, the reverse of monthGridCell: below 1 or past the month's
+// last day for a cell outside the month.
+int monthGridDay(QDate date, MonthGridCell cell);
 
 // Qt's number of the weekday in `column` of the grid: Monday = 1 ... Sunday = 7.
 int qtDayOfWeek(int column);

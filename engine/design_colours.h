@@ -7,7 +7,8 @@
 // inks for paper stay with the report, and drawn pictures and faces keep theirs.
 namespace design_colours {
 
-// The marked calendar days: red for the menstruation days, green for the fertile days.
+// The marked calendar days: red for the menstruation days, green for the fertile days. The
+// help pages' style sheet shows the same two as samples.
 inline constexpr quint32 MenstruationMark = 0xFF0000;
 inline constexpr quint32 FertileMark = 0x008000;
 // Sundays' numbers and names in the calendar and the report.

@@ -66,6 +66,17 @@ TEST(DateValueTest, AMonthGridStartsOnSundayWithTheWeekOfTheFirst) {
     EXPECT_EQ(monthGridCell(QDate(2010, 5, 1), 31).column, 1);
 }
 
+TEST(DateValueTest, AGridCellGivesBackItsDayAndCellsOutsideTheMonthFallOutside) {
+    // Every month start: February 2015 begins on a Sunday, August 2015 on a Saturday.
+    for (const QDate month : {QDate(2015, 2, 1), QDate(2015, 8, 1), QDate(2010, 3, 1)}) {
+        for (int day = 1; day <= month.daysInMonth(); ++day)
+            EXPECT_EQ(monthGridDay(month, monthGridCell(month, day)), day) << day;
+    }
+    EXPECT_EQ(monthGridDay(QDate(2015, 2, 1), {0, 0}), 1);
+    EXPECT_EQ(monthGridDay(QDate(2015, 8, 1), {0, 5}), 0);
+    EXPECT_EQ(monthGridDay(QDate(2015, 8, 1), {5, 2}), 32);
+}
+
 TEST(DateValueTest, GridColumnsNameQtsWeekdaysFromSunday) {
     EXPECT_EQ(qtDayOfWeek(0), Qt::Sunday);
     EXPECT_EQ(qtDayOfWeek(1), Qt::Monday);
