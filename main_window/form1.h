@@ -120,6 +120,8 @@ private:
     void RebuildTimeline();
     void markShownMonth();
     void unmarkShownMonth();
+    // The display mode: the shown month marked anew with the days of `group`.
+    void showMarks(MarkGroup group);
     void showStartupStatus();
     void changeGoal(bool conceive);
     void setOuterWidth(int width);
