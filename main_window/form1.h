@@ -120,7 +120,6 @@ private:
     void RebuildTimeline();
     void markShownMonth();
     void unmarkShownMonth();
-    void showStartupStatus();
     void changeGoal(bool conceive);
     void setOuterWidth(int width);
     void setListPanel(bool collapsed);
