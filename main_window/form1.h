@@ -122,7 +122,6 @@ private:
     void unmarkShownMonth();
     // The display mode: the shown month marked anew with the days of `group`.
     void showMarks(MarkGroup group);
-    void showStartupStatus();
     void changeGoal(bool conceive);
     void setOuterWidth(int width);
     void setListPanel(bool collapsed);
