@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/disclaimer.h"
+#include "engine/error.h"
 #include "engine/settings_file.h"
 #include "history/cycle_statistics.h"
 #include "history/history_file.h"
@@ -40,7 +41,8 @@ QString skippedText(qsizetype lines) {
 
 } // namespace
 
-HistoryWindow::HistoryWindow(Application& app, const CycleSettings& settings, QWidget* parent)
+HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings>& settings,
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_app(app)
@@ -49,7 +51,7 @@ HistoryWindow::HistoryWindow(Application& app, const CycleSettings& settings, QW
     // Blocks the main window only: the help window its Help button opens stays usable.
     setWindowModality(Qt::WindowModal);
     setWindowTitle(u"History of your periods"_qs);
-    setFixedSize(600, 526);
+    setFixedSize(600, 544);
 
     createControls();
     createStatusBar();
@@ -77,6 +79,9 @@ void HistoryWindow::createControls() {
     AddDateField = new DateField(m_app.guard(), this);
     AddDateField->setObjectName(u"AddDateField"_qs);
     AddDateField->setGeometry(8, 318, 113, 22);
+    // Any day the program writes, as the settings dialog's field takes, not QDateEdit's
+    // 1752 onwards: a hand-typed history may hold an older one.
+    AddDateField->setMinimum(earliestShortDate());
     AddDateField->setToolTip(u"The first day of a period you did not record"_qs);
     AddDateField->setAccessibleName(u"Forgotten past first day"_qs);
     AddDateLbl = createCaption(u"AddDateLbl"_qs, u"&Forgotten first day:"_qs, {8, 300, 232, 16},
@@ -97,16 +102,17 @@ void HistoryWindow::createControls() {
     DisclaimerLbl = createText(u"DisclaimerLbl"_qs, {304, 388, 288, 64});
     DisclaimerLbl->setText(calendarMethodWarning());
     DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
-    SkippedLbl = createText(u"SkippedLbl"_qs, {8, 456, 584, 16});
+    GapsLbl = createText(u"GapsLbl"_qs, {8, 456, 584, 16});
+    SkippedLbl = createText(u"SkippedLbl"_qs, {8, 474, 584, 16});
 
     UseAverageBtn =
-        createButton(u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, {8, 476, 185, 25},
+        createButton(u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, {8, 494, 185, 25},
                      u"Take the rounded average as your cycle length"_qs);
     // Help and Close as in the settings dialog.
-    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {424, 476, 81, 25},
+    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {424, 494, 81, 25},
                                  buttonPicture(ButtonPicture::Help));
     HelpBtn->setToolTip(u"More help on this window"_qs);
-    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {511, 476, 81, 25},
+    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {511, 494, 81, 25},
                                   buttonPicture(ButtonPicture::Close));
     CloseBtn->setToolTip(u"Close this window. Return to Calendar"_qs);
 
@@ -115,7 +121,7 @@ void HistoryWindow::createControls() {
 }
 
 void HistoryWindow::createStatusBar() {
-    const DialogStatusBar status = createDialogStatusBar(this, 507);
+    const DialogStatusBar status = createDialogStatusBar(this, 525);
     StatusBar = status.bar;
     m_statusText = status.text;
     m_statusText->setText(GeneralHelp);
@@ -193,34 +199,57 @@ void HistoryWindow::connectHoverTexts() {
 }
 
 void HistoryWindow::showHistory() {
-    const QDate lastMenstruation = m_settings.MDate.date();
+    if (!m_settings) {
+        showNotLoaded();
+        return;
+    }
+    const QDate lastMenstruation = m_settings->MDate.date();
     const QDate today = m_app.clock().todayDate();
     const SettingsFile file = m_app.settingsFile();
     m_history = HistoryFile(file, m_app.clock()).read(lastMenstruation);
     const QList<Cycle> cycles = cyclesBetween(m_history.starts());
     fillList(cycles);
 
-    const std::optional<CycleStatistics> statistics = CycleStatistics::of(cycles);
+    const QList<Cycle> counted = withoutGaps(cycles);
+    const std::optional<CycleStatistics> statistics = CycleStatistics::of(counted);
     const std::optional<CalendarMethodWindow> window =
         statistics ? CalendarMethodWindow::of(*statistics, lastMenstruation) : std::nullopt;
     StatisticsLbl->setText(statistics ? statisticsText(*statistics) : noCycleText());
     CalendarMethodLbl->setText(window ? calendarMethodText(*window, *statistics)
                                       : cyclesNeededText(statistics ? statistics->cycles : 0));
     DisclaimerLbl->setVisible(window.has_value());
+    const qsizetype gaps = cycles.size() - counted.size();
+    GapsLbl->setText(gapsText(gaps));
+    GapsLbl->setVisible(gaps > 0);
     SkippedLbl->setText(skippedText(m_history.skipped().size()));
     SkippedLbl->setVisible(!m_history.skipped().isEmpty());
     UseAverageBtn->setEnabled(statistics.has_value());
 
     QChart* previous = CycleChart->chart();
-    CycleChart->setChart(cycleChart(cycles, m_settings.CycleLength, lastMenstruation));
+    CycleChart->setChart(cycleChart(counted, m_settings->CycleLength, lastMenstruation));
     delete previous;
 
     // A forgotten date most likely lies a cycle before the oldest one known.
     const QDate latestPast = std::min(today, lastMenstruation.addDays(-1));
     AddDateField->setMaximum(latestPast);
-    AddDateField->setDate(
-        std::min(latestPast, m_history.starts().first().addDays(-m_settings.CycleLength)));
+    const QDate beforeTheOldest = m_history.starts().first().addDays(-m_settings->CycleLength);
+    AddDateField->setDate(std::clamp(beforeTheOldest, AddDateField->minimumDate(), latestPast));
     HistoryListChange();
+}
+
+void HistoryWindow::showNotLoaded() {
+    StatisticsLbl->setText(notLoadedText());
+    for (QWidget* control : {CalendarMethodLbl, DisclaimerLbl, GapsLbl, SkippedLbl})
+        control->hide();
+    for (QWidget* control : std::initializer_list<QWidget*>{RemoveBtn, AddDateLbl, AddDateField,
+                                                            AddBtn, UseAverageBtn})
+        control->setEnabled(false);
+}
+
+CycleSettings& HistoryWindow::loaded() {
+    if (!m_settings)
+        throw Error(notLoadedText());
+    return *m_settings;
 }
 
 void HistoryWindow::fillList(const QList<Cycle>& cycles) {
@@ -237,8 +266,9 @@ void HistoryWindow::fillList(const QList<Cycle>& cycles) {
     }
     for (qsizetype i = cycles.size() - 1; i >= 0; --i) {
         const Cycle& cycle = cycles.at(i);
-        auto* item =
-            new QTreeWidgetItem(HistoryList, {shortDateText(cycle.start), daysText(cycle.length)});
+        auto* item = new QTreeWidgetItem(
+            HistoryList, {shortDateText(cycle.start),
+                          cycle.isGap() ? gapText(cycle.length) : daysText(cycle.length)});
         item->setData(0, Qt::UserRole, cycle.start);
     }
 }
@@ -262,18 +292,20 @@ void HistoryWindow::RemoveBtnClick() {
         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
+    const QDate lastMenstruation = loaded().MDate.date();
     const SettingsFile file = m_app.settingsFile();
-    HistoryFile(file, m_app.clock()).remove(date, m_settings.MDate.date());
+    HistoryFile(file, m_app.clock()).remove(date, lastMenstruation);
     showHistory();
 }
 
 void HistoryWindow::AddBtnClick() {
+    const QDate lastMenstruation = loaded().MDate.date();
     const QDate date = AddDateField->shownDate();
     if (m_app.refusedFutureDate(date))
         return;
     const SettingsFile file = m_app.settingsFile();
     using AddResult = HistoryEdit::AddResult;
-    const AddResult result = HistoryFile(file, m_app.clock()).add(date, m_settings.MDate.date());
+    const AddResult result = HistoryFile(file, m_app.clock()).add(date, lastMenstruation);
     const QString dateText = shortDateText(date);
     QString message;
     switch (result) {
@@ -284,14 +316,10 @@ void HistoryWindow::AddBtnClick() {
         break;
     case AddResult::AfterLastMenstruation:
         message = u"A past period begins before the last menstruation date, %1"_qs.arg(
-            shortDateText(m_settings.MDate.date()));
+            shortDateText(lastMenstruation));
         break;
     case AddResult::AlreadyRecorded:
         message = u"%1 is in the history already"_qs.arg(dateText);
-        break;
-    case AddResult::OlderThanAFullHistory:
-        message = u"The history keeps %1 dates, and %2 is older than all of them"_qs.arg(
-            QString::number(PeriodHistory::MaxDates), dateText);
         break;
     }
     if (!message.isEmpty())
@@ -300,6 +328,7 @@ void HistoryWindow::AddBtnClick() {
 }
 
 void HistoryWindow::UseAverageBtnClick() {
+    CycleSettings& settings = loaded();
     const std::optional<CycleStatistics> statistics =
         CycleStatistics::of(cyclesBetween(m_history.starts()));
     if (!statistics)
@@ -307,11 +336,10 @@ void HistoryWindow::UseAverageBtnClick() {
     const int length = std::clamp(statistics->roundedAverage(), TSettingsForm::MinimumCycleLength,
                                   TSettingsForm::MaximumCycleLength);
     // The settings dialog's write: the date and the three lengths in one replacement.
-    m_app.settingsFile().WriteCycleParameters(m_settings.MDate,
-                                              {.menses = m_settings.MensesLength,
-                                               .cycle = length,
-                                               .lutealPhase = m_settings.LutealLength});
-    m_settings.CycleLength = static_cast<quint16>(length);
+    m_app.settingsFile().WriteCycleParameters(
+        settings.MDate,
+        {.menses = settings.MensesLength, .cycle = length, .lutealPhase = settings.LutealLength});
+    settings.CycleLength = static_cast<quint16>(length);
     m_cycleLengthChanged = true;
     showHistory();
 }

@@ -23,6 +23,7 @@ void TForm1::FormCreate() {
     // The settings file and the help file are where the program's start placed them.
     HelpTopic = HelpTopicId::QuickStart;
 
+    m_settingsLoaded = false;
     const StoredDate storedDate = m_app.settingsFile().LoadSettings(m_settings);
     // Checking a button runs its goal handler, which rebuilds with what is loaded so far,
     // before a date that does not convert ends the load.
@@ -30,6 +31,7 @@ void TForm1::FormCreate() {
     AvoidRB->check(!m_settings.GoalConceive);
     GoalChanged = false;
     m_settings.MDate = SettingsFile::ConvertDate(storedDate);
+    m_settingsLoaded = true;
     showStartupStatus();
 
     const DateValue today = m_app.clock().today();
@@ -83,6 +85,12 @@ void TForm1::reload() {
     unmarkShownMonth();
     KalenderMonthChange();
     setListPanel(true);
+}
+
+void TForm1::reloadWrittenLengths() {
+    reload();
+    if (m_settingsForm)
+        m_settingsForm->setLengths(m_settings);
 }
 
 void TForm1::MDateSetClick() {

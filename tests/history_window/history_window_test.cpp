@@ -1,8 +1,12 @@
 // The history window as the user reaches it: from the History button of the wide main
 // window, on a settings file that holds a history.
 #include "controls/date_field.h"
+#include "controls/number_field.h"
+#include "engine/date_text.h"
 #include "engine/disclaimer.h"
 #include "history_window/history_window.h"
+#include "settings_dialog/settings_form.h"
+#include "tests/engine/qt_printers.h"
 #include "tests/support/program_test.h"
 
 #include <functional>
@@ -162,6 +166,105 @@ TEST_F(HistoryWindowTest, TheAverageBecomesTheCycleLengthAsApplyWouldSetIt) {
     EXPECT_EQ(mainWindow().settings().CycleLength, 29);
     EXPECT_TRUE(mainWindow().listCollapsed());
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The settings dialog shows the length the history wrote, so that its next Apply, after a
+// change of another length only, keeps it.
+TEST_F(HistoryWindowTest, TheSettingsDialogShowsTheAverageTaken) {
+    startOn({26, 30, 28, 31, 27, 29, 32, 30});
+    const QByteArray before = settingsBytes();
+    openHistory([&](HistoryWindow& window) {
+        QTest::mouseClick(&findControl<QPushButton>(window, "UseAverageBtn"), Qt::LeftButton);
+    });
+
+    TSettingsForm& dialog = settingsDialog();
+    EXPECT_EQ(findControl<NumberField>(dialog, "SpinEdit2").text(), u"29"_qs);
+    EXPECT_FALSE(dialog.SettingsChanged());
+    findControl<NumberField>(dialog, "SpinEdit1").setValue(4);
+    dialog.ApplyBtnClick();
+
+    EXPECT_EQ(settingsBytes(),
+              QByteArray(before).replace("period=28", "period=29").replace("menses=5", "menses=4"));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+// After a first load that failed, the settings in memory were never loaded: the window
+// says so and writes nothing from them.
+TEST_F(HistoryWindowTest, AfterAFailedLoadItSaysWhyAndWritesNothing) {
+    const QByteArray broken =
+        settingsWith(startsOf({26, 30, 28, 31, 27, 29, 32})).replace("period=28", "period=abc");
+    writeSettings(broken);
+    start();
+    mainWindow().ListBtnClick();
+    boxes.clear();
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_TRUE(rows(window).isEmpty());
+        EXPECT_EQ(text(window, "StatisticsLbl"),
+                  u"Your settings did not load from the settings file, so the history is "
+                  u"neither shown nor changed here: it rests on them. Once the file reads "
+                  u"without an error, open the history again."_qs);
+        EXPECT_EQ(text(window, "CalendarMethodLbl"), QString());
+        EXPECT_EQ(text(window, "DisclaimerLbl"), QString());
+        for (const char* name : {"RemoveBtn", "AddBtn", "UseAverageBtn"}) {
+            auto& button = findControl<QPushButton>(window, name);
+            EXPECT_FALSE(button.isEnabled()) << name;
+            QTest::mouseClick(&button, Qt::LeftButton);
+        }
+        EXPECT_FALSE(findControl<DateField>(window, "AddDateField").isEnabled());
+    });
+
+    EXPECT_EQ(settingsBytes(), broken);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+// A typed date long before the others (a year 1 for 2009) opens no cycle but a gap: the
+// window opens whole, and the statistics, the chart and the calendar method leave it out.
+TEST_F(HistoryWindowTest, ADateCenturiesAgoIsAGapLeftOutOfTheStatistics) {
+    const QList<int> lengths{26, 30, 28, 31, 27, 29, 32};
+    const QList<QDate> starts = startsOf(lengths);
+    writeSettings(settingsWith(QList<QDate>{QDate(1, 1, 1)} + starts));
+    start();
+    mainWindow().ListBtnClick();
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(rows(window).size(), 9);
+        EXPECT_EQ(rows(window).last(), (QStringList{u"1/1/0001"_qs, u"gap, 733,628 days"_qs}));
+        EXPECT_EQ(text(window, "StatisticsLbl"),
+                  u"Over the last 7 cycles: average 29.0 days, shortest 26 days, longest 32 "
+                  u"days, spread (standard deviation) 2.2 days."_qs);
+        EXPECT_EQ(text(window, "CalendarMethodLbl"),
+                  u"By the calendar method, the fertile days of this cycle are day 8 to day 21 "
+                  u"(shortest cycle 26 - 18, longest cycle 32 - 11): 3/8/2010 to 3/21/2010."_qs);
+        EXPECT_EQ(text(window, "GapsLbl"),
+                  u"1 gap of more than 180 days is no cycle: the statistics and the chart leave "
+                  u"it out."_qs);
+        EXPECT_FALSE(findControl<QPushButton>(window, "RemoveBtn").isEnabled());
+
+        const auto& field = findControl<DateField>(window, "AddDateField");
+        EXPECT_EQ(field.minimumDate(), earliestShortDate());
+        EXPECT_EQ(field.date(), QDate(1, 1, 1));
+
+        const QChart* chart = findControl<QChartView>(window, "CycleChart").chart();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs).size(), lengths.size());
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs).first(),
+                  QPointF(at(starts.first()), lengths.first()));
+    });
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+// Every recorded date is listed, however many; the statistics take the last 12 cycles.
+TEST_F(HistoryWindowTest, ListsEveryRecordedDate) {
+    startOn(QList<int>(58, 28) + QList<int>(12, 30));
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(rows(window).size(), 71);
+        EXPECT_EQ(text(window, "StatisticsLbl"),
+                  u"Over the last 12 cycles: average 30.0 days, shortest 30 days, longest 30 "
+                  u"days, spread (standard deviation) 0.0 days."_qs);
+        EXPECT_EQ(text(window, "SkippedLbl"), QString());
+    });
 }
 
 struct RemoveCase {
