@@ -13,8 +13,14 @@ const QColor LengthColor(192, 0, 96);
 const QColor SettingColor(0, 112, 192);
 constexpr int DaysAroundTheLengths = 2;
 
-qreal instantOf(QDate date) {
-    return static_cast<qreal>(date.startOfDay().toMSecsSinceEpoch());
+// Days at midnight UTC: an instant that needs no look-up of the local time zone, which a
+// long history would make for every point. The axis shows months, which hours do not move.
+QDateTime instantOf(QDate date) {
+    return date.startOfDay(Qt::UTC);
+}
+
+qreal pointOf(QDate date) {
+    return static_cast<qreal>(instantOf(date).toMSecsSinceEpoch());
 }
 
 } // namespace
@@ -31,7 +37,7 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     int shortest = cycleLengthSetting;
     int longest = cycleLengthSetting;
     for (const Cycle& cycle : cycles) {
-        lengths->append(instantOf(cycle.start), cycle.length);
+        lengths->append(pointOf(cycle.start), cycle.length);
         shortest = std::min(shortest, cycle.length);
         longest = std::max(longest, cycle.length);
     }
@@ -43,8 +49,8 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     auto* setting = new QLineSeries(chart);
     setting->setName(u"Cycle length setting"_qs);
     setting->setPen(QPen(SettingColor, 1, Qt::DashLine));
-    setting->append(instantOf(first), cycleLengthSetting);
-    setting->append(instantOf(lastMenstruation), cycleLengthSetting);
+    setting->append(pointOf(first), cycleLengthSetting);
+    setting->append(pointOf(lastMenstruation), cycleLengthSetting);
 
     chart->addSeries(setting);
     chart->addSeries(lengths);
@@ -52,7 +58,7 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     auto* time = new QDateTimeAxis(chart);
     // Month and year: a full date does not fit under every tick.
     time->setFormat(u"MMM yyyy"_qs);
-    time->setRange(first.startOfDay(), lastMenstruation.startOfDay());
+    time->setRange(instantOf(first), instantOf(lastMenstruation));
     time->setTickCount(std::clamp(static_cast<int>(cycles.size()) + 1, 2, 4));
     chart->addAxis(time, Qt::AlignBottom);
 

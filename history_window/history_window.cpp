@@ -254,23 +254,25 @@ CycleSettings& HistoryWindow::loaded() {
 
 void HistoryWindow::fillList(const QList<Cycle>& cycles) {
     HistoryList->clear();
-    const QList<QDate>& starts = m_history.starts();
-    const QDate today = m_app.clock().todayDate();
-    if (!starts.isEmpty()) {
-        const QDate current = starts.last();
-        auto* item = new QTreeWidgetItem(
-            HistoryList,
-            {shortDateText(current), u"current, day %1"_qs.arg(current.daysTo(today) + 1)});
-        // The last menstruation date is changed in the settings, not here.
-        item->setData(0, Qt::UserRole, QDate());
+    // The date of a past period's row; the last menstruation date's row has none, as that
+    // date is changed in the settings, not here.
+    const auto row = [](const QString& firstDay, const QString& cycle, QDate pastDate) {
+        auto* item = new QTreeWidgetItem({firstDay, cycle});
+        item->setData(0, Qt::UserRole, pastDate);
+        return item;
+    };
+    const QDate current = m_history.lastMenstruation();
+    QList<QTreeWidgetItem*> rows{
+        row(shortDateText(current),
+            u"current, day %1"_qs.arg(current.daysTo(m_app.clock().todayDate()) + 1), QDate())};
+    rows.reserve(cycles.size() + 1);
+    for (auto cycle = cycles.rbegin(); cycle != cycles.rend(); ++cycle) {
+        rows.append(row(shortDateText(cycle->start),
+                        cycle->isGap() ? gapText(cycle->length) : daysText(cycle->length),
+                        cycle->start));
     }
-    for (qsizetype i = cycles.size() - 1; i >= 0; --i) {
-        const Cycle& cycle = cycles.at(i);
-        auto* item = new QTreeWidgetItem(
-            HistoryList, {shortDateText(cycle.start),
-                          cycle.isGap() ? gapText(cycle.length) : daysText(cycle.length)});
-        item->setData(0, Qt::UserRole, cycle.start);
-    }
+    // In one insertion, so that the list lays itself out once, not once a row.
+    HistoryList->addTopLevelItems(rows);
 }
 
 QDate HistoryWindow::selectedPastDate() const {

@@ -55,7 +55,7 @@ QList<QPointF> pointsOf(const QChart& chart, const QString& name) {
 }
 
 qreal at(QDate date) {
-    return static_cast<qreal>(date.startOfDay().toMSecsSinceEpoch());
+    return static_cast<qreal>(date.startOfDay(Qt::UTC).toMSecsSinceEpoch());
 }
 
 class HistoryWindowTest : public ProgramTest {
