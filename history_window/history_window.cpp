@@ -67,7 +67,9 @@ void HistoryWindow::createControls() {
     HistoryList->setColumnCount(2);
     HistoryList->setHeaderLabels({u"First day"_qs, u"Cycle"_qs});
     HistoryList->setRootIsDecorated(false);
-    HistoryList->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The dates are narrow; a long gap's row needs the room.
+    HistoryList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    HistoryList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     HistoryList->setToolTip(u"Your past periods, newest first"_qs);
     HistoryList->setAccessibleName(u"Past periods"_qs);
     HistoryLbl =
