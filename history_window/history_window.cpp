@@ -310,7 +310,6 @@ void HistoryWindow::AddBtnClick() {
     const SettingsFile file = m_app.settingsFile();
     using AddResult = HistoryEdit::AddResult;
     const AddResult result = HistoryFile(file, m_app.clock()).add(date, lastMenstruation);
-    const QString dateText = shortDateText(date);
     QString message;
     switch (result) {
     case AddResult::Added:
@@ -323,7 +322,7 @@ void HistoryWindow::AddBtnClick() {
             shortDateText(lastMenstruation));
         break;
     case AddResult::AlreadyRecorded:
-        message = u"%1 is in the history already"_qs.arg(dateText);
+        message = u"%1 is in the history already"_qs.arg(shortDateText(date));
         break;
     }
     if (!message.isEmpty())
