@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cycle_settings.h"
+#include "history/cycle_statistics.h"
 
 #include <QDialog>
 
@@ -23,7 +24,7 @@ public:
     // The date field offers this many days either side of the last menstruation date.
     static constexpr int DateRangeDays = 40;
     // The cycle lengths the dialog takes; the history window keeps to them too.
-    static constexpr int MinimumCycleLength = 10;
+    static constexpr int MinimumCycleLength = Cycle::ShortestLength;
     static constexpr int MaximumCycleLength = 56;
 
     TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent = nullptr);
