@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 
 inline constexpr auto HistoryHeader = "[LAST_MENSTRUATION]\nMDate=3/1/2010\nMDateLocale=en\n"
                                       "[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n"
@@ -38,5 +39,20 @@ inline QByteArray historySettingsOf(qsizetype bytes) {
     text.reserve(text.size() + lines * HistoryLineBytes);
     for (qsizetype i = lines; i > 0; --i)
         text += "start=" + lastMenstruation.addDays(-i).toString(Qt::ISODate).toLatin1() + '\n';
+    return text;
+}
+
+// A settings file whose history is a cycle and a gap by turns, from the year 1 to the day
+// before the last menstruation on 1 March 2010: the most breaks of the chart's line that
+// the program's dates can hold.
+inline QByteArray cycleAndGapByTurnsSettings() {
+    QByteArray text = HistoryHeader;
+    QList<QDate> starts;
+    for (QDate start(1, 1, 1); start < QDate(2010, 2, 1); start = start.addDays(28 + 181)) {
+        starts.append(start);
+        starts.append(start.addDays(28));
+    }
+    for (const QDate& start : starts)
+        text += "start=" + start.toString(Qt::ISODate).toLatin1() + '\n';
     return text;
 }

@@ -1,6 +1,7 @@
 // Opening the history window as the History button does, the window built from the
 // settings file, shown and painted once: over a history of 60 past dates, where the goal
-// is under 20 ms, and over one that fills the settings file to its 4 MiB bound.
+// is under 20 ms, over one that fills the settings file to its 4 MiB bound, and over one
+// whose every other cycle is a gap, which breaks the chart's line most often.
 #include "bench/full_history.h"
 #include "history_window/history_window.h"
 #include "main_window/form1.h"
@@ -39,6 +40,8 @@ void BM_OpenHistoryWindow(benchmark::State& state, const QByteArray& settings) {
 BENCHMARK_CAPTURE(BM_OpenHistoryWindow, SixtyDates, fullHistorySettings())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenHistoryWindow, AtTheSizeBound, historySettingsOf(HistoryBoundBytes))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenHistoryWindow, CycleAndGapByTurns, cycleAndGapByTurnsSettings())
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -57,15 +57,15 @@ QString gapText(int days) {
 }
 
 QString gapsText(qsizetype gaps) {
-    return (gaps == 1 ? u"%1 gap of more than %2 days is no cycle: the statistics and the chart "
-                        u"leave it out."_qs
-                      : u"%1 gaps of more than %2 days are no cycles: the statistics and the "
+    return (gaps == 1 ? u"%1 gap of more than %2 days is not a cycle: the statistics and the "
+                        u"chart leave it out."_qs
+                      : u"%1 gaps of more than %2 days are not cycles: the statistics and the "
                         u"chart leave them out."_qs)
         .arg(number(static_cast<int>(gaps)), number(Cycle::LongestLength));
 }
 
 QString notLoadedText() {
-    return u"Your settings did not load from the settings file, so the history is neither "
-           u"shown nor changed here: it rests on them. Once the file reads without an error, "
-           u"open the history again."_qs;
+    return u"Your settings did not load from the settings file, so the history cannot be shown "
+           u"or changed: it depends on them. Once they load without an error, open this window "
+           u"again."_qs;
 }

@@ -211,6 +211,8 @@ void HistoryWindow::showHistory() {
     m_history = HistoryFile(file, m_app.clock()).read(lastMenstruation);
     const QList<Cycle> cycles = cyclesBetween(m_history.starts());
     fillList(cycles);
+    // Remove follows the selection at once, whatever the rest of the window then meets.
+    HistoryListChange();
 
     const QList<Cycle> counted = withoutGaps(cycles);
     const std::optional<CycleStatistics> statistics = CycleStatistics::of(counted);
@@ -228,7 +230,7 @@ void HistoryWindow::showHistory() {
     UseAverageBtn->setEnabled(statistics.has_value());
 
     QChart* previous = CycleChart->chart();
-    CycleChart->setChart(cycleChart(counted, m_settings->CycleLength, lastMenstruation));
+    CycleChart->setChart(cycleChart(cycles, m_settings->CycleLength, lastMenstruation));
     delete previous;
 
     // A forgotten date most likely lies a cycle before the oldest one known.
@@ -236,7 +238,6 @@ void HistoryWindow::showHistory() {
     AddDateField->setMaximum(latestPast);
     const QDate beforeTheOldest = m_history.starts().first().addDays(-m_settings->CycleLength);
     AddDateField->setDate(std::clamp(beforeTheOldest, AddDateField->minimumDate(), latestPast));
-    HistoryListChange();
 }
 
 void HistoryWindow::showNotLoaded() {

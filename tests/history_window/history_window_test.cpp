@@ -4,6 +4,7 @@
 #include "controls/number_field.h"
 #include "engine/date_text.h"
 #include "engine/disclaimer.h"
+#include "history_window/cycle_chart.h"
 #include "history_window/history_window.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/engine/qt_printers.h"
@@ -52,6 +53,14 @@ QList<QPointF> pointsOf(const QChart& chart, const QString& name) {
         if (series->name() == name)
             return static_cast<QLineSeries*>(series)->points();
     return {};
+}
+
+// The line through the lengths, drawn over the chart.
+const CycleLines* linesOf(const QChart& chart) {
+    for (const QGraphicsItem* item : chart.childItems())
+        if (const auto* lines = dynamic_cast<const CycleLines*>(item))
+            return lines;
+    return nullptr;
 }
 
 qreal at(QDate date) {
@@ -126,6 +135,9 @@ TEST_P(HistoryViewTest, ShowsTheCyclesTheirChartAndTheCalendarMethod) {
         EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs), lengths);
         EXPECT_EQ(pointsOf(*chart, u"Cycle length setting"_qs),
                   (QList<QPointF>{{at(starts.first()), 28}, {at(LastMenstruation), 28}}));
+        const CycleLines* lines = linesOf(*chart);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->runs(), QList<QList<QPointF>>{lengths});
     });
 }
 
@@ -201,9 +213,9 @@ TEST_F(HistoryWindowTest, AfterAFailedLoadItSaysWhyAndWritesNothing) {
     openHistory([&](HistoryWindow& window) {
         EXPECT_TRUE(rows(window).isEmpty());
         EXPECT_EQ(text(window, "StatisticsLbl"),
-                  u"Your settings did not load from the settings file, so the history is "
-                  u"neither shown nor changed here: it rests on them. Once the file reads "
-                  u"without an error, open the history again."_qs);
+                  u"Your settings did not load from the settings file, so the history cannot "
+                  u"be shown or changed: it depends on them. Once they load without an error, "
+                  u"open this window again."_qs);
         EXPECT_EQ(text(window, "CalendarMethodLbl"), QString());
         EXPECT_EQ(text(window, "DisclaimerLbl"), QString());
         for (const char* name : {"RemoveBtn", "AddBtn", "UseAverageBtn"}) {
@@ -237,8 +249,8 @@ TEST_F(HistoryWindowTest, ADateCenturiesAgoIsAGapLeftOutOfTheStatistics) {
                   u"By the calendar method, the fertile days of this cycle are day 8 to day 21 "
                   u"(shortest cycle 26 - 18, longest cycle 32 - 11): 3/8/2010 to 3/21/2010."_qs);
         EXPECT_EQ(text(window, "GapsLbl"),
-                  u"1 gap of more than 180 days is no cycle: the statistics and the chart leave "
-                  u"it out."_qs);
+                  u"1 gap of more than 180 days is not a cycle: the statistics and the chart "
+                  u"leave it out."_qs);
         EXPECT_FALSE(findControl<QPushButton>(window, "RemoveBtn").isEnabled());
 
         const auto& field = findControl<DateField>(window, "AddDateField");
@@ -250,8 +262,50 @@ TEST_F(HistoryWindowTest, ADateCenturiesAgoIsAGapLeftOutOfTheStatistics) {
         EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs).size(), lengths.size());
         EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs).first(),
                   QPointF(at(starts.first()), lengths.first()));
+        const CycleLines* lines = linesOf(*chart);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->runs(), QList<QList<QPointF>>{pointsOf(*chart, u"Cycle length"_qs)});
     });
     EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+// A gap between recorded cycles breaks the chart's line: no line is drawn through days of
+// which nothing is known.
+TEST_F(HistoryWindowTest, AGapBetweenCyclesBreaksTheChartsLine) {
+    const QList<int> lengths{26, 30, 28, 181, 31, 27, 29};
+    const QList<QDate> starts = startsOf(lengths);
+    writeSettings(settingsWith(starts));
+    start();
+    mainWindow().ListBtnClick();
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(rows(window).at(4),
+                  (QStringList{shortDateText(starts.at(3)), u"gap, 181 days"_qs}));
+        EXPECT_EQ(text(window, "StatisticsLbl"),
+                  u"Over the last 6 cycles: average 28.5 days, shortest 26 days, longest 31 "
+                  u"days, spread (standard deviation) 1.9 days."_qs);
+
+        const QChart* chart = findControl<QChartView>(window, "CycleChart").chart();
+        ASSERT_NE(chart, nullptr);
+        const QList<QPointF> before{
+            {at(starts.at(0)), 26}, {at(starts.at(1)), 30}, {at(starts.at(2)), 28}};
+        const QList<QPointF> after{
+            {at(starts.at(4)), 31}, {at(starts.at(5)), 27}, {at(starts.at(6)), 29}};
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs), before + after);
+        const CycleLines* lines = linesOf(*chart);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->runs(), (QList<QList<QPointF>>{before, after}));
+        // Drawn as two lines of three points each, inside the plot area.
+        ASSERT_FALSE(chart->plotArea().isEmpty());
+        const QList<QPolygonF>& drawn = lines->lines();
+        ASSERT_EQ(drawn.size(), 2);
+        for (const QPolygonF& line : drawn) {
+            EXPECT_EQ(line.size(), 3);
+            for (const QPointF& point : line)
+                EXPECT_TRUE(chart->plotArea().adjusted(-1, -1, 1, 1).contains(point))
+                    << point.x() << ", " << point.y();
+        }
+    });
 }
 
 // Every recorded date is listed, however many; the statistics take the last 12 cycles.
