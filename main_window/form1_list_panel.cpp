@@ -60,10 +60,10 @@ void TForm1::ExportBtnClick() {
 // window reloads as after the settings dialog's Apply.
 void TForm1::HistoryBtnClick() {
     HelpTopic = HelpTopicId::History;
-    HistoryWindow history(m_app, m_settings, this);
+    HistoryWindow history(m_app, loadedSettings(), this);
     history.exec();
     if (history.cycleLengthChanged())
-        reload();
+        reloadWrittenLengths();
 }
 
 void TForm1::PrintList(const QStringList& lines) {
