@@ -34,7 +34,10 @@ public:
     std::function<void()> OnChange;
 
 protected:
-    bool focusNextPrevChild(bool next) override;
+    // Tab and Shift+Tab leave the field from any part; a typed separator moves on to
+    // the next part, unless the part just typed moved on by itself.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Alt+Down and F4 open the drop-down calendar, as in any drop-down list.
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,5 +48,6 @@ private:
     const ErrorGuard& m_guard;
     QDate m_shownDate;
     bool m_settingDate = false;
+    bool m_movedOnByTyping = false; // the last key filled its part, which moved on
     QColor m_calendarColor;
 };

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QWidget>
 
 class AnimatedPicture;
@@ -123,7 +124,11 @@ private:
     void showStartupStatus();
     void changeGoal(bool conceive);
     void setOuterWidth(int width);
+    void applyOuterWidth();
     void setListPanel(bool collapsed);
+    void closeListPanel();
+    // The outer width of the closed list panel, the keyboard kept in the window's left part.
+    void narrowWindow();
     void refreshShownMonth();
     void endProgram();
 
@@ -170,5 +175,5 @@ private:
     PrinterFactory m_printerFactory;
     std::unique_ptr<ExportFlow> m_export;
     bool m_quit = false;
-    int m_outerWidth = WideWidth;
+    std::optional<int> m_outerWidth; // none until the first load narrows the window
 };
