@@ -63,7 +63,7 @@ void DateField::setMaximum(QDate date) {
 bool DateField::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // QDateTimeEdit moves to its next part for Tab as for a separator; Tab leaves.
+        // QDateTimeEdit moves to its next part for Tab as for a separator.
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         const bool backward = key->key() == Qt::Key_Backtab ||
@@ -85,8 +85,7 @@ bool DateField::event(QEvent* event) {
 }
 
 bool DateField::eventFilter(QObject* watched, QEvent* event) {
-    // A click on a part selects it, so that what is typed next replaces it; Qt only
-    // places the cursor, and the digits typed there make no date.
+    // Qt only places the cursor, and digits typed there go in beside the part's own.
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
         !lineEdit()->hasSelectedText())
         setSelectedSection(currentSection());

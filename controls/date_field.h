@@ -34,12 +34,14 @@ public:
     std::function<void()> OnChange;
 
 protected:
-    // Tab and Shift+Tab leave the field from any part; a typed separator moves on to
-    // the next part, unless the part just typed moved on by itself.
+    // Tab and Shift+Tab leave the field from any part.
     bool event(QEvent* event) override;
+    // A click on a part selects it, so that the keys typed next replace it.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Alt+Down and F4 open the drop-down calendar, as in any drop-down list.
+    // Alt+Down and F4 open the drop-down calendar, as in any drop-down list. A date is
+    // typed whole, separators included: a separator moves on to the next part, except
+    // right after a part that was typed in full and moved on by itself.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -127,7 +127,8 @@ private:
     void applyOuterWidth();
     void setListPanel(bool collapsed);
     void closeListPanel();
-    // The outer width of the closed list panel, the keyboard kept in the window's left part.
+    // The window narrowed, the list panel beyond its edge; the keyboard, if it was in the
+    // panel, goes to the list button.
     void narrowWindow();
     void refreshShownMonth();
     void endProgram();
@@ -175,5 +176,5 @@ private:
     PrinterFactory m_printerFactory;
     std::unique_ptr<ExportFlow> m_export;
     bool m_quit = false;
-    std::optional<int> m_outerWidth; // none until the first load narrows the window
+    std::optional<int> m_outerWidth; // none until the window is first narrowed or widened
 };

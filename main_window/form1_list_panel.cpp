@@ -41,8 +41,8 @@ void TForm1::closeListPanel() {
 
 void TForm1::narrowWindow() {
     // The keyboard on a control of the panel would drop to whatever comes next in the Tab
-    // chain, where Enter clicks another button; it goes to the button that opens the
-    // panel again, before the panel goes.
+    // chain, where Enter clicks another button; it goes to the one that opens the panel
+    // again, before the panel goes.
     if (const QWidget* focused = focusWidget();
         focused && focused->mapTo(this, QPoint(0, 0)).x() >= NarrowWidth)
         ListBtn->setFocus(Qt::OtherFocusReason);
