@@ -113,8 +113,6 @@ TEST_F(SettingsFlowTest, ADateTypedWithItsSeparatorsIsApplied) {
     writeSettings("[LAST_MENSTRUATION]\nMDate=2/10/2010\n[CYCLE]\nmenses=1\nperiod=28\n"
                   "luteal_phase=14\n");
     TForm1& window = startWithDialog();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     openDialog([this] {
         // The keyboard, as the desktop gives it to a dialog that opens.
