@@ -302,7 +302,8 @@ TEST_P(PanelAcceleratorTest, ClicksItsButtonInEitherWidth) {
     QObject::connect(&button(c.button), &QAbstractButton::clicked, [&clicks] { ++clicks; });
     boxes.answerNext(QMessageBox::Cancel);
 
-    const QString opened = modalWindowOf([&c] { accelerator(c.letter); });
+    const Qt::Key letter = c.letter;
+    const QString opened = modalWindowOf([letter] { accelerator(letter); });
 
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(c.acted(*this));
