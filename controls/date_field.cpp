@@ -120,6 +120,13 @@ void DateField::keyPressEvent(QKeyEvent* event) {
     const int part = currentSectionIndex();
     const bool movedOnByTyping = m_movedOnByTyping;
     QDateEdit::keyPressEvent(event);
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       modifiers == Qt::NoModifier;
+    if (enter && OnEnter) {
+        event->accept();
+        m_guard.run(OnEnter);
+        return;
+    }
     const QString typed = event->text();
     const bool moved = currentSectionIndex() != part;
     const bool content = !typed.isEmpty() && typed.front().isLetterOrNumber();

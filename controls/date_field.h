@@ -32,6 +32,8 @@ public:
 
     // Runs when the user changes the date; dates set by code raise nothing.
     std::function<void()> OnChange;
+    // Runs on Enter, once the typed date is taken; unset, Enter goes on to the window.
+    std::function<void()> OnEnter;
 
 protected:
     // Tab and Shift+Tab leave the field from any part.
