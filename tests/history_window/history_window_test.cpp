@@ -3,6 +3,7 @@
 #include "controls/date_field.h"
 #include "engine/disclaimer.h"
 #include "history_window/history_window.h"
+#include "tests/engine/qt_printers.h"
 #include "tests/support/program_test.h"
 
 #include <functional>
