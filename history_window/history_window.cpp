@@ -145,6 +145,8 @@ void HistoryWindow::connectControls() {
             guard.slot([this] { HistoryListChange(); }));
     connect(RemoveBtn, &QPushButton::clicked, this, guard.slot([this] { RemoveBtnClick(); }));
     connect(AddBtn, &QPushButton::clicked, this, guard.slot([this] { AddBtnClick(); }));
+    // Enter in the field adds the date typed there, as the button beside it does.
+    AddDateField->OnEnter = [this] { AddBtn->click(); };
     connect(UseAverageBtn, &QPushButton::clicked, this,
             guard.slot([this] { UseAverageBtnClick(); }));
     connect(HelpBtn, &QPushButton::clicked, this, guard.slot([this] { HelpBtnClick(); }));

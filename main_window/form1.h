@@ -133,7 +133,12 @@ private:
     void showMarks(MarkGroup group);
     void changeGoal(bool conceive);
     void setOuterWidth(int width);
+    void applyOuterWidth();
     void setListPanel(bool collapsed);
+    void closeListPanel();
+    // The window narrowed, the list panel beyond its edge; the keyboard, if it was in the
+    // panel, goes to the list button.
+    void narrowWindow();
     void refreshShownMonth();
     void endProgram();
 
@@ -181,5 +186,5 @@ private:
     PrinterFactory m_printerFactory;
     std::unique_ptr<ExportFlow> m_export;
     bool m_quit = false;
-    int m_outerWidth = WideWidth;
+    std::optional<int> m_outerWidth; // none until the window is first narrowed or widened
 };

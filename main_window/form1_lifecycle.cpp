@@ -39,7 +39,7 @@ void TForm1::FormCreate() {
     Kalender->setSelectedDate(today);
     TodayBtn->setText(MonthYearText(today.date()));
     KalenderDblClick();
-    setOuterWidth(NarrowWidth);
+    narrowWindow();
     ListCollapsed = true;
     StatusBar1->setPanelText(1, u"Select a date above to display prognosis."_qs);
 }

@@ -12,14 +12,17 @@
 
 #include <functional>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <string_view>
 
 namespace {
 
@@ -378,6 +381,34 @@ TEST_F(HistoryWindowTest, AForgottenDateJoinsInItsPlace) {
     });
 
     EXPECT_EQ(settingsBytes(), settingsWith(QList<QDate>{forgotten} + starts));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The field proposes 12/7/2009, a cycle before the oldest date; the user types another
+// date over it, separators and all, and Enter adds the typed one.
+TEST_F(HistoryWindowTest, AForgottenDateTypedWithItsSeparatorsIsAddedByEnter) {
+    const QList<int> lengths{28, 28};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+
+    openHistory([&](HistoryWindow& window) {
+        // The keyboard, as the desktop gives it to a window that opens.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        auto& field = findControl<DateField>(window, "AddDateField");
+        ASSERT_EQ(field.shownDate(), QDate(2009, 12, 7));
+        auto* text = field.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(text, nullptr);
+        // The month part.
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
+        // Each key goes where the keyboard is, as the user's keys do.
+        for (const char key : std::string_view("11/30/2009"))
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(rows(window).last(), (QStringList{u"11/30/2009"_qs, u"35 days"_qs}));
+    });
+
+    EXPECT_EQ(settingsBytes(), settingsWith(QList<QDate>{QDate(2009, 11, 30)} + starts));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

@@ -200,7 +200,8 @@ TEST_F(MainWindowTest, BadStoredLengthStopsTheStartUpWhereItFailed) {
     EXPECT_EQ(boxes.shown().first(),
               (Box{u"Zindara"_qs, u"'twenty' is not a valid integer value."_qs,
                    QMessageBox::Critical, QMessageBox::Ok}));
-    EXPECT_EQ(window.frameGeometry().width(), TForm1::WideWidth);
+    // The client area keeps the width it was made with; the frame comes on top.
+    EXPECT_EQ(window.width(), TForm1::WideWidth);
     EXPECT_FALSE(window.listCollapsed());
     EXPECT_EQ(window.helpTopic(), HelpTopicId::QuickStart);
     EXPECT_EQ(listBox().count(), 0);
