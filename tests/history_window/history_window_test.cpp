@@ -185,6 +185,32 @@ TEST_F(HistoryWindowTest, TheAverageBecomesTheCycleLengthAsApplyWouldSetIt) {
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+// Without a cycle that counts there is no average to take: no past date, or only a gap.
+struct AverageCase {
+    const char* name;
+    QList<int> lengths;
+    bool usable;
+
+    friend void PrintTo(const AverageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UseAverageTest : public HistoryWindowTest,
+                       public ::testing::WithParamInterface<AverageCase> {};
+
+TEST_P(UseAverageTest, NeedsACycleThatCounts) {
+    startOn(GetParam().lengths);
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(findControl<QPushButton>(window, "UseAverageBtn").isEnabled(), GetParam().usable);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, UseAverageTest,
+                         ::testing::Values(AverageCase{"NoPastDate", {}, false},
+                                           AverageCase{"OnlyAGap", {400}, false},
+                                           AverageCase{"AGapAndACycle", {400, 27}, true},
+                                           AverageCase{"OneCycle", {27}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The settings dialog shows the length the history wrote, so that its next Apply, after a
 // change of another length only, keeps it.
 TEST_F(HistoryWindowTest, TheSettingsDialogShowsTheAverageTaken) {
