@@ -294,9 +294,7 @@ void HistoryWindow::AddBtnClick() {
     QString message;
     switch (result) {
     case AddResult::Added:
-        break;
-    case AddResult::InTheFuture:
-        message = u"A menstruation date cannot be set in the future"_qs;
+    case AddResult::InTheFuture: // refused above, with the box every date field shows
         break;
     case AddResult::AfterLastMenstruation:
         message = u"A past period begins before the last menstruation date, %1"_qs.arg(
