@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QLocale reader = environment.locale(choice(2));
 
     Values expected = environment.readAll();
-    const SettingsFile settingsFile(environment.path(), environment.clock(), recordingInHistory());
+    const SettingsFile settingsFile(environment.path(), environment.clock());
     CycleSettings settings;
     QLocale::setDefault(reader);
     try {
@@ -185,7 +185,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (goal)
             settingsFile.WriteGoal(choice(0) & 2);
         else
-            settingsFile.WriteCycleParameters(DateValue::fromDate(date), {menses, cycle, luteal});
+            HistoryFile(settingsFile, environment.clock())
+                .replaceLastMenstruation(DateValue::fromDate(date),
+                                         CycleLengths{menses, cycle, luteal});
     } catch (const Error&) {
         // Only a file that cannot be written back as it was may refuse, and it stays.
         if (ProfileText(input.toByteArray()).fileBytes())

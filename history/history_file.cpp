@@ -8,6 +8,18 @@ PeriodHistory HistoryFile::read(QDate lastMenstruation) const {
     return PeriodHistory::read(ProfileHistoryLines(text), lastMenstruation, m_clock.todayDate());
 }
 
+void HistoryFile::replaceLastMenstruation(DateValue newDate,
+                                          const std::optional<CycleLengths>& lengths) const {
+    m_file.edit([&](ProfileText& text) {
+        const QDate today = m_clock.todayDate();
+        const QDate replaced = SettingsFile::storedDate(text, today);
+        ProfileHistoryLines lines(text);
+        HistoryEdit(lines, newDate.date(), today).recordReplaced(replaced);
+        SettingsFile::setLastMenstruation(text, newDate, lengths);
+        return true;
+    });
+}
+
 HistoryEdit::AddResult HistoryFile::add(QDate date, QDate lastMenstruation) const {
     auto result = HistoryEdit::AddResult::Added;
     m_file.edit([&](ProfileText& text) {
@@ -26,11 +38,4 @@ bool HistoryFile::remove(QDate date, QDate lastMenstruation) const {
         return removed;
     });
     return removed;
-}
-
-SettingsFile::DateReplaced recordingInHistory() {
-    return [](ProfileText& text, QDate replaced, QDate newDate, QDate today) {
-        ProfileHistoryLines lines(text);
-        HistoryEdit(lines, newDate, today).recordReplaced(replaced);
-    };
 }

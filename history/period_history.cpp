@@ -11,7 +11,7 @@
 namespace {
 
 bool isStartLine(const HistoryLines& lines, qsizetype i) {
-    return QStringView(lines.key(i)).compare(PeriodHistory::Key, Qt::CaseInsensitive) == 0;
+    return QStringView(lines.key(i)).compare(HistoryKeys::Start.name, Qt::CaseInsensitive) == 0;
 }
 
 // Exactly yyyy-MM-dd: the form the program writes, in no locale's hands.
@@ -95,7 +95,7 @@ HistoryEdit::AddResult HistoryEdit::add(QDate date) {
     const qsizetype at = later == recorded.end()
                              ? m_lines.count()
                              : history.m_recordedLines.at(later - recorded.begin());
-    m_lines.insert(at, QStringView(PeriodHistory::Key).toString(), date.toString(Qt::ISODate));
+    m_lines.insert(at, HistoryKeys::Start.name, date.toString(Qt::ISODate));
     return AddResult::Added;
 }
 

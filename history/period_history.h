@@ -16,8 +16,6 @@ class HistoryLines;
 // history keeps every date recorded: a person's record is not the program's to drop.
 class PeriodHistory {
 public:
-    static constexpr auto Key = u"start";
-
     enum class Skip {
         NotADate,              // no valid date written yyyy-MM-dd
         InTheFuture,           // after today

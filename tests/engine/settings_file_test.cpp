@@ -1,3 +1,4 @@
+#include "calendar_export/export_choices_file.h"
 #include "engine/error.h"
 #include "engine/settings_file.h"
 #include "tests/engine/file_system_entries.h"
@@ -408,7 +409,7 @@ const Writer Writers[] = {
     {"Goal", [](const SettingsFile& f) { f.WriteGoal(false); }},
     {"ExportChoices",
      [](const SettingsFile& f) {
-         f.WriteExportChoices({u"/x"_qs, {5}});
+         ExportChoicesFile(f).write({u"/x"_qs, {5}});
      }},
 };
 
