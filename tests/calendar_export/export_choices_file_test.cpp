@@ -120,6 +120,18 @@ TEST_F(ExportChoicesTest, KeepsTheCalendarRevisionAndNeverReplacesTheCopyId) {
               (CalendarRevision{u"first"_qs, 1, u"d2"_qs}));
 }
 
+// A file too large to be a settings file keeps no export from proposing: it reads as the
+// defaults, and only a write that has something to write is refused.
+TEST_F(ExportChoicesTest, FileTooLargeReadsAsTheDefaults) {
+    const QByteArray tooLarge = "[EXPORT]\nfolder=/x\n" + QByteArray(ProfileFile::SizeLimit, ';');
+    dir.write(FileName, tooLarge);
+
+    EXPECT_EQ(ExportChoicesFile(file()).read(), ExportChoices());
+    EXPECT_NO_THROW(ExportChoicesFile(file()).write(ExportChoices()));
+    EXPECT_THROW(ExportChoicesFile(file()).write({u"/y"_qs, {2}}), Error);
+    EXPECT_EQ(dir.read(FileName), tooLarge);
+}
+
 // A directory in the file's place refuses every write and reads as no file, so only
 // a save that has something to write can fail.
 TEST_F(ExportChoicesTest, WritesOnlyWhatTheFileDoesNotHoldYet) {

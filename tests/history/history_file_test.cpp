@@ -2,6 +2,7 @@
 // changed by the history window's edits, and read with damaged lines skipped and kept.
 #include "engine/error.h"
 #include "history/history_file.h"
+#include "tests/engine/file_events.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/qt_printers.h"
@@ -120,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+class HistoryWriterTest : public HistoryFileTest, public ::testing::WithParamInterface<Writer> {};
+
+// The replaced date and the new one are read and written together, so that at no moment
+// does the file hold the new date without the old one in its history.
+TEST_P(HistoryWriterTest, ReadsTheFileOnceAndReplacesItOnce) {
+    writeFile(Settings + History);
+    FileEvents events(dir.path());
+
+    GetParam().recording(HistoryFile(file, clock), QDate(2010, 3, 1));
+
+    EXPECT_EQ(events.take(), (FileEvents::Counts{1, 1}));
+    EXPECT_EQ(history(QDate(2010, 3, 1)).recorded(),
+              (QList<QDate>{QDate(2010, 1, 4), QDate(2010, 2, 1)}));
+    EXPECT_EQ(load().MDate, QDate(2010, 3, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, HistoryWriterTest, ::testing::ValuesIn(Writers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 const QByteArray Utf16Bom("\xff\xfe");
 
