@@ -22,6 +22,8 @@ public:
     bool remove(QDate date, QDate lastMenstruation) const;
 
 private:
+    HistoryDays daysOf(QDate lastMenstruation) const;
+
     const SettingsFile& m_file;
     const Clock& m_clock;
 };
