@@ -23,3 +23,12 @@ private:
 inline Error unableToWrite(const QString& path) {
     return Error(QStringLiteral("Unable to write to %1").arg(path));
 }
+
+// A write refused by another user's lock beside the file, which this user can neither
+// check nor take over; the user can remove it.
+inline Error foreignLock(const QString& path, const QString& lockPath) {
+    return Error(
+        QStringLiteral("Unable to write to %1: its lock file %2 belongs to another user "
+                       "and cannot be taken over; removing that file lets the program save")
+            .arg(path, lockPath));
+}
