@@ -117,7 +117,7 @@ QByteArray folderOf(const QByteArray& target) {
 }
 
 QByteArray temporaryPrefix(const QByteArray& target) {
-    return target + AtomicFile::TemporaryInfix;
+    return target + ".new-";
 }
 
 QByteArray randomTemporaryName(const QByteArray& target) {

@@ -11,8 +11,8 @@
 // written to a temporary file beside the file, readable by its owner only until it is
 // complete, which then takes the file's name. Where the file system has them the temporary
 // file is unnamed (O_TMPFILE) until it is complete, so a kill while it fills leaves
-// nothing; elsewhere it is named after the file (TemporaryInfix), and update() removes the
-// ones a killed write left.
+// nothing; elsewhere it is named after the file (its name, ".new-" and six letters or
+// digits), and update() removes the ones a killed write left.
 //
 // Only a regular file, or a symbolic link that ends at one, is replaced; a link keeps
 // pointing where it did and the file it points to gets the new bytes. Anything else in
@@ -40,10 +40,6 @@ public:
     // 0600); an existing one keeps its mode and its owner. Returns false when the write is
     // refused, and the old file, or its absence, is then exactly as it was.
     bool replace(QByteArrayView bytes) const;
-
-    // What a named temporary file is called: the file's name, this, and six letters or
-    // digits.
-    static constexpr auto TemporaryInfix = ".new-";
 
     // How long update() waits for a lock another program holds (FileLock says when a lock
     // counts as left behind).
