@@ -412,6 +412,16 @@ const Writer Writers[] = {
      }},
 };
 
+// What the write said when it was refused; nothing when it went through.
+std::optional<QString> refusalOf(const Writer& writer, const SettingsFile& file) {
+    try {
+        writer.write(file);
+    } catch (const Error& refusal) {
+        return refusal.text();
+    }
+    return std::nullopt;
+}
+
 // Opens and replacements of the settings file in a folder, as the kernel reports them.
 class FileEvents {
 public:
@@ -607,12 +617,7 @@ TEST_P(SettingsFileOversizeTest, IsRefusedByTheLoadAndEveryWriterAndStaysAsItIs)
     EXPECT_EQ(settings, loaded(previousSettings()));
     for (const Writer& writer : Writers) {
         SCOPED_TRACE(writer.name);
-        try {
-            writer.write(file);
-            ADD_FAILURE() << "the write was not refused";
-        } catch (const Error& refusal) {
-            EXPECT_EQ(refusal.text(), tooLarge + u"changed"_qs);
-        }
+        EXPECT_EQ(refusalOf(writer, file), tooLarge + u"changed"_qs);
         EXPECT_EQ(QFileInfo(path()).size(), c.size);
         EXPECT_TRUE(fingerprintOfTheFile() == before);
     }
@@ -636,14 +641,9 @@ TEST_F(SettingsFileTest, WriteBeyondTheSizeLimitIsRefusedAndLeavesTheFile) {
 
     for (const Writer& writer : Writers) {
         SCOPED_TRACE(writer.name);
-        try {
-            writer.write(file);
-            ADD_FAILURE() << "the write was not refused";
-        } catch (const Error& refusal) {
-            EXPECT_EQ(refusal.text(),
-                      u"The settings file "_qs + path() +
-                          u" is too large (more than 4 MiB) and was not changed"_qs);
-        }
+        EXPECT_EQ(refusalOf(writer, file),
+                  u"The settings file "_qs + path() +
+                      u" is too large (more than 4 MiB) and was not changed"_qs);
         EXPECT_TRUE(fileBytes() == atTheLimit);
     }
     EXPECT_EQ(load().second, (Loaded{QDate(2010, 3, 1), 30, 12, 4, true}));
