@@ -24,6 +24,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -75,10 +76,17 @@ void limitMemory() {
 #endif
 }
 
+// This program's own peak, since its start: getrusage() would count the memory of the
+// process it was forked from as well.
 long peakMemoryMiB() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    QFile status(u"/proc/self/status"_qs);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line; !(line = status.readLine()).isEmpty();) {
+        if (line.startsWith("VmHWM:"))
+            return line.sliced(6).trimmed().split(' ').value(0).toLong() / 1024;
+    }
+    return -1;
 }
 
 int writeOnce(const SettingsFile& file) {
