@@ -116,8 +116,11 @@ QByteArray folderOf(const QByteArray& target) {
     return slash < 0 ? QByteArray(".") : target.left(qMax(slash, 1));
 }
 
+// A hidden name, which nobody would give a file of their own: a leftover under it is
+// removed without asking.
 QByteArray temporaryPrefix(const QByteArray& target) {
-    return target + ".new-";
+    const qsizetype slash = target.lastIndexOf('/');
+    return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".new-";
 }
 
 QByteArray randomTemporaryName(const QByteArray& target) {

@@ -11,8 +11,9 @@
 // written to a temporary file beside the file, readable by its owner only until it is
 // complete, which then takes the file's name. Where the file system has them the temporary
 // file is unnamed (O_TMPFILE) until it is complete, so a kill while it fills leaves
-// nothing; elsewhere it is named after the file (its name, ".new-" and six letters or
-// digits), and update() removes the ones a killed write left.
+// nothing; it gets a temporary name only for the moment before it takes the file's.
+// Elsewhere it has that name from the start: a dot, the file's name, ".new-" and six
+// letters or digits. update() removes the named ones a killed write left.
 //
 // Only a regular file, or a symbolic link that ends at one, is replaced; a link keeps
 // pointing where it did and the file it points to gets the new bytes. Anything else in

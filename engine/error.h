@@ -25,10 +25,11 @@ inline Error unableToWrite(const QString& path) {
 }
 
 // A write refused by another user's lock beside the file, which this user can neither
-// check nor take over: the refusal, and why, and what the user can do.
+// check nor take over: the refusal as every other one reads in its box, then why, and
+// what the user can do.
 inline Error foreignLock(const QString& path, const QString& lockPath) {
     return Error(unableToWrite(path).text() +
-                 QStringLiteral(": its lock file %1 belongs to another user and cannot be taken "
-                                "over; removing that file lets the program save")
+                 QStringLiteral(". Its lock file %1 belongs to another user and cannot be taken "
+                                "over; removing that file lets the program save.")
                      .arg(lockPath));
 }

@@ -233,10 +233,10 @@ TEST_P(SettingsFileLeftLockTest, IsTakenOverOrNamedWithoutHangingOrFillingTheMem
         return;
     }
     const QString refusal = c.foreignMessage
-                                ? u"Unable to write to "_qs + path() + u": its lock file "_qs +
+                                ? u"Unable to write to "_qs + path() + u". Its lock file "_qs +
                                       lockPath() +
                                       u" belongs to another user and cannot be taken over; "
-                                      u"removing that file lets the program save"_qs
+                                      u"removing that file lets the program save."_qs
                                 : u"Unable to write to "_qs + path();
     EXPECT_EQ(write.outcome, refusal);
     EXPECT_EQ(dir.read(SettingsFile::FileName), before);
@@ -403,6 +403,9 @@ TEST_P(SettingsFileLeftoverTest, NextCompleteWriteRemovesWhatKilledWritesLeft) {
         }
     }
     RecordProperty("leftovers", leftovers);
+    // Each writer's first write removed what the kill before it left: at most the last
+    // kill's copy is there.
+    EXPECT_LE(leftovers, 1) << "the copies of killed writes piled up";
 
     EXPECT_EQ(writeOnceElsewhere(path, options).outcome.toStdString(), "written");
 
