@@ -3,8 +3,8 @@
 #include "engine/settings_file.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/engine/occupants.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 

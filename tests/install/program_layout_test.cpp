@@ -2,8 +2,8 @@
 // settings file of the install before it.
 #include "engine/error.h"
 #include "engine/profile_file.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/install/installed_tree.h"
+#include "tests/support/qt_printers.h"
 
 #include <functional>
 #include <gtest/gtest.h>
