@@ -184,6 +184,19 @@ const LeftLockCase LeftLockCases[] = {
     {"AnotherUsersLockClosedToThisUser",
      [](const QString& lock, const QString&) { return layEndedProgramsLock(lock); },
      LockOwner::AnotherUser, 0600, false, true},
+    // Readable, so plainly left behind, but in a shared folder (sticky, like /tmp) that
+    // lets only its owner and the lock's remove it.
+    {"AnotherUsersLockInAFolderThatKeepsIt",
+     [](const QString& lock, const QString& folder) {
+         const QString failure = layEndedProgramsLock(lock);
+         if (!failure.isEmpty())
+             return failure;
+         if (::chown(encoded(folder).constData(), 65533, 65533) != 0 ||
+             ::chmod(encoded(folder).constData(), 01777) != 0)
+             return u"cannot share "_qs + folder;
+         return QString();
+     },
+     LockOwner::AnotherUser, 0644, false, true},
 };
 
 class SettingsFileLeftLockTest : public ::testing::TestWithParam<LeftLockCase> {
