@@ -1,8 +1,7 @@
 #include "history_window/history_window.h"
 
 #include "controls/date_field.h"
-#include "controls/dialog_parts.h"
-#include "controls/hover_text.h"
+#include "controls/push_button.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/disclaimer.h"
@@ -15,20 +14,18 @@
 #include "services/application.h"
 #include "services/message_boxes.h"
 #include "services/tab_order.h"
-#include "settings_dialog/settings_form.h"
 
 #include <algorithm>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
-
-const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
 
 QString skippedText(qsizetype lines) {
     return (lines == 1 ? u"1 line of the history in the settings file was skipped; it stays "
@@ -41,18 +38,13 @@ QString skippedText(qsizetype lines) {
 } // namespace
 
 HistoryWindow::HistoryWindow(Application& app, const CycleSettings& settings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : ProgramDialog(app.guard(), u"HistoryWindow"_qs, u"History of your periods"_qs, {600, 526},
+                    parent)
     , m_app(app)
     , m_settings(settings) {
-    setObjectName(u"HistoryWindow"_qs);
-    // Blocks the main window only: the help window its Help button opens stays usable.
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(u"History of your periods"_qs);
-    setFixedSize(600, 526);
-
     createControls();
     createStatusBar();
+    setStatusText(GeneralHelp);
     connectControls();
     connectHoverTexts();
     m_app.guard().run([this] { showHistory(); });
@@ -71,8 +63,9 @@ void HistoryWindow::createControls() {
     HistoryLbl =
         createCaption(u"HistoryLbl"_qs, u"&Past periods:"_qs, {8, 8, 232, 16}, HistoryList);
 
-    RemoveBtn = createButton(u"RemoveBtn"_qs, u"&Remove date..."_qs, {8, 268, 113, 25},
-                             u"Take the selected date out of the history"_qs);
+    RemoveBtn = createPushButton(this, u"RemoveBtn"_qs, u"&Remove date..."_qs, QIcon(),
+                                 {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    RemoveBtn->setToolTip(u"Take the selected date out of the history"_qs);
 
     AddDateField = new DateField(m_app.guard(), this);
     AddDateField->setObjectName(u"AddDateField"_qs);
@@ -81,8 +74,9 @@ void HistoryWindow::createControls() {
     AddDateField->setAccessibleName(u"Forgotten past first day"_qs);
     AddDateLbl = createCaption(u"AddDateLbl"_qs, u"&Forgotten first day:"_qs, {8, 300, 232, 16},
                                AddDateField);
-    AddBtn = createButton(u"AddBtn"_qs, u"A&dd past date"_qs, {127, 316, 113, 25},
-                          u"Add the date beside to the history"_qs);
+    AddBtn = createPushButton(this, u"AddBtn"_qs, u"A&dd past date"_qs, QIcon(),
+                              {127, 316, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    AddBtn->setToolTip(u"Add the date beside to the history"_qs);
 
     CycleChart = new QChartView(this);
     CycleChart->setObjectName(u"CycleChart"_qs);
@@ -100,35 +94,21 @@ void HistoryWindow::createControls() {
     SkippedLbl = createText(u"SkippedLbl"_qs, {8, 456, 584, 16});
 
     UseAverageBtn =
-        createButton(u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, {8, 476, 185, 25},
-                     u"Take the rounded average as your cycle length"_qs);
+        createPushButton(this, u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, QIcon(),
+                         {8, 476, 185, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    UseAverageBtn->setToolTip(u"Take the rounded average as your cycle length"_qs);
     // Help and Close as in the settings dialog.
-    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {424, 476, 81, 25},
-                                 buttonPicture(ButtonPicture::Help));
+    HelpBtn =
+        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
+                         {424, 476, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     HelpBtn->setToolTip(u"More help on this window"_qs);
-    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {511, 476, 81, 25},
-                                  buttonPicture(ButtonPicture::Close));
+    CloseBtn =
+        createPushButton(this, u"CloseBtn"_qs, u" &Close"_qs, buttonPicture(ButtonPicture::Close),
+                         {511, 476, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     CloseBtn->setToolTip(u"Close this window. Return to Calendar"_qs);
 
     chainTabOrder({HistoryList, RemoveBtn, AddDateField, AddBtn, UseAverageBtn, HelpBtn, CloseBtn});
     HistoryList->setFocus();
-}
-
-void HistoryWindow::createStatusBar() {
-    const DialogStatusBar status = createDialogStatusBar(this, 507);
-    StatusBar = status.bar;
-    m_statusText = status.text;
-    m_statusText->setText(GeneralHelp);
-}
-
-QPushButton* HistoryWindow::createButton(const QString& name, const QString& caption,
-                                         const QRect& place, const QString& toolTip) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setToolTip(toolTip);
-    button->setAutoDefault(true);
-    return button;
 }
 
 QLabel* HistoryWindow::createText(const QString& name, const QRect& place) {
@@ -186,10 +166,8 @@ void HistoryWindow::connectHoverTexts() {
         {HelpBtn, u"More help on this window"_qs},
         {CloseBtn, u"Close this window. Return to Calendar"_qs},
     };
-    for (const auto& [control, text] : texts) {
-        HoverText::explain(control, m_app.guard(), text,
-                           [this](const QString& shown) { m_statusText->setText(shown); });
-    }
+    for (const auto& [control, text] : texts)
+        watchHover(control, text);
 }
 
 void HistoryWindow::showHistory() {
@@ -304,8 +282,8 @@ void HistoryWindow::UseAverageBtnClick() {
         CycleStatistics::of(cyclesBetween(m_history.starts()));
     if (!statistics)
         return;
-    const int length = std::clamp(statistics->roundedAverage(), TSettingsForm::MinimumCycleLength,
-                                  TSettingsForm::MaximumCycleLength);
+    const int length =
+        std::clamp(statistics->roundedAverage(), CycleLimits.minimum, CycleLimits.maximum);
     // The settings dialog's write: the date and the three lengths in one replacement.
     m_app.settingsFile().WriteCycleParameters(m_settings.MDate,
                                               {.menses = m_settings.MensesLength,

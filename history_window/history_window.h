@@ -1,17 +1,15 @@
 #pragma once
 
+#include "controls/program_dialog.h"
 #include "engine/cycle_settings.h"
 #include "history/cycle_statistics.h"
 #include "history/period_history.h"
-
-#include <QDialog>
 
 class Application;
 class DateField;
 class QChartView;
 class QLabel;
 class QPushButton;
-class QStatusBar;
 class QTreeWidget;
 
 // The history of the user's periods: the past first days with their cycle lengths, the
@@ -19,7 +17,7 @@ class QTreeWidget;
 // It records and removes past dates in the settings file; it changes the cycle length
 // only through the same write as the settings dialog's Apply, after which the main
 // window reloads.
-class HistoryWindow : public QDialog {
+class HistoryWindow : public ProgramDialog {
     Q_OBJECT
 
 public:
@@ -38,11 +36,8 @@ public:
 
 private:
     void createControls();
-    void createStatusBar();
     void connectControls();
     void connectHoverTexts();
-    QPushButton* createButton(const QString& name, const QString& caption, const QRect& place,
-                              const QString& toolTip);
     QLabel* createText(const QString& name, const QRect& place);
     QLabel* createCaption(const QString& name, const QString& caption, const QRect& place,
                           QWidget* buddy);
@@ -70,6 +65,4 @@ private:
     QPushButton* UseAverageBtn = nullptr; // the rounded average as the cycle length
     QPushButton* HelpBtn = nullptr;       // help on this window
     QPushButton* CloseBtn = nullptr;      // back to the calendar
-    QStatusBar* StatusBar = nullptr;      // the hover texts
-    QLabel* m_statusText = nullptr;
 };

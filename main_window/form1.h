@@ -120,7 +120,8 @@ private:
     void RebuildTimeline();
     void markShownMonth();
     void unmarkShownMonth();
-    void showStartupStatus();
+    // The display mode: the shown month marked anew with the days of `group`.
+    void showMarks(MarkGroup group);
     void changeGoal(bool conceive);
     void setOuterWidth(int width);
     void setListPanel(bool collapsed);
