@@ -5,6 +5,7 @@
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/disclaimer.h"
+#include "engine/error.h"
 #include "engine/settings_file.h"
 #include "history/cycle_statistics.h"
 #include "history/history_file.h"
@@ -37,8 +38,9 @@ QString skippedText(qsizetype lines) {
 
 } // namespace
 
-HistoryWindow::HistoryWindow(Application& app, const CycleSettings& settings, QWidget* parent)
-    : ProgramDialog(app.guard(), u"HistoryWindow"_qs, u"History of your periods"_qs, {600, 526},
+HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings>& settings,
+                             QWidget* parent)
+    : ProgramDialog(app.guard(), u"HistoryWindow"_qs, u"History of your periods"_qs, {600, 544},
                     parent)
     , m_app(app)
     , m_settings(settings) {
@@ -57,7 +59,9 @@ void HistoryWindow::createControls() {
     HistoryList->setColumnCount(2);
     HistoryList->setHeaderLabels({u"First day"_qs, u"Cycle"_qs});
     HistoryList->setRootIsDecorated(false);
-    HistoryList->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The dates are narrow; a long gap's row needs the room.
+    HistoryList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    HistoryList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     HistoryList->setToolTip(u"Your past periods, newest first"_qs);
     HistoryList->setAccessibleName(u"Past periods"_qs);
     HistoryLbl =
@@ -70,6 +74,9 @@ void HistoryWindow::createControls() {
     AddDateField = new DateField(m_app.guard(), this);
     AddDateField->setObjectName(u"AddDateField"_qs);
     AddDateField->setGeometry(8, 318, 113, 22);
+    // Any day the program writes, as the settings dialog's field takes, not QDateEdit's
+    // 1752 onwards: a hand-typed history may hold an older one.
+    AddDateField->setMinimum(earliestShortDate());
     AddDateField->setToolTip(u"The first day of a period you did not record"_qs);
     AddDateField->setAccessibleName(u"Forgotten past first day"_qs);
     AddDateLbl = createCaption(u"AddDateLbl"_qs, u"&Forgotten first day:"_qs, {8, 300, 232, 16},
@@ -91,20 +98,21 @@ void HistoryWindow::createControls() {
     DisclaimerLbl = createText(u"DisclaimerLbl"_qs, {304, 388, 288, 64});
     DisclaimerLbl->setText(calendarMethodWarning());
     DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
-    SkippedLbl = createText(u"SkippedLbl"_qs, {8, 456, 584, 16});
+    GapsLbl = createText(u"GapsLbl"_qs, {8, 456, 584, 16});
+    SkippedLbl = createText(u"SkippedLbl"_qs, {8, 474, 584, 16});
 
     UseAverageBtn =
         createPushButton(this, u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, QIcon(),
-                         {8, 476, 185, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+                         {8, 494, 185, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     UseAverageBtn->setToolTip(u"Take the rounded average as your cycle length"_qs);
     // Help and Close as in the settings dialog.
     HelpBtn =
         createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
-                         {424, 476, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+                         {424, 494, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     HelpBtn->setToolTip(u"More help on this window"_qs);
     CloseBtn =
         createPushButton(this, u"CloseBtn"_qs, u" &Close"_qs, buttonPicture(ButtonPicture::Close),
-                         {511, 476, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+                         {511, 494, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     CloseBtn->setToolTip(u"Close this window. Return to Calendar"_qs);
 
     chainTabOrder({HistoryList, RemoveBtn, AddDateField, AddBtn, UseAverageBtn, HelpBtn, CloseBtn});
@@ -137,6 +145,8 @@ void HistoryWindow::connectControls() {
             guard.slot([this] { HistoryListChange(); }));
     connect(RemoveBtn, &QPushButton::clicked, this, guard.slot([this] { RemoveBtnClick(); }));
     connect(AddBtn, &QPushButton::clicked, this, guard.slot([this] { AddBtnClick(); }));
+    // Enter in the field adds the date typed there, as the button beside it does.
+    AddDateField->OnEnter = [this] { AddBtn->click(); };
     connect(UseAverageBtn, &QPushButton::clicked, this,
             guard.slot([this] { UseAverageBtnClick(); }));
     connect(HelpBtn, &QPushButton::clicked, this, guard.slot([this] { HelpBtnClick(); }));
@@ -171,54 +181,81 @@ void HistoryWindow::connectHoverTexts() {
 }
 
 void HistoryWindow::showHistory() {
-    const QDate lastMenstruation = m_settings.MDate.date();
+    if (!m_settings) {
+        showNotLoaded();
+        return;
+    }
+    const QDate lastMenstruation = m_settings->MDate.date();
     const QDate today = m_app.clock().todayDate();
     const SettingsFile file = m_app.settingsFile();
     m_history = HistoryFile(file, m_app.clock()).read(lastMenstruation);
     const QList<Cycle> cycles = cyclesBetween(m_history.starts());
     fillList(cycles);
+    // Remove follows the selection at once, whatever the rest of the window then meets.
+    HistoryListChange();
 
-    const std::optional<CycleStatistics> statistics = CycleStatistics::of(cycles);
+    const QList<Cycle> counted = withoutGaps(cycles);
+    const std::optional<CycleStatistics> statistics = CycleStatistics::of(counted);
     const std::optional<CalendarMethodWindow> window =
         statistics ? CalendarMethodWindow::of(*statistics, lastMenstruation) : std::nullopt;
     StatisticsLbl->setText(statistics ? statisticsText(*statistics) : noCycleText());
     CalendarMethodLbl->setText(window ? calendarMethodText(*window, *statistics)
                                       : cyclesNeededText(statistics ? statistics->cycles : 0));
     DisclaimerLbl->setVisible(window.has_value());
+    const qsizetype gaps = cycles.size() - counted.size();
+    GapsLbl->setText(gapsText(gaps));
+    GapsLbl->setVisible(gaps > 0);
     SkippedLbl->setText(skippedText(m_history.skipped().size()));
     SkippedLbl->setVisible(!m_history.skipped().isEmpty());
     UseAverageBtn->setEnabled(statistics.has_value());
 
     QChart* previous = CycleChart->chart();
-    CycleChart->setChart(cycleChart(cycles, m_settings.CycleLength, lastMenstruation));
+    CycleChart->setChart(cycleChart(cycles, m_settings->CycleLength, lastMenstruation));
     delete previous;
 
     // A forgotten date most likely lies a cycle before the oldest one known.
     const QDate latestPast = std::min(today, lastMenstruation.addDays(-1));
     AddDateField->setMaximum(latestPast);
-    AddDateField->setDate(
-        std::min(latestPast, m_history.starts().first().addDays(-m_settings.CycleLength)));
-    HistoryListChange();
+    const QDate beforeTheOldest = m_history.starts().first().addDays(-m_settings->CycleLength);
+    AddDateField->setDate(std::clamp(beforeTheOldest, AddDateField->minimumDate(), latestPast));
+}
+
+void HistoryWindow::showNotLoaded() {
+    StatisticsLbl->setText(notLoadedText());
+    for (QWidget* control : {CalendarMethodLbl, DisclaimerLbl, GapsLbl, SkippedLbl})
+        control->hide();
+    for (QWidget* control : std::initializer_list<QWidget*>{RemoveBtn, AddDateLbl, AddDateField,
+                                                            AddBtn, UseAverageBtn})
+        control->setEnabled(false);
+}
+
+CycleSettings& HistoryWindow::loaded() {
+    if (!m_settings)
+        throw Error(notLoadedText());
+    return *m_settings;
 }
 
 void HistoryWindow::fillList(const QList<Cycle>& cycles) {
     HistoryList->clear();
-    const QList<QDate>& starts = m_history.starts();
-    const QDate today = m_app.clock().todayDate();
-    if (!starts.isEmpty()) {
-        const QDate current = starts.last();
-        auto* item = new QTreeWidgetItem(
-            HistoryList,
-            {shortDateText(current), u"current, day %1"_qs.arg(current.daysTo(today) + 1)});
-        // The last menstruation date is changed in the settings, not here.
-        item->setData(0, Qt::UserRole, QDate());
+    // The date of a past period's row; the last menstruation date's row has none, as that
+    // date is changed in the settings, not here.
+    const auto row = [](const QString& firstDay, const QString& cycle, QDate pastDate) {
+        auto* item = new QTreeWidgetItem({firstDay, cycle});
+        item->setData(0, Qt::UserRole, pastDate);
+        return item;
+    };
+    const QDate current = m_history.lastMenstruation();
+    QList<QTreeWidgetItem*> rows{
+        row(shortDateText(current),
+            u"current, day %1"_qs.arg(current.daysTo(m_app.clock().todayDate()) + 1), QDate())};
+    rows.reserve(cycles.size() + 1);
+    for (auto cycle = cycles.rbegin(); cycle != cycles.rend(); ++cycle) {
+        rows.append(row(shortDateText(cycle->start),
+                        cycle->isGap() ? gapText(cycle->length) : daysText(cycle->length),
+                        cycle->start));
     }
-    for (qsizetype i = cycles.size() - 1; i >= 0; --i) {
-        const Cycle& cycle = cycles.at(i);
-        auto* item =
-            new QTreeWidgetItem(HistoryList, {shortDateText(cycle.start), daysText(cycle.length)});
-        item->setData(0, Qt::UserRole, cycle.start);
-    }
+    // In one insertion, so that the list lays itself out once, not once a row.
+    HistoryList->addTopLevelItems(rows);
 }
 
 QDate HistoryWindow::selectedPastDate() const {
@@ -240,36 +277,31 @@ void HistoryWindow::RemoveBtnClick() {
         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
+    const QDate lastMenstruation = loaded().MDate.date();
     const SettingsFile file = m_app.settingsFile();
-    HistoryFile(file, m_app.clock()).remove(date, m_settings.MDate.date());
+    HistoryFile(file, m_app.clock()).remove(date, lastMenstruation);
     showHistory();
 }
 
 void HistoryWindow::AddBtnClick() {
+    const QDate lastMenstruation = loaded().MDate.date();
     const QDate date = AddDateField->shownDate();
     if (m_app.refusedFutureDate(date))
         return;
     const SettingsFile file = m_app.settingsFile();
     using AddResult = HistoryEdit::AddResult;
-    const AddResult result = HistoryFile(file, m_app.clock()).add(date, m_settings.MDate.date());
-    const QString dateText = shortDateText(date);
+    const AddResult result = HistoryFile(file, m_app.clock()).add(date, lastMenstruation);
     QString message;
     switch (result) {
     case AddResult::Added:
-        break;
-    case AddResult::InTheFuture:
-        message = u"A menstruation date cannot be set in the future"_qs;
+    case AddResult::InTheFuture: // refused above, with the box every date field shows
         break;
     case AddResult::AfterLastMenstruation:
         message = u"A past period begins before the last menstruation date, %1"_qs.arg(
-            shortDateText(m_settings.MDate.date()));
+            shortDateText(lastMenstruation));
         break;
     case AddResult::AlreadyRecorded:
-        message = u"%1 is in the history already"_qs.arg(dateText);
-        break;
-    case AddResult::OlderThanAFullHistory:
-        message = u"The history keeps %1 dates, and %2 is older than all of them"_qs.arg(
-            QString::number(PeriodHistory::MaxDates), dateText);
+        message = u"%1 is in the history already"_qs.arg(shortDateText(date));
         break;
     }
     if (!message.isEmpty())
@@ -278,6 +310,7 @@ void HistoryWindow::AddBtnClick() {
 }
 
 void HistoryWindow::UseAverageBtnClick() {
+    CycleSettings& settings = loaded();
     const std::optional<CycleStatistics> statistics =
         CycleStatistics::of(cyclesBetween(m_history.starts()));
     if (!statistics)
@@ -285,11 +318,10 @@ void HistoryWindow::UseAverageBtnClick() {
     const int length =
         std::clamp(statistics->roundedAverage(), CycleLimits.minimum, CycleLimits.maximum);
     // The settings dialog's write: the date and the three lengths in one replacement.
-    m_app.settingsFile().WriteCycleParameters(m_settings.MDate,
-                                              {.menses = m_settings.MensesLength,
-                                               .cycle = length,
-                                               .lutealPhase = m_settings.LutealLength});
-    m_settings.CycleLength = static_cast<quint16>(length);
+    m_app.settingsFile().WriteCycleParameters(
+        settings.MDate,
+        {.menses = settings.MensesLength, .cycle = length, .lutealPhase = settings.LutealLength});
+    settings.CycleLength = static_cast<quint16>(length);
     m_cycleLengthChanged = true;
     showHistory();
 }

@@ -84,7 +84,7 @@ TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent)
     // While the list panel is closed, its controls lie beyond the window's edge.
     VisibleWidth::follow(this);
     // Under a window manager the frame is known only after the window is shown.
-    new FrameWatch(this, [this] { setOuterWidth(m_outerWidth); });
+    new FrameWatch(this, [this] { applyOuterWidth(); });
     // An error while the window is created is shown, and the creation goes on.
     m_app.guard().run([this] { FormCreate(); });
 }
@@ -306,14 +306,21 @@ void TForm1::colourMonthArrows() {
 
 void TForm1::setOuterWidth(int width) {
     m_outerWidth = width;
+    applyOuterWidth();
+}
+
+void TForm1::applyOuterWidth() {
+    // Until a load sets an outer width, the client area keeps the width it was made with.
+    if (!m_outerWidth)
+        return;
     // The platform's frame, not the widget's copy of it, which lags behind.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setFixedWidth(width - frame.left() - frame.right());
+    setFixedWidth(*m_outerWidth - frame.left() - frame.right());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     // The frame is known only once the window is on the screen.
-    setOuterWidth(m_outerWidth);
+    applyOuterWidth();
     QWidget::showEvent(event);
 }
 

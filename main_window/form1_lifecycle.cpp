@@ -22,6 +22,7 @@
 void TForm1::FormCreate() {
     HelpTopic = HelpTopicId::QuickStart;
 
+    m_settingsLoaded = false;
     // The program's start has placed the settings file and the help file.
     const StoredDate storedDate = m_app.settingsFile().LoadSettings(m_settings);
     // Checking a button runs its goal handler, which rebuilds with what is loaded so far,
@@ -30,6 +31,7 @@ void TForm1::FormCreate() {
     AvoidRB->check(!m_settings.GoalConceive);
     GoalChanged = false;
     m_settings.MDate = SettingsFile::ConvertDate(storedDate);
+    m_settingsLoaded = true;
 
     const DateValue today = m_app.clock().today();
     Kalender->setSelectedDate(m_settings.MDate);
@@ -37,7 +39,7 @@ void TForm1::FormCreate() {
     Kalender->setSelectedDate(today);
     TodayBtn->setText(MonthYearText(today.date()));
     KalenderDblClick();
-    setOuterWidth(NarrowWidth);
+    narrowWindow();
     ListCollapsed = true;
     StatusBar1->setPanelText(1, u"Select a date above to display prognosis."_qs);
 }
@@ -71,6 +73,12 @@ void TForm1::reload() {
     unmarkShownMonth();
     KalenderMonthChange();
     setListPanel(true);
+}
+
+void TForm1::reloadWrittenLengths() {
+    reload();
+    if (m_settingsForm)
+        m_settingsForm->setLengths(m_settings);
 }
 
 void TForm1::MDateSetClick() {

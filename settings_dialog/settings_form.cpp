@@ -16,6 +16,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -129,12 +130,7 @@ void TSettingsForm::connectControls() {
 void TSettingsForm::FormCreate(const CycleSettings& settings) {
     // A date the field cannot show is reported; the lengths are filled all the same.
     m_app.guard().run([this, &settings] { setMDate(settings.MDate); });
-    SpinEdit1->setValue(settings.MensesLength);
-    SpinEdit2->setValue(settings.CycleLength);
-    SpinEdit3->setValue(settings.LutealLength);
-    // Filling the number fields raised their change events.
-    m_settingsChanged = false;
-    ApplyBtn->setEnabled(false);
+    setLengths(settings);
     setStatusText(GeneralHelp);
 }
 
@@ -143,6 +139,14 @@ void TSettingsForm::setMDate(DateValue date) {
     DateTimePicker->setMinimum(day.addDays(-DateRangeDays));
     DateTimePicker->setMaximum(day.addDays(DateRangeDays));
     DateTimePicker->setDate(day);
+}
+
+void TSettingsForm::setLengths(const CycleSettings& settings) {
+    // Filling the number fields raises their change events.
+    const QScopedValueRollback<bool> quiet(m_showingStored, true);
+    SpinEdit1->setValue(settings.MensesLength);
+    SpinEdit2->setValue(settings.CycleLength);
+    SpinEdit3->setValue(settings.LutealLength);
 }
 
 void TSettingsForm::DateTimePickerChange() {
@@ -162,6 +166,8 @@ void TSettingsForm::SpinEdit3Change() {
 }
 
 void TSettingsForm::recordChange() {
+    if (m_showingStored)
+        return;
     m_settingsChanged = true;
     ApplyBtn->setEnabled(true);
 }

@@ -28,6 +28,10 @@ public:
     // The set-date flow hands in the new last menstruation date: the range moves to
     // the date first, then the date is set. This is not a change of the dialog.
     void setMDate(DateValue date);
+    // The lengths written outside the dialog (the history's average), handed in by the
+    // main window as it hands in a new date: the three lengths of `settings`. This is
+    // not a change of the dialog either.
+    void setLengths(const CycleSettings& settings);
 
     void DateTimePickerChange();
     void SpinEdit1Change();
@@ -50,6 +54,7 @@ private:
 
     Application& m_app;
     bool m_settingsChanged = false;
+    bool m_showingStored = false; // the fields take stored values, which changes nothing
 
     // The controls, by the names the handlers use.
     GradientBackground* SRGradient1 = nullptr; // the background above the status bar
