@@ -48,8 +48,11 @@ public:
     static DateValue ConvertDate(const StoredDate& date);
 
     // Each writes its keys in one replacement of the file. When the file system refuses
-    // it, each throws "Unable to write to <path>" and the file is unchanged; so does a
-    // value that ProfileText refuses, with the value named (unableToWriteValue).
+    // it, each throws "Unable to write to <path>", naming the lock file when another
+    // user's lock stands in the way (foreignLock), and the file is unchanged; so does a
+    // value that ProfileText refuses, with the value named (unableToWriteValue). A file
+    // that the write would make too large to read throws the too-large error and is
+    // unchanged.
     void WriteLastMenstruation(DateValue date) const;
     void WriteCycleParameters(DateValue date, CycleLengths lengths) const;
     void WriteGoal(bool goalConceive) const;
