@@ -11,9 +11,9 @@
 #include "main_window/form1.h"
 #include "resources/pictures.h"
 #include "services/message_boxes.h"
-#include "services/text_style.h"
-#include "services/window_accessible.h"
 #include "settings_dialog/settings_form.h"
+#include "widget_support/text_style.h"
+#include "widget_support/window_accessible.h"
 
 #include <QApplication>
 

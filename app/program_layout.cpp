@@ -1,5 +1,6 @@
 #include "app/program_layout.h"
 
+#include "engine/atomic_file.h"
 #include "engine/error.h"
 #include "engine/settings_file.h"
 #include "engine/settings_folder.h"
@@ -8,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <unistd.h>
 
 namespace {
 
@@ -23,25 +22,6 @@ QString configurationFolder(const ProgramLayout::Folders& folders) {
 
 QString settingsFileIn(const QString& folder) {
     return QDir(folder).filePath(QString::fromLatin1(SettingsFile::FileName));
-}
-
-// Copies `from` into a new owner-only file beside `to`, then gives it the name `to`, so the
-// copy appears whole or not at all and is never readable by others.
-bool copyOwnerOnly(QFile& from, const QString& to) {
-    createMissingFolder(to);
-    QTemporaryFile copy(to + u".XXXXXX"_qs);
-    if (!copy.open())
-        return false;
-    while (!from.atEnd()) {
-        const QByteArray block = from.read(64 * 1024);
-        if (block.isEmpty() || copy.write(block) != block.size())
-            return false;
-    }
-    if (!copy.flush() || ::fsync(copy.handle()) != 0 || !copy.rename(to))
-        return false;
-    // Under its new name the copy would still be removed with the object.
-    copy.setAutoRemove(false);
-    return true;
 }
 
 } // namespace
@@ -80,10 +60,22 @@ void ProgramLayout::adoptEarlierSettings() const {
     const QFileInfo settings(m_files.settingsFile);
     if (m_portable || settings.exists() || settings.isSymLink())
         return;
-    // Only a regular file is taken over; one that cannot be read is read as no file is.
-    QFile earlier(m_earlierSettingsFile);
-    if (!QFileInfo(earlier).isFile() || !earlier.open(QIODevice::ReadOnly))
+    // Only a regular file that the program would read is taken over, read as the settings
+    // file is read; anything else is no earlier file.
+    const AtomicFile::Contents earlier =
+        AtomicFile(m_earlierSettingsFile).read(ProfileFile::SizeLimit);
+    if (earlier.state != AtomicFile::Contents::State::Read)
         return;
-    if (!copyOwnerOnly(earlier, m_files.settingsFile) && !QFileInfo::exists(m_files.settingsFile))
+    // Written as the settings file is, so the copy appears whole, for its owner only, and
+    // not over a file that another copy of the program saved meanwhile.
+    createMissingFolder(m_files.settingsFile);
+    const auto copy = [&earlier](const AtomicFile::Contents& now) -> std::optional<QByteArray> {
+        if (now.state != AtomicFile::Contents::State::Missing)
+            return std::nullopt;
+        return earlier.bytes;
+    };
+    if (AtomicFile(m_files.settingsFile).update(ProfileFile::SizeLimit, copy) !=
+            AtomicFile::Update::Replaced &&
+        !QFileInfo::exists(m_files.settingsFile))
         throw unableToWrite(m_files.settingsFile);
 }

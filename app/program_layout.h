@@ -32,7 +32,9 @@ public:
 
     // An installed copy without a settings file of its own takes over, by copying, the one
     // an earlier install kept beside its program; so this happens once, and the earlier file
-    // stays as it was. Throws "Unable to write to <path>" when the copy cannot be made.
+    // stays as it was. Only a regular file that the settings file's size bound lets be read
+    // is taken over; anything else is left alone without a word. Throws "Unable to write
+    // to <path>" when the copy cannot be made.
     void adoptEarlierSettings() const;
 
 private:

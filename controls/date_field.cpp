@@ -2,7 +2,7 @@
 
 #include "engine/date_text.h"
 #include "engine/error.h"
-#include "services/error_guard.h"
+#include "widget_support/error_guard.h"
 
 #include <algorithm>
 #include <QApplication>

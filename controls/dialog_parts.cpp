@@ -3,7 +3,7 @@
 #include "controls/gradient_background.h"
 #include "controls/shadow_label.h"
 #include "engine/design_colours.h"
-#include "services/text_style.h"
+#include "widget_support/text_style.h"
 
 #include <QFontMetrics>
 

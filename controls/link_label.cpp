@@ -1,6 +1,6 @@
 #include "controls/link_label.h"
 
-#include "services/error_guard.h"
+#include "widget_support/error_guard.h"
 
 #include <QAccessibleWidget>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "controls/list_box.h"
 
-#include "services/error_guard.h"
+#include "widget_support/error_guard.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

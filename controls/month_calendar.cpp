@@ -2,8 +2,8 @@
 
 #include "engine/clock.h"
 #include "engine/design_colours.h"
-#include "services/contrast.h"
-#include "services/error_guard.h"
+#include "widget_support/contrast.h"
+#include "widget_support/error_guard.h"
 
 #include <QAccessible>
 #include <qdrawutil.h>

@@ -1,6 +1,6 @@
 #include "controls/mouse_hook.h"
 
-#include "services/error_guard.h"
+#include "widget_support/error_guard.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "controls/number_field.h"
 
-#include "services/error_guard.h"
+#include "widget_support/error_guard.h"
 
 #include <algorithm>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "controls/radio_button.h"
 
-#include "services/error_guard.h"
+#include "widget_support/error_guard.h"
 
 RadioButton::RadioButton(const QString& text, const ErrorGuard& guard, QWidget* parent)
     : QRadioButton(text, parent)

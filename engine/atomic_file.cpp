@@ -1,16 +1,17 @@
 #include "engine/atomic_file.h"
 
-#include <algorithm>
+#include "engine/file_lock.h"
+
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
+#include <QRandomGenerator>
+#include <string_view>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -104,56 +105,124 @@ AtomicFile::Contents readOpened(int fd, qint64 expectedSize, qint64 sizeLimit) {
     return {State::Read, bytes};
 }
 
-// QLockFile reads whatever holds its lock's name to learn whose it is, and a FIFO there
-// would keep it waiting for ever: anything but a regular file refuses the write.
-bool lockNameIsFree(const QString& lockPath) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(lockPath).constData(), &status) != 0)
-        return errno == ENOENT;
-    return S_ISREG(status.st_mode);
+// Letters and digits, as mkostemp draws them for a name's last six characters.
+constexpr std::string_view NameLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr qsizetype NameLetterCount = 6;
+
+// The folder that holds `target`, where its temporary files go.
+QByteArray folderOf(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : target.left(qMax(slash, 1));
 }
 
-// A kill between QLockFile's making its lock file and writing whose it is leaves the file
-// empty, and QLockFile would take that for a live lock until StaleLockAge. Its maker took
-// an flock on it at once, which ended with the process, and removeStaleLockFile() removes
-// nothing a live program holds; only the moment between making the file and locking it is
-// open, so the same empty file is taken over only once it has stayed empty that long.
-constexpr std::chrono::milliseconds HalfMadeLockAge{1000};
-
-// The lock file, when it is empty: its inode, to tell it from a newer one.
-std::optional<ino_t> emptyLockFile(const QString& lockPath) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(lockPath).constData(), &status) != 0 ||
-        !S_ISREG(status.st_mode) || status.st_size != 0)
-        return std::nullopt;
-    return status.st_ino;
+// A hidden name, which nobody would give a file of their own: a leftover under it is
+// removed without asking.
+QByteArray temporaryPrefix(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".new-";
 }
 
-// QLockFile's own wait sleeps ever longer, up to seconds, between attempts, so a program
-// that writes again and again could keep another out for good. Writes take milliseconds:
-// short pauses let the other in between two of them.
-bool acquire(QLockFile& lock, const QString& lockPath) {
-    using namespace std::chrono_literals;
-    const QDeadlineTimer deadline(AtomicFile::LockWait);
-    std::chrono::milliseconds pause = 1ms;
-    std::optional<ino_t> seenEmpty;
-    QElapsedTimer emptyFor;
-    while (!lock.tryLock(0)) {
-        // Only a lock held by someone else is worth the wait; a folder that takes no
-        // lock file takes no settings file either.
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        const std::optional<ino_t> empty = emptyLockFile(lockPath);
-        if (!empty || empty != seenEmpty)
-            emptyFor.start();
-        else if (emptyFor.elapsed() >= HalfMadeLockAge.count())
-            lock.removeStaleLockFile();
-        seenEmpty = empty;
-        std::this_thread::sleep_for(pause);
-        pause = std::min<std::chrono::milliseconds>(2 * pause, 20ms);
+QByteArray randomTemporaryName(const QByteArray& target) {
+    QByteArray name = temporaryPrefix(target);
+    for (qsizetype i = 0; i < NameLetterCount; ++i)
+        name += NameLetters[QRandomGenerator::system()->bounded(int(NameLetters.size()))];
+    return name;
+}
+
+// Whether `name` is one that a temporary file of the file called `fileName` gets.
+bool isTemporaryName(std::string_view name, const QByteArray& fileName) {
+    const QByteArray prefix = temporaryPrefix(fileName);
+    return name.size() == size_t(prefix.size() + NameLetterCount) &&
+           name.starts_with(std::string_view(prefix.constData(), size_t(prefix.size()))) &&
+           name.find_first_not_of(NameLetters, size_t(prefix.size())) == std::string_view::npos;
+}
+
+// Removes the temporary files of `target` that killed writes left: regular files of this
+// user with such a name, and nothing else.
+void removeLeftovers(const QByteArray& target) {
+    const QByteArray fileName = target.mid(target.lastIndexOf('/') + 1);
+    DIR* entries = ::opendir(folderOf(target).constData());
+    if (!entries)
+        return;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat status {};
+        if (isTemporaryName(entry->d_name, fileName) &&
+            ::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            ::unlinkat(folderFd, entry->d_name, 0);
     }
-    return true;
+    ::closedir(entries);
 }
+
+// The file the new bytes fill, closed when it goes; a named one that never took the
+// target's name is removed.
+class TemporaryFile {
+public:
+    // Unnamed where the file system has unnamed files; named beside the target elsewhere.
+    explicit TemporaryFile(const QByteArray& target) {
+        m_fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                      S_IRUSR | S_IWUSR);
+        // Older kernels take O_TMPFILE for O_DIRECTORY.
+        if (m_fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR))
+            return;
+        // mkostemp creates the file for its owner only, whatever the umask.
+        m_name = temporaryPrefix(target) + QByteArray(NameLetterCount, 'X');
+        m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
+        if (m_fd < 0)
+            m_name.clear();
+    }
+    ~TemporaryFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_name.isEmpty())
+            ::unlink(m_name.constData());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    // Fills the file and gives it the target's owner and mode once it is complete, so
+    // that nobody else can read it before; the bytes reach the disk before they take the
+    // file's name, so that a power cut cannot leave an empty file in its place.
+    bool fill(QByteArrayView bytes, const std::optional<struct stat>& existing) const {
+        return m_fd >= 0 && writeAll(m_fd, bytes) && takeOverOwnerAndMode(m_fd, existing) &&
+               ::fsync(m_fd) == 0;
+    }
+
+    // Gives the complete file the target's name in one step. An unnamed file is linked to
+    // a fresh temporary name first: a link cannot take an existing name.
+    bool takeName(const QByteArray& target) {
+        if (m_name.isEmpty() && !link(target))
+            return false;
+        const bool closed = ::close(std::exchange(m_fd, -1)) == 0;
+        if (!closed || ::rename(m_name.constData(), target.constData()) != 0)
+            return false;
+        m_name.clear();
+        return true;
+    }
+
+private:
+    bool link(const QByteArray& target) {
+        // linkat with AT_EMPTY_PATH would need a capability; the descriptor's name in /proc
+        // needs none.
+        const QByteArray descriptor = "/proc/self/fd/" + QByteArray::number(m_fd);
+        for (int tries = 0; tries < 100; ++tries) {
+            QByteArray name = randomTemporaryName(target);
+            if (::linkat(AT_FDCWD, descriptor.constData(), AT_FDCWD, name.constData(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                m_name = std::move(name);
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    int m_fd = -1;
+    QByteArray m_name; // a named file's, while it has its temporary name
+};
 
 } // namespace
 
@@ -183,36 +252,31 @@ bool AtomicFile::replace(QByteArrayView bytes) const {
     const std::optional<Target> target = resolveTarget(QFile::encodeName(m_path));
     if (!target)
         return false;
-    QByteArray temporary = target->path + ".XXXXXX";
-    // mkostemp creates the file for its owner only, whatever the umask, so nobody else can
-    // open it while it fills; it gets the old file's owner and mode before its name.
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // The bytes reach the disk before they take the file's name, so that a power cut
-    // cannot leave an empty file in its place.
-    const bool written =
-        takeOverOwnerAndMode(fd, target->existing) && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporary.constData(), target->path.constData()) == 0)
-        return true;
-    ::unlink(temporary.constData());
-    return false;
+    TemporaryFile temporary(target->path);
+    return temporary.fill(bytes, target->existing) && temporary.takeName(target->path);
 }
 
-bool AtomicFile::update(qint64 sizeLimit, const Change& change) const {
+QString AtomicFile::lockPath() const {
+    const std::optional<Target> target = resolveTarget(QFile::encodeName(m_path));
+    return QFile::decodeName(target ? target->path : QFile::encodeName(m_path)) + u".lock"_qs;
+}
+
+AtomicFile::Update AtomicFile::update(qint64 sizeLimit, const Change& change) const {
     const std::optional<Target> target = resolveTarget(QFile::encodeName(m_path));
     if (!target)
-        return false;
-    // Beside the file the bytes go to, so that every link to it shares the one lock.
+        return Update::Refused;
     const AtomicFile resolved(QFile::decodeName(target->path));
-    const QString lockPath = resolved.path() + u".lock"_qs;
-    if (!lockNameIsFree(lockPath))
-        return false;
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(StaleLockAge);
-    if (!acquire(lock, lockPath))
-        return false;
+    FileLock lock(resolved.lockPath());
+    switch (lock.lock(LockWait)) {
+    case FileLock::Result::Locked:
+        break;
+    case FileLock::Result::Foreign:
+        return Update::ForeignLock;
+    case FileLock::Result::Busy:
+    case FileLock::Result::Refused:
+        return Update::Refused;
+    }
+    removeLeftovers(target->path);
     const std::optional<QByteArray> bytes = change(resolved.read(sizeLimit));
-    return bytes && resolved.replace(*bytes);
+    return bytes && resolved.replace(*bytes) ? Update::Replaced : Update::Refused;
 }

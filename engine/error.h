@@ -31,5 +31,15 @@ inline Error unableToWrite(const QString& path) {
     return Error(QStringLiteral("Unable to write to %1").arg(path));
 }
 
+// A write refused by another user's lock beside the file, which this user can neither
+// check nor take over: the refusal as every other one reads in its box, then why, and
+// what the user can do.
+inline Error foreignLock(const QString& path, const QString& lockPath) {
+    return Error(unableToWrite(path).text() +
+                 QStringLiteral(". Its lock file %1 belongs to another user and cannot be taken "
+                                "over; removing that file lets the program save.")
+                     .arg(lockPath));
+}
+
 // A write refused for a value that would break its line of the file, or hide in it.
 Error unableToWriteValue(const QString& path, QStringView value);

@@ -36,9 +36,27 @@ ProfileFile::WriteResult ProfileFile::edit(const Change& change) const {
             refusal = WriteResult::Unchanged;
             return std::nullopt;
         }
-        return text.fileBytes();
+        std::optional<QByteArray> bytes = text.fileBytes();
+        // A file that the next read would refuse is not written.
+        if (bytes && bytes->size() > SizeLimit) {
+            refusal = WriteResult::TooLarge;
+            return std::nullopt;
+        }
+        return bytes;
     };
     // Under the lock the file is read as another running copy may just have left it, so
     // only this write's own lines change.
-    return AtomicFile(m_path).update(SizeLimit, changed) ? WriteResult::Written : refusal;
+    switch (AtomicFile(m_path).update(SizeLimit, changed)) {
+    case AtomicFile::Update::Replaced:
+        return WriteResult::Written;
+    case AtomicFile::Update::ForeignLock:
+        return WriteResult::ForeignLock;
+    case AtomicFile::Update::Refused:
+        break;
+    }
+    return refusal;
+}
+
+QString ProfileFile::lockPath() const {
+    return AtomicFile(m_path).lockPath();
 }

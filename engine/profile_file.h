@@ -24,10 +24,11 @@ public:
 
     enum class WriteResult {
         Written,
-        Refused,   // by the file system, or the file is not one this class can write,
-                   // or the change set a value that ProfileText refuses
-        TooLarge,  // the file is larger than SizeLimit
-        Unchanged, // the change left the text as it was, and the file was not replaced
+        Refused,     // by the file system, or the file is not one this class can write,
+                     // or the change set a value that ProfileText refuses
+        TooLarge,    // the file, or what the change made of it, is larger than SizeLimit
+        Unchanged,   // the change left the text as it was, and the file was not replaced
+        ForeignLock, // another user's lock, at lockPath(), that cannot be taken over
     };
 
     explicit ProfileFile(QString path)
@@ -42,10 +43,14 @@ public:
 
     // Changes the file's text as it is now and replaces the file once; a missing file is
     // created. Another program doing the same waits its turn (AtomicFile::update). `change`
-    // answers whether it changed anything; when it did not, or when the write is refused,
-    // the file is unchanged.
+    // answers whether it changed anything; when it did not, when the write is refused, and
+    // when the changed text would be larger than SizeLimit (TooLarge, as the file would
+    // read), the file is unchanged.
     using Change = std::function<bool(ProfileText& text)>;
     WriteResult edit(const Change& change) const;
+
+    // The lock that edit() takes.
+    QString lockPath() const;
 
 private:
     QString m_path;

@@ -136,6 +136,8 @@ void SettingsFile::edit(const ProfileFile::Change& change) const {
         return;
     case ProfileFile::WriteResult::TooLarge:
         throw Error(tooLarge(u"was not changed"_qs));
+    case ProfileFile::WriteResult::ForeignLock:
+        throw foreignLock(m_file.path(), m_file.lockPath());
     case ProfileFile::WriteResult::Refused:
         break;
     }

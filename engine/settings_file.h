@@ -62,8 +62,11 @@ public:
     static DateValue ConvertDate(const StoredDate& date);
 
     // Each writes its keys in one replacement of the file. When the file system refuses
-    // it, each throws "Unable to write to <path>" and the file is unchanged; so does a
-    // value that ProfileText refuses, with the value named (unableToWriteValue).
+    // it, each throws "Unable to write to <path>", naming the lock file when another
+    // user's lock stands in the way (foreignLock), and the file is unchanged; so does a
+    // value that ProfileText refuses, with the value named (unableToWriteValue). A file
+    // that the write would make too large to read throws the too-large error and is
+    // unchanged.
     // The date's writers record nothing in the history: a date the user sets is written
     // by HistoryFile::replaceLastMenstruation, which also records the one it replaces.
     void WriteLastMenstruation(DateValue date) const;

@@ -7,7 +7,7 @@
 #include "controls/shadow_label.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
-#include "services/tab_order.h"
+#include "widget_support/tab_order.h"
 
 #include <QCheckBox>
 #include <QPushButton>

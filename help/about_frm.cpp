@@ -7,8 +7,8 @@
 #include "resources/button_picture.h"
 #include "resources/pictures.h"
 #include "services/application.h"
-#include "services/tab_order.h"
-#include "services/text_style.h"
+#include "widget_support/tab_order.h"
+#include "widget_support/text_style.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

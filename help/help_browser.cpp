@@ -1,7 +1,7 @@
 #include "help/help_browser.h"
 
 #include "help/help_file.h"
-#include "services/contrast.h"
+#include "widget_support/contrast.h"
 
 #include <QDesktopServices>
 #include <QEvent>

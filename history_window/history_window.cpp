@@ -14,7 +14,7 @@
 #include "resources/button_picture.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
-#include "services/tab_order.h"
+#include "widget_support/tab_order.h"
 
 #include <algorithm>
 #include <QChart>

@@ -16,12 +16,12 @@
 #include "resources/button_picture.h"
 #include "resources/mascot_frames.h"
 #include "services/application.h"
-#include "services/contrast.h"
-#include "services/frame_watch.h"
-#include "services/tab_order.h"
 #include "services/text_printer_output.h"
-#include "services/text_style.h"
-#include "services/visible_width.h"
+#include "widget_support/contrast.h"
+#include "widget_support/frame_watch.h"
+#include "widget_support/tab_order.h"
+#include "widget_support/text_style.h"
+#include "widget_support/visible_width.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/error_guard.h"
 #include "services/help_topic.h"
+#include "widget_support/error_guard.h"
 
 #include <functional>
 #include <QString>

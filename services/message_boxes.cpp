@@ -1,6 +1,6 @@
 #include "services/message_boxes.h"
 
-#include "services/frame_watch.h"
+#include "widget_support/frame_watch.h"
 
 #include <algorithm>
 #include <QLabel>

@@ -11,9 +11,9 @@
 #include "history/history_file.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
-#include "services/contrast.h"
-#include "services/tab_order.h"
-#include "services/text_style.h"
+#include "widget_support/contrast.h"
+#include "widget_support/tab_order.h"
+#include "widget_support/text_style.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

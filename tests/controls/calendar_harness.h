@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/month_calendar.h"
-#include "services/error_guard.h"
 #include "tests/support/fixed_clock.h"
+#include "widget_support/error_guard.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>

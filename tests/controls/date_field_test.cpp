@@ -1,7 +1,7 @@
 #include "controls/date_field.h"
 #include "engine/error.h"
-#include "services/error_guard.h"
 #include "tests/support/qt_printers.h"
+#include "widget_support/error_guard.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

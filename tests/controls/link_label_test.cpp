@@ -1,7 +1,7 @@
 #include "controls/link_label.h"
 #include "engine/error.h"
-#include "services/error_guard.h"
 #include "tests/controls/pixel_probe.h"
+#include "widget_support/error_guard.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "controls/month_button.h"
-#include "services/text_style.h"
 #include "tests/controls/pixel_probe.h"
+#include "widget_support/text_style.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 #include "controls/month_calendar.h"
 #include "controls/month_calendar_accessible.h"
 #include "engine/error.h"
-#include "services/contrast.h"
-#include "services/error_guard.h"
-#include "services/text_style.h"
 #include "tests/controls/calendar_harness.h"
 #include "tests/controls/pixel_probe.h"
 #include "tests/support/palettes.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scoped_locale.h"
+#include "widget_support/contrast.h"
+#include "widget_support/error_guard.h"
+#include "widget_support/text_style.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "controls/program_dialog.h"
-#include "services/error_guard.h"
 #include "tests/support/qt_printers.h"
+#include "widget_support/error_guard.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "controls/shadow_label.h"
-#include "services/text_style.h"
 #include "tests/controls/pixel_probe.h"
 #include "tests/support/qt_printers.h"
+#include "widget_support/text_style.h"
 
 #include <gtest/gtest.h>
 #include <QFontMetrics>

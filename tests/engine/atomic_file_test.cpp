@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <QDir>
+#include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,6 +218,47 @@ TEST_F(AtomicFileTest, SparseFileBeyondTheLimitIsNotRead) {
     // Three gigabytes that take no disk space.
     ASSERT_EQ(::truncate(QFile::encodeName(path()).constData(), 3LL << 30), 0);
     EXPECT_EQ(file().read(4 << 20).state, AtomicFile::Contents::State::TooLarge);
+}
+
+// The next update removes what killed writes of the file left beside it, and nothing else:
+// only this user's regular files under a temporary file's hidden name.
+TEST_F(AtomicFileTest, UpdateRemovesOnlyTheTemporaryFilesAKilledWriteLeft) {
+    dir.write(FileName, OldBytes);
+    const QStringList leftovers{u".Zindara.INI.new-a1B2c3"_qs, u".Zindara.INI.new-ZZZZZZ"_qs};
+    // The user's own names, the visible twin of a temporary file's among them.
+    QStringList others{u".Zindara.INI.new-a1B2c"_qs,  u".Zindara.INI.new-a1B2c3d"_qs,
+                       u".Zindara.INI.new-a1B2c!"_qs, u"Zindara.INI.new-backup"_qs,
+                       u"Zindara.INI.backup"_qs,      u".Zindara.INI.a1B2c3"_qs,
+                       u".Other.INI.new-a1B2c3"_qs,   u"..Zindara.INI.new-a1B2c3"_qs};
+    for (const QString& name : leftovers + others)
+        dir.write(name, OldBytes);
+    // A folder and a link under such a name are no temporary file.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u".Zindara.INI.new-folder"_qs));
+    ASSERT_EQ(::symlink(".Zindara.INI.new-a1B2c3",
+                        QFile::encodeName(dir.filePath(u".Zindara.INI.new-linked"_qs)).constData()),
+              0);
+    others += {u".Zindara.INI.new-folder"_qs, u".Zindara.INI.new-linked"_qs};
+    if (::geteuid() == 0) {
+        dir.write(u".Zindara.INI.new-theirs"_qs, OldBytes);
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(dir.filePath(u".Zindara.INI.new-theirs"_qs)).constData(),
+                    UserId, UserGroup),
+            0);
+        others += u".Zindara.INI.new-theirs"_qs;
+    }
+
+    const auto change = [](const AtomicFile::Contents&) { return std::optional(NewBytes); };
+    ASSERT_EQ(file().update(1024, change), AtomicFile::Update::Replaced);
+
+    QStringList expected = others + QStringList{FileName};
+    expected.sort();
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(dir.read(FileName), NewBytes);
+    for (const QString& name : std::as_const(others)) {
+        if (QFileInfo(dir.filePath(name)).isFile()) {
+            EXPECT_EQ(dir.read(name), OldBytes) << name.toStdString();
+        }
+    }
 }
 
 TEST_F(AtomicFileTest, MissingFolderIsRefused) {

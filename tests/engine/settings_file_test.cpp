@@ -413,6 +413,16 @@ const Writer Writers[] = {
      }},
 };
 
+// What the write said when it was refused; nothing when it went through.
+std::optional<QString> refusalOf(const Writer& writer, const SettingsFile& file) {
+    try {
+        writer.write(file);
+    } catch (const Error& refusal) {
+        return refusal.text();
+    }
+    return std::nullopt;
+}
+
 // A load reads the file once, and each writer reads it once and replaces it once, so that
 // at no moment does it hold a new date with the old lengths.
 TEST_F(SettingsFileTest, EachOperationReadsTheFileOnceAndEachWriterReplacesItOnce) {
@@ -559,12 +569,7 @@ TEST_P(SettingsFileOversizeTest, IsRefusedByTheLoadAndEveryWriterAndStaysAsItIs)
     EXPECT_EQ(settings, loaded(previousSettings()));
     for (const Writer& writer : Writers) {
         SCOPED_TRACE(writer.name);
-        try {
-            writer.write(file);
-            ADD_FAILURE() << "the write was not refused";
-        } catch (const Error& refusal) {
-            EXPECT_EQ(refusal.text(), tooLarge + u"changed"_qs);
-        }
+        EXPECT_EQ(refusalOf(writer, file), tooLarge + u"changed"_qs);
         EXPECT_EQ(QFileInfo(path()).size(), c.size);
         EXPECT_TRUE(fingerprintOfTheFile() == before);
     }
@@ -576,6 +581,25 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SettingsFileOversizeTest,
                                            OversizeCase{"HundredMegabytes", 100 << 20, true},
                                            OversizeCase{"ThreeGigabytes", 3LL << 30, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A write may not cross the bound the read keeps, or the program would refuse to read its
+// own file from then on: a file at the bound loads, and every write that would make it
+// larger is refused as a file beyond it is, leaving every byte.
+TEST_F(SettingsFileTest, WriteBeyondTheSizeLimitIsRefusedAndLeavesTheFile) {
+    const QByteArray keys = settingsText("3/1/2010", "30", "12", "4", "true");
+    const QByteArray atTheLimit = QByteArray(ProfileFile::SizeLimit - keys.size(), '\n') + keys;
+    writeFile(atTheLimit);
+    ASSERT_EQ(load().first, std::nullopt);
+
+    for (const Writer& writer : Writers) {
+        SCOPED_TRACE(writer.name);
+        EXPECT_EQ(refusalOf(writer, file),
+                  u"The settings file "_qs + path() +
+                      u" is too large (more than 4 MiB) and was not changed"_qs);
+        EXPECT_TRUE(fileBytes() == atTheLimit);
+    }
+    EXPECT_EQ(load().second, (Loaded{QDate(2010, 3, 1), 30, 12, 4, true}));
+}
 
 // Refusals: whatever stands in the way, and files whose encoding the program cannot write
 // back without damage. CI runs as root, for whom permissions refuse nothing, so most put

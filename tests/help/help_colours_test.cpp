@@ -2,10 +2,10 @@
 #include "help/help_browser.h"
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
-#include "services/contrast.h"
 #include "services/help_topic.h"
 #include "tests/support/palettes.h"
 #include "tests/support/qt_printers.h"
+#include "widget_support/contrast.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

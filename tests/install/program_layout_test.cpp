@@ -1,6 +1,7 @@
 // Where a copy of the program keeps its files, and how an installed copy takes over the
 // settings file of the install before it.
 #include "engine/error.h"
+#include "engine/profile_file.h"
 #include "tests/install/installed_tree.h"
 #include "tests/support/qt_printers.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -163,6 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const InstalledTree& tree) {
                          QDir().mkpath(QFileInfo(tree.earlierSettingsFile()).path());
                          ::mkfifo(QFile::encodeName(tree.earlierSettingsFile()).constData(), 0644);
+                     },
+                     Outcome::Untouched},
+        // Larger than a settings file may be: the program would not read it, so it is no
+        // earlier settings file (and a huge one would cost its size in time and disk).
+        AdoptionCase{"EarlierBeyondTheSizeBound",
+                     [](const InstalledTree& tree) {
+                         layEarlierFile(tree);
+                         if (::truncate(QFile::encodeName(tree.earlierSettingsFile()).constData(),
+                                        ProfileFile::SizeLimit + 1) != 0)
+                             ADD_FAILURE() << "cannot make the earlier file sparse";
                      },
                      Outcome::Untouched},
         AdoptionCase{"PortableCopy",

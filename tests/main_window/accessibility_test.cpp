@@ -1,6 +1,6 @@
 #include "main_window_fixture.h"
-#include "services/contrast.h"
 #include "tests/support/palettes.h"
+#include "widget_support/contrast.h"
 
 #include <QAccessible>
 #include <QApplication>

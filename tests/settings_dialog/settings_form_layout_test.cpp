@@ -1,8 +1,8 @@
 #include "controls/gradient_background.h"
 #include "controls/shadow_label.h"
-#include "services/contrast.h"
 #include "tests/settings_dialog/settings_form_fixture.h"
 #include "tests/support/palettes.h"
+#include "widget_support/contrast.h"
 
 #include <QCalendarWidget>
 

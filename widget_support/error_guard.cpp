@@ -1,4 +1,4 @@
-#include "services/error_guard.h"
+#include "widget_support/error_guard.h"
 
 #include "engine/diagnostics.h"
 #include "engine/error.h"

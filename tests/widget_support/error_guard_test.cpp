@@ -1,5 +1,5 @@
 #include "engine/error.h"
-#include "services/error_guard.h"
+#include "widget_support/error_guard.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "services/tab_order.h"
+#include "widget_support/tab_order.h"
 
 #include <algorithm>
 #include <QWidget>

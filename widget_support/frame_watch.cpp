@@ -1,4 +1,4 @@
-#include "services/frame_watch.h"
+#include "widget_support/frame_watch.h"
 
 #include <QEvent>
 #include <QWidget>

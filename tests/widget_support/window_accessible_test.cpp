@@ -1,4 +1,4 @@
-#include "services/window_accessible.h"
+#include "widget_support/window_accessible.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>

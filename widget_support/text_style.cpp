@@ -1,4 +1,4 @@
-#include "services/text_style.h"
+#include "widget_support/text_style.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "services/window_accessible.h"
+#include "widget_support/window_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

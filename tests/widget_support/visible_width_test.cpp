@@ -1,4 +1,4 @@
-#include "services/visible_width.h"
+#include "widget_support/visible_width.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

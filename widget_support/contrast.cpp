@@ -1,4 +1,4 @@
-#include "services/contrast.h"
+#include "widget_support/contrast.h"
 
 #include <algorithm>
 #include <cmath>
