@@ -3,6 +3,7 @@
 #include "controls/link_label.h"
 #include "controls/list_box.h"
 #include "controls/month_calendar.h"
+#include "export_dialog/reminder_options_box.h"
 #include "history_window/history_window.h"
 
 #include <QAbstractButton>
@@ -29,24 +30,23 @@ private:
     std::function<void()> m_shown;
 };
 
-// Runs its callback whenever a history window is shown; the window is made anew at each
-// opening, so the watch is on the whole application.
-class HistoryShowWatcher : public QObject {
+// Runs its callback whenever a window of the type is shown; such windows are made anew
+// at each opening, so the watch is on the whole application.
+template <typename Window> class WindowTypeShowWatcher : public QObject {
 public:
-    HistoryShowWatcher(QObject* parent, std::function<void(HistoryWindow&)> shown)
+    WindowTypeShowWatcher(QObject* parent, std::function<void(Window&)> shown)
         : QObject(parent)
         , m_shown(std::move(shown)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (auto* window = qobject_cast<HistoryWindow*>(watched);
-            window && event->type() == QEvent::Show)
+        if (auto* window = qobject_cast<Window*>(watched); window && event->type() == QEvent::Show)
             QTimer::singleShot(0, window, [this, window] { m_shown(*window); });
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void(HistoryWindow&)> m_shown;
+    std::function<void(Window&)> m_shown;
 };
 } // namespace
 
@@ -61,6 +61,7 @@ QMessageBox::StandardButton GuiSoak::answerAtRandom(const ScriptedMessageBoxes::
         return QMessageBox::NoButton;
     std::uniform_int_distribution<qsizetype> choice(0, offered.size() - 1);
     const QMessageBox::StandardButton answer = offered[choice(random)];
+    answers.append(answer);
     // The box is still open: the program has not seen the answer yet.
     if (box.title == SetDateTitle && answer == QMessageBox::Yes)
         setDateAnswered = selectedDay();
@@ -97,12 +98,10 @@ void GuiSoak::start() {
         });
     watchShowing(about, &GuiSoak::driveAbout);
     watchShowing(dialog, &GuiSoak::driveSettings);
-    // The history window only informs here: each showing is closed from its own loop.
-    qApp->installEventFilter(new HistoryShowWatcher(form, [this](HistoryWindow& history) {
-        ++counts.historyShown;
-        note(u"| history: CloseBtn"_qs);
-        findControl<QAbstractButton>(history, "CloseBtn").click();
-    }));
+    qApp->installEventFilter(new WindowTypeShowWatcher<HistoryWindow>(
+        form, [this](HistoryWindow& window) { driveHistory(window); }));
+    qApp->installEventFilter(new WindowTypeShowWatcher<ReminderOptionsBox>(
+        form, [this](ReminderOptionsBox& box) { driveReminderBox(box); }));
     ensureActive();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/export_choices.h"
+#include "engine/menstruation_reminder.h"
 #include "help/about_frm.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/main_window/main_window_fixture.h"
 #include "tests/soak/soak_doubles.h"
+#include "tests/support/temporary_directory.h"
 
 #include <deque>
 #include <functional>
@@ -17,7 +20,9 @@
 #include <utility>
 #include <vector>
 
+class HistoryWindow;
 class NumberField;
+class ReminderOptionsBox;
 
 // The program's three windows as it starts them, on a fixed day with a fixed seed,
 // driven by random user input. Each action adds its details to `step`, so that a
@@ -60,6 +65,9 @@ protected:
         int applies = 0;
         int aboutShown = 0;
         int historyShown = 0;
+        int historySteps = 0;
+        int exports = 0;
+        int exportsWritten = 0;
         int printed = 0;
         int restarts = 0;
         int goalsStored = 0;
@@ -133,6 +141,10 @@ protected:
     void setDateButton();
     void help();
     void quit();
+    // The buttons above the list show with the list only.
+    void showListStrip();
+    void exportPrognosis();
+    void openHistory();
 
     // ---- the dialogs, driven from inside their modal showing ----
 
@@ -155,6 +167,17 @@ protected:
     void driveAbout();
     void aboutStep(TAboutFrm& box);
     void closeAbout(TAboutFrm& box);
+    void driveReminderBox(ReminderOptionsBox& box);
+    void driveHistory(HistoryWindow& window);
+    void historyStep(HistoryWindow& window);
+    void addPastDate(HistoryWindow& window);
+    void removePastDate(HistoryWindow& window);
+    void useAverage(HistoryWindow& window);
+    void closeHistory(HistoryWindow& window);
+
+    // Enter clicks the focused button; in the list, which is no button, it clicks the
+    // window's default button, which opens and closes the panel.
+    void pressEnter(QWidget* target);
 
     // ---- checks after every action ----
 
@@ -175,6 +198,15 @@ protected:
     QList<QUrl> openedLinks;
     std::deque<PrintJob> jobs;
     std::optional<QDate> setDateAnswered;
+    // Every answer given to a box, in order.
+    QList<QMessageBox::StandardButton> answers;
+    // The export's and the history window's boxes are theirs to word: while they run, any
+    // box passes that offers a button to answer it with.
+    bool anyAnsweredBoxPasses = false;
+    // Where exports go, away from the program's own folder.
+    TemporaryDirectory exports;
+    bool reminderAsked = false;
+    std::optional<MenstruationReminder> reminderChosen; // empty: the box was cancelled
     int printsAnsweredOk = 0;
     QString step;
     std::deque<QString> recent;

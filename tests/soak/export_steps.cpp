@@ -1,0 +1,181 @@
+// The export from the list strip: the file dialog's answer, the reminder box driven from
+// inside its modal showing, and what the export leaves written and remembered.
+#include "controls/number_field.h"
+#include "engine/settings_file.h"
+#include "export_dialog/reminder_options_box.h"
+#include "tests/soak/soak_checks.h"
+#include "tests/soak/soak_fixture.h"
+
+#include <algorithm>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+
+// What an earlier file at the export's place holds, so that a write shows.
+const QByteArray EarlierFile = "an earlier file\n";
+
+// The file dialog's filters, in the order it offers them.
+enum Filter { CalendarFilter, PdfFilter };
+
+bool declined(QMessageBox::StandardButton answer) {
+    return answer == QMessageBox::No || answer == QMessageBox::Cancel;
+}
+
+} // namespace
+
+// An export to a name of one of the kinds the user types, to a place that takes no file,
+// or cancelled in the file dialog; the reminder box and the boxes are answered at random.
+void GuiSoak::exportPrognosis() {
+    showListStrip();
+    ++counts.exports;
+    anyAnsweredBoxPasses = true;
+    const Filter filter = pick({CalendarFilter, PdfFilter});
+    const QDir folder(exports.path());
+    // A name with either suffix in any case, without one, or with another one.
+    const QString typed =
+        pick({u"prognosis.ics"_qs, u"report.PDF"_qs, u"prognosis"_qs, u"notes.txt"_qs,
+              u"folder.ics"_qs, u"missing/report.pdf"_qs, u"plain.txt/prognosis.ics"_qs});
+    folder.mkpath(u"folder.ics"_qs);
+    exports.write(u"plain.txt"_qs, "a file, not a folder\n");
+    const bool refused = typed.contains(u'/') || typed == u"folder.ics"_qs;
+    const QString suffix = QFileInfo(typed).suffix().toLower();
+    const bool pdf = suffix == u"pdf"_qs || (suffix != u"ics"_qs && filter == PdfFilter);
+    const QString written =
+        folder.filePath(suffix.isEmpty() ? typed + (pdf ? u".pdf"_qs : u".ics"_qs) : typed);
+    // A file there from an earlier export is made to differ from any export.
+    if (!refused && (QFileInfo(written).isFile() || uniform(0, 1) == 0))
+        exports.write(QFileInfo(written).fileName(), EarlierFile);
+    const bool earlier = QFileInfo(written).isFile();
+    const bool cancelled = uniform(0, 7) == 0;
+    if (cancelled)
+        fileDialog.answer.reset();
+    else
+        fileDialog.answer = SaveFileDialog::Answer{folder.filePath(typed), filter};
+    note(cancelled ? u"cancelled in the file dialog"_qs
+                   : u"%1 as %2%3"_qs.arg(typed, filter == PdfFilter ? u"PDF"_qs : u"calendar"_qs,
+                                          earlier ? u" over an earlier file"_qs : QString()));
+
+    const QByteArray settingsBefore = directory.read(u"Zindara.INI"_qs);
+    const ExportChoices remembered = app().settingsFile().LoadExportChoices();
+    const QStringList placesBefore = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const std::size_t requests = fileDialog.requests.size();
+    const qsizetype answersBefore = answers.size();
+    const qsizetype boxesBefore = boxes.shown().size();
+    reminderAsked = false;
+    reminderChosen.reset();
+    if (uniform(0, 1) == 0)
+        click(&button("ExportBtn"));
+    else
+        pressAccelerator(focusedIn(form), Qt::Key_E, &button("ExportBtn"));
+    // A click on Export that lands there by chance cancels in the file dialog.
+    fileDialog.answer.reset();
+
+    ASSERT_EQ(fileDialog.requests.size(), requests + 1) << "Export asks for the file";
+    const bool answeredNo = std::any_of(answers.begin() + answersBefore, answers.end(), declined);
+    const bool finished = !cancelled && !answeredNo && (!reminderAsked || reminderChosen);
+    const bool writes = finished && !refused;
+    const QByteArray file = exports.read(QFileInfo(written).fileName());
+    counts.exportsWritten += writes;
+    if (cancelled) {
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), placesBefore);
+        EXPECT_FALSE(reminderAsked);
+    } else if (refused) {
+        EXPECT_TRUE(QFileInfo(written).isDir() || !QFileInfo::exists(written))
+            << "a refused place got a file";
+        if (finished) {
+            EXPECT_GT(boxes.shown().size(), boxesBefore) << "a refused export says so";
+        }
+    } else if (writes) {
+        EXPECT_EQ(reminderAsked, !pdf) << "the reminder box is the calendar file's";
+        if (pdf) {
+            EXPECT_TRUE(file.startsWith("%PDF-")) << "not a PDF: " << text(written);
+        } else {
+            EXPECT_TRUE(file.startsWith("BEGIN:VCALENDAR")) << "not a calendar: " << text(written);
+            // A prognosis without an expected menstruation has no reminder to give.
+            if (!reminderChosen->daysBefore) {
+                EXPECT_FALSE(file.contains("BEGIN:VALARM")) << "reminders that were not chosen";
+            }
+        }
+    } else {
+        EXPECT_EQ(file, earlier ? EarlierFile : QByteArray()) << "a declined export wrote";
+    }
+
+    // The export remembers nothing but the folder it wrote to and the reminder chosen, and
+    // changes no other line of the settings file.
+    const ExportChoices now = app().settingsFile().LoadExportChoices();
+    if (!writes) {
+        EXPECT_EQ(now, remembered) << "an export that wrote nothing remembered something";
+        EXPECT_EQ(directory.read(u"Zindara.INI"_qs), settingsBefore);
+        return;
+    }
+    EXPECT_TRUE(now.folder == remembered.folder || now.folder == exports.path())
+        << "remembers the folder " << text(now.folder);
+    EXPECT_TRUE(now.reminder == remembered.reminder ||
+                (!pdf && now.reminder.daysBefore == reminderChosen->boundedDaysBefore()))
+        << "remembers a reminder that was not chosen";
+    const LineTest itsOwn = [](const QString& line) {
+        return line == u"[EXPORT]"_qs || line.startsWith(u"folder="_qs) ||
+               line.startsWith(u"reminder_days="_qs);
+    };
+    expectOnlyLinesChanged(settingsBefore, directory.read(u"Zindara.INI"_qs), u"the export"_qs,
+                           itsOwn, itsOwn);
+}
+
+// A few changes in the box, then Export, Enter, Cancel, Escape or the close box.
+void GuiSoak::driveReminderBox(ReminderOptionsBox& box) {
+    reminderAsked = true;
+    note(u"| reminder:"_qs);
+    if (!activate(box)) {
+        ADD_FAILURE() << "the reminder box did not become active";
+        box.close();
+        return;
+    }
+    auto& remind = findControl<QCheckBox>(box, "RemindCheck");
+    auto& days = findControl<NumberField>(box, "DaysEdit");
+    const int steps = uniform(0, 3);
+    for (int index = 0; index < steps; ++index) {
+        if (uniform(0, 1) == 0) {
+            note(u"RemindCheck"_qs);
+            click(&remind);
+        } else if (days.isEnabled()) {
+            const QString typed = QString::number(uniform(0, 9));
+            note(u"type '%1' in DaysEdit"_qs.arg(typed));
+            click(&days, QPoint(4, days.height() / 2));
+            QTest::keyClick(&days, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(&days, typed);
+        }
+    }
+    const MenstruationReminder shown{remind.isChecked() ? std::optional(days.shownValue())
+                                                        : std::nullopt};
+    switch (uniform(0, 4)) {
+    case 0:
+        note(u"ExportBtn"_qs);
+        click(&findControl<QPushButton>(box, "ExportBtn"));
+        break;
+    case 1:
+        note(u"Enter"_qs);
+        QTest::keyClick(&remind, Qt::Key_Return);
+        break;
+    case 2:
+        note(u"CancelBtn"_qs);
+        click(&findControl<QPushButton>(box, "CancelBtn"));
+        break;
+    case 3:
+        note(u"Escape"_qs);
+        QTest::keyClick(focusedIn(&box), Qt::Key_Escape);
+        break;
+    default:
+        note(u"close box"_qs);
+        box.close();
+    }
+    if (box.isVisible()) {
+        ADD_FAILURE() << "the reminder box stayed open";
+        box.close();
+        return;
+    }
+    if (box.result() == QDialog::Accepted)
+        reminderChosen = shown;
+}
