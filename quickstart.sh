@@ -107,9 +107,13 @@ fuzz)
     # Every input writes a settings file; memory-backed files make that much faster.
     scratch=/dev/shm
     [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
-    # A small quarantine keeps the sanitizer's memory flat over long runs; the inputs that
-    # fail land in the fuzz build folder, not in the source tree.
-    TMPDIR=$scratch ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} \
+    # The sanitizer keeps every new stack it records for an allocation. Qt's libraries keep
+    # no frame pointers, so its fast unwinding takes stale words on the stack for callers
+    # and nearly every input makes new stacks: memory grew by 20 MB a minute. Two frames
+    # a stack, and a small quarantine, keep it flat; for whole stacks, run a failing input
+    # again with ASAN_OPTIONS=fast_unwind_on_malloc=0. The inputs that fail land in the
+    # fuzz build folder, not in the source tree.
+    TMPDIR=$scratch ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=2} \
         ./build-fuzz/fuzz/settings_file_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix=build-fuzz/ \
         build-fuzz/corpus fuzz/seeds

@@ -34,13 +34,14 @@ void GuiSoak::exportPrognosis() {
     anyAnsweredBoxPasses = true;
     const Filter filter = pick({CalendarFilter, PdfFilter});
     const QDir folder(exports.path());
-    // A name with either suffix in any case, without one, or with another one.
-    const QString typed =
-        pick({u"prognosis.ics"_qs, u"report.PDF"_qs, u"prognosis"_qs, u"notes.txt"_qs,
-              u"folder.ics"_qs, u"missing/report.pdf"_qs, u"plain.txt/prognosis.ics"_qs});
+    // A name with either suffix in any case, without one, or with another one; or a folder,
+    // a missing folder or a file where the file or its folder would go.
     folder.mkpath(u"folder.ics"_qs);
     exports.write(u"plain.txt"_qs, "a file, not a folder\n");
-    const bool refused = typed.contains(u'/') || typed == u"folder.ics"_qs;
+    const bool refused = uniform(0, 4) == 0;
+    const QString typed =
+        refused ? pick({u"folder.ics"_qs, u"missing/report.pdf"_qs, u"plain.txt/prognosis.ics"_qs})
+                : pick({u"prognosis.ics"_qs, u"report.PDF"_qs, u"prognosis"_qs, u"notes.txt"_qs});
     const QString suffix = QFileInfo(typed).suffix().toLower();
     const bool pdf = suffix == u"pdf"_qs || (suffix != u"ics"_qs && filter == PdfFilter);
     const QString written =
@@ -150,20 +151,21 @@ void GuiSoak::driveReminderBox(ReminderOptionsBox& box) {
     }
     const MenstruationReminder shown{remind.isChecked() ? std::optional(days.shownValue())
                                                         : std::nullopt};
-    switch (uniform(0, 4)) {
+    switch (uniform(0, 5)) {
     case 0:
+    case 1:
         note(u"ExportBtn"_qs);
         click(&findControl<QPushButton>(box, "ExportBtn"));
         break;
-    case 1:
+    case 2:
         note(u"Enter"_qs);
         QTest::keyClick(&remind, Qt::Key_Return);
         break;
-    case 2:
+    case 3:
         note(u"CancelBtn"_qs);
         click(&findControl<QPushButton>(box, "CancelBtn"));
         break;
-    case 3:
+    case 4:
         note(u"Escape"_qs);
         QTest::keyClick(focusedIn(&box), Qt::Key_Escape);
         break;
