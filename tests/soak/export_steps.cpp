@@ -129,11 +129,8 @@ void GuiSoak::exportPrognosis() {
 void GuiSoak::driveReminderBox(ReminderOptionsBox& box) {
     reminderAsked = true;
     note(u"| reminder:"_qs);
-    if (!activate(box)) {
-        ADD_FAILURE() << "the reminder box did not become active";
-        box.close();
+    if (!activateShown(box))
         return;
-    }
     auto& remind = findControl<QCheckBox>(box, "RemindCheck");
     auto& days = findControl<NumberField>(box, "DaysEdit");
     const int steps = uniform(0, 3);
@@ -151,32 +148,21 @@ void GuiSoak::driveReminderBox(ReminderOptionsBox& box) {
     }
     const MenstruationReminder shown{remind.isChecked() ? std::optional(days.shownValue())
                                                         : std::nullopt};
-    switch (uniform(0, 5)) {
+    switch (uniform(0, 2)) {
     case 0:
-    case 1:
         note(u"ExportBtn"_qs);
         click(&findControl<QPushButton>(box, "ExportBtn"));
         break;
-    case 2:
+    case 1:
         note(u"Enter"_qs);
         QTest::keyClick(&remind, Qt::Key_Return);
         break;
-    case 3:
-        note(u"CancelBtn"_qs);
-        click(&findControl<QPushButton>(box, "CancelBtn"));
-        break;
-    case 4:
-        note(u"Escape"_qs);
-        QTest::keyClick(focusedIn(&box), Qt::Key_Escape);
-        break;
     default:
-        note(u"close box"_qs);
-        box.close();
+        closeDialog(box, findControl<QPushButton>(box, "CancelBtn"));
     }
     if (box.isVisible()) {
-        ADD_FAILURE() << "the reminder box stayed open";
+        ADD_FAILURE() << "Export did not close the reminder box";
         box.close();
-        return;
     }
     if (box.result() == QDialog::Accepted)
         reminderChosen = shown;

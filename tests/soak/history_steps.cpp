@@ -2,11 +2,9 @@
 // removed, the average taken as the cycle length. Whatever its rules refuse, it writes
 // nothing the user did not choose.
 #include "controls/date_field.h"
-#include "engine/error.h"
 #include "history_window/history_window.h"
 #include "tests/soak/soak_checks.h"
 #include "tests/soak/soak_fixture.h"
-#include "tests/support/settings_load.h"
 
 #include <algorithm>
 #include <QPushButton>
@@ -32,24 +30,22 @@ void GuiSoak::driveHistory(HistoryWindow& window) {
     ++counts.historyShown;
     anyAnsweredBoxPasses = true;
     note(u"| history:"_qs);
-    if (!activate(window)) {
-        ADD_FAILURE() << "the history window did not become active";
-        window.close();
+    if (!activateShown(window))
         return;
-    }
     const int steps = uniform(0, 5);
     for (int index = 0; index < steps && window.isVisible(); ++index) {
         ++counts.historySteps;
         historyStep(window);
         EXPECT_TRUE(activate(window)) << "the history window is not active";
     }
-    closeHistory(window);
+    closeDialog(window, findControl<QPushButton>(window, "CloseBtn"));
 }
 
 void GuiSoak::historyStep(HistoryWindow& window) {
     const QByteArray before = directory.read(u"Zindara.INI"_qs);
-    CycleSettings settingsBefore;
-    loadSettings(app().settingsFile(), settingsBefore);
+    const std::optional<CycleSettings> settingsBefore = storedSettings("the step before");
+    if (!settingsBefore)
+        return;
     switch (uniform(0, 5)) {
     case 0:
     case 1:
@@ -73,17 +69,14 @@ void GuiSoak::historyStep(HistoryWindow& window) {
     }
     }
     // The settings file loads, and only the average changes a setting: the cycle length.
-    CycleSettings stored;
-    try {
-        loadSettings(app().settingsFile(), stored);
-    } catch (const Error& error) {
-        FAIL() << "the settings file does not load after a history step: " << error.what();
-    }
-    EXPECT_EQ(iso(stored.MDate.date()), iso(settingsBefore.MDate.date()));
-    EXPECT_EQ(stored.MensesLength, settingsBefore.MensesLength);
-    EXPECT_EQ(stored.LutealLength, settingsBefore.LutealLength);
-    EXPECT_GE(stored.CycleLength, TSettingsForm::MinimumCycleLength);
-    EXPECT_LE(stored.CycleLength, TSettingsForm::MaximumCycleLength);
+    const std::optional<CycleSettings> stored = storedSettings("a history step");
+    if (!stored)
+        return;
+    EXPECT_EQ(iso(stored->MDate.date()), iso(settingsBefore->MDate.date()));
+    EXPECT_EQ(stored->MensesLength, settingsBefore->MensesLength);
+    EXPECT_EQ(stored->LutealLength, settingsBefore->LutealLength);
+    EXPECT_GE(stored->CycleLength, TSettingsForm::MinimumCycleLength);
+    EXPECT_LE(stored->CycleLength, TSettingsForm::MaximumCycleLength);
     expectFileKeepsItsForm();
 }
 
@@ -145,24 +138,4 @@ void GuiSoak::useAverage(HistoryWindow& window) {
     const LineTest noHistoryDate = [](const QString& line) { return !isHistoryDate(line); };
     expectOnlyLinesChanged(before, directory.read(u"Zindara.INI"_qs), u"Use average"_qs,
                            noHistoryDate, noHistoryDate);
-}
-
-void GuiSoak::closeHistory(HistoryWindow& window) {
-    switch (uniform(0, 2)) {
-    case 0:
-        note(u"CloseBtn"_qs);
-        click(&findControl<QPushButton>(window, "CloseBtn"));
-        break;
-    case 1:
-        note(u"Escape"_qs);
-        QTest::keyClick(focusedIn(&window), Qt::Key_Escape);
-        break;
-    default:
-        note(u"close box"_qs);
-        window.close();
-    }
-    if (window.isVisible()) {
-        ADD_FAILURE() << "the history window stayed open";
-        window.close();
-    }
 }

@@ -3,8 +3,10 @@
 #include "controls/link_label.h"
 #include "controls/list_box.h"
 #include "controls/month_calendar.h"
+#include "engine/error.h"
 #include "export_dialog/reminder_options_box.h"
 #include "history_window/history_window.h"
+#include "tests/support/settings_load.h"
 
 #include <QAbstractButton>
 #include <QMap>
@@ -151,6 +153,14 @@ bool GuiSoak::activate(QWidget& window) {
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
+bool GuiSoak::activateShown(QWidget& window) {
+    if (activate(window))
+        return true;
+    ADD_FAILURE() << text(nameOf(&window)) << " did not become active";
+    window.close();
+    return false;
+}
+
 void GuiSoak::click(QWidget* widget, QPoint at) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
 }
@@ -170,4 +180,35 @@ QWidget* GuiSoak::focusedIn(QWidget* window) {
 
 QDate GuiSoak::selectedDay() const {
     return calendar().SelectedDate().date();
+}
+
+void GuiSoak::closeDialog(QDialog& window, QAbstractButton& closeButton) {
+    switch (uniform(0, 2)) {
+    case 0:
+        note(nameOf(&closeButton));
+        click(&closeButton);
+        break;
+    case 1:
+        note(u"Escape"_qs);
+        QTest::keyClick(focusedIn(&window), Qt::Key_Escape);
+        break;
+    default:
+        note(u"close box"_qs);
+        window.close();
+    }
+    if (window.isVisible()) {
+        ADD_FAILURE() << text(nameOf(&window)) << " stayed open";
+        window.close();
+    }
+}
+
+std::optional<CycleSettings> GuiSoak::storedSettings(const char* after) const {
+    CycleSettings stored;
+    try {
+        loadSettings(app().settingsFile(), stored);
+    } catch (const Error& error) {
+        ADD_FAILURE() << "the settings file does not load after " << after << ": " << error.what();
+        return std::nullopt;
+    }
+    return stored;
 }

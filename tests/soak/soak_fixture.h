@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cycle_settings.h"
 #include "engine/export_choices.h"
 #include "engine/menstruation_reminder.h"
 #include "help/about_frm.h"
@@ -103,6 +104,9 @@ protected:
     // shows, nor back when a dialog closes; the user would click into the window.
     static bool activate(QWidget& window);
     void ensureActive() { EXPECT_TRUE(activate(*form)) << "the main window is not active"; }
+    // Activates a window that has just been shown; one that does not become active is
+    // closed, failing the step.
+    static bool activateShown(QWidget& window);
 
     static void click(QWidget* widget, QPoint at = {});
     // A button's keyboard accelerator clicks it after a short press animation.
@@ -173,7 +177,12 @@ protected:
     void addPastDate(HistoryWindow& window);
     void removePastDate(HistoryWindow& window);
     void useAverage(HistoryWindow& window);
-    void closeHistory(HistoryWindow& window);
+
+    // Closes `window` with `closeButton`, Escape or the close box; one that stays open
+    // fails the step.
+    void closeDialog(QDialog& window, QAbstractButton& closeButton);
+    // What the settings file holds; one that does not load fails the step.
+    std::optional<CycleSettings> storedSettings(const char* after) const;
 
     // Enter clicks the focused button; in the list, which is no button, it clicks the
     // window's default button, which opens and closes the panel.
