@@ -21,7 +21,7 @@ void exportCalendarFile(benchmark::State& state) {
     timeline.rebuild(longestTimeline());
     const SystemClock clock;
     for (auto _ : state)
-        benchmark::DoNotOptimize(calendarFile(timeline, clock));
+        benchmark::DoNotOptimize(CalendarExport(timeline, {}, {}).file(clock));
 }
 BENCHMARK(exportCalendarFile)->Unit(benchmark::kMillisecond);
 
@@ -30,7 +30,7 @@ void exportPrognosisReport(benchmark::State& state) {
     CycleTimeline timeline;
     timeline.rebuild(settings);
     for (auto _ : state)
-        benchmark::DoNotOptimize(prognosisReport(settings, timeline));
+        benchmark::DoNotOptimize(prognosisReport(settings, timeline, settings.MDate.date()));
 }
 BENCHMARK(exportPrognosisReport)->Unit(benchmark::kMillisecond);
 

@@ -5,13 +5,15 @@
 #include "engine/disclaimer.h"
 #include "engine/prognosis_events.h"
 
-#include <cstdlib>
 #include <libical/ical.h>
 #include <memory>
 #include <new>
-#include <optional>
+#include <QCryptographicHash>
+#include <QUuid>
 
 namespace {
+
+const QByteArray UidDomain = "@zindara.example.org";
 
 struct ComponentFree {
     void operator()(icalcomponent* component) const { icalcomponent_free(component); }
@@ -39,39 +41,27 @@ icaltimetype dateOf(QDate date) {
     return time;
 }
 
-icaltimetype utcStampOf(const Clock& clock) {
-    const DateValue now = clock.now();
-    const QDateTime local(now.date(), now.timeOfDay());
-    return icaltime_from_timet_with_zone(static_cast<time_t>(local.toSecsSinceEpoch()), 0,
+icaltimetype utcTimeOf(const QDateTime& time) {
+    return icaltime_from_timet_with_zone(static_cast<time_t>(time.toSecsSinceEpoch()), 0,
                                          icaltimezone_get_utc_timezone());
 }
 
-const char* uidKind(PrognosisEventKind kind) {
-    switch (kind) {
-    case PrognosisEventKind::Menstruation:
-        return "menstruation";
-    case PrognosisEventKind::FertileDays:
-        return "fertile-days";
-    case PrognosisEventKind::Ovulation:
-        break;
-    }
-    return "ovulation";
+icaltimetype utcStampOf(const Clock& clock) {
+    const DateValue now = clock.now();
+    return utcTimeOf(QDateTime(now.date(), now.timeOfDay()));
 }
 
-QByteArray uidOf(QDate mdate, const PrognosisEvent& event) {
-    return "zindara-" + mdate.toString(u"yyyyMMdd").toLatin1() + '-' + uidKind(event.kind) + '-' +
-           QByteArray::number(event.cycle);
+QByteArray placeOf(const PrognosisEvent& event) {
+    const char* kinds[] = {"menstruation-", "fertile-days-", "ovulation-"};
+    return kinds[static_cast<int>(event.kind)] + QByteArray::number(event.cycle);
 }
 
-// Relative to the all-day start, which is midnight local time: "days before at 09:00".
-Component reminderAlarm(int daysBefore, const QByteArray& text) {
-    const int hours = daysBefore * 24 - MenstruationReminder::HourOfDay;
+// An absolute time in UTC: a duration from the all-day start would be 08:00 or 10:00 on a
+// day the clocks change for a reader that counts its hours exactly, as the standard says.
+Component reminderAlarm(const QDateTime& at, const QByteArray& text) {
     icaltriggertype trigger{};
-    trigger.time = icaltime_null_time();
+    trigger.time = utcTimeOf(at);
     trigger.duration = icaldurationtype_null_duration();
-    trigger.duration.is_neg = hours > 0;
-    trigger.duration.days = static_cast<unsigned>(std::abs(hours) / 24);
-    trigger.duration.hours = static_cast<unsigned>(std::abs(hours) % 24);
 
     Component alarm = newComponent(ICAL_VALARM_COMPONENT);
     add(alarm.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY));
@@ -80,36 +70,90 @@ Component reminderAlarm(int daysBefore, const QByteArray& text) {
     return alarm;
 }
 
+QByteArray newCopyId() {
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
 } // namespace
 
-QByteArray calendarFile(const CycleTimeline& timeline, const Clock& clock,
-                        MenstruationReminder reminder) {
-    const QDate mdate = timeline.dateOfRow(0);
-    const icaltimetype stamp = utcStampOf(clock);
+CalendarExport::CalendarExport(const CycleTimeline& timeline, MenstruationReminder reminder,
+                               const CalendarRevision& last, const QTimeZone& zone) {
+    const QDate lastDay = timeline.DayDates[CycleTimeline::LastIndex];
     const QByteArray warning = calendarMethodWarning().toUtf8();
+    const std::optional<int> daysBefore = reminder.boundedDaysBefore();
+    for (const PrognosisEvent& event : prognosisEvents(timeline)) {
+        Event& exported = m_events.emplace_back();
+        exported.place = placeOf(event);
+        exported.first = event.first;
+        exported.end = event.last.addDays(1);
+        exported.summary = prognosisEventSummary(event.kind).toUtf8();
+        // The days after the timeline are not computed: a window that reaches its end may
+        // go on, and may be fertile.
+        if (event.kind != PrognosisEventKind::Ovulation && event.last == lastDay)
+            exported.summary += " (the prognosis ends here)";
+        if (event.kind == PrognosisEventKind::Menstruation) {
+            if (daysBefore)
+                exported.alarm = QDateTime(event.first.addDays(-*daysBefore),
+                                           QTime(MenstruationReminder::HourOfDay, 0), zone)
+                                     .toUTC();
+        } else {
+            exported.description = warning;
+        }
+    }
+    m_events.push_back({"prognosis-end", lastDay.addDays(1), lastDay.addDays(2),
+                        "no prognosis from this day on",
+                        "Zindara computed no prognosis for this day and the days after it: any "
+                        "of them may be fertile. Export again for the days from here on.\n" +
+                            warning,
+                        std::nullopt});
 
+    const QString contents = QString::fromLatin1(digest());
+    m_revision.copyId = last.copyId.isEmpty() ? QString::fromLatin1(newCopyId()) : last.copyId;
+    m_revision.sequence =
+        last.digest.isEmpty() || last.digest == contents ? last.sequence : last.sequence + 1;
+    m_revision.digest = contents;
+}
+
+// Of every property an event has in the file but its UID, stamp and sequence.
+QByteArray CalendarExport::digest() const {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const Event& event : m_events) {
+        for (const QByteArray& field :
+             {event.place, event.first.toString(Qt::ISODate).toLatin1(),
+              event.end.toString(Qt::ISODate).toLatin1(), event.summary, event.description,
+              event.alarm ? QByteArray::number(event.alarm->toSecsSinceEpoch()) : QByteArray()})
+            hash.addData(field + '\0');
+    }
+    return hash.result().toHex().left(16);
+}
+
+QByteArray CalendarExport::file(const Clock& clock) const {
+    const icaltimetype stamp = utcStampOf(clock);
+    const QByteArray uidPrefix = m_revision.copyId.toLatin1() + '-';
+
+    // No METHOD: a file meant for import is no scheduling message, which would need an
+    // ORGANIZER.
     Component calendar = newComponent(ICAL_VCALENDAR_COMPONENT);
     add(calendar.get(), icalproperty_new_version("2.0"));
     add(calendar.get(), icalproperty_new_prodid("-//Zindara//Zindara cycle prognosis//EN"));
     add(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    add(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
 
-    for (const PrognosisEvent& event : prognosisEvents(timeline)) {
-        const QByteArray summary = prognosisEventSummary(event.kind).toUtf8();
+    for (const Event& event : m_events) {
         Component vevent = newComponent(ICAL_VEVENT_COMPONENT);
-        add(vevent.get(), icalproperty_new_uid(uidOf(mdate, event).constData()));
+        add(vevent.get(), icalproperty_new_uid((uidPrefix + event.place + UidDomain).constData()));
         add(vevent.get(), icalproperty_new_dtstamp(stamp));
+        add(vevent.get(), icalproperty_new_sequence(m_revision.sequence));
         add(vevent.get(), icalproperty_new_dtstart(dateOf(event.first)));
-        add(vevent.get(), icalproperty_new_dtend(dateOf(event.last.addDays(1))));
-        add(vevent.get(), icalproperty_new_summary(summary.constData()));
-        if (event.kind != PrognosisEventKind::Menstruation)
-            add(vevent.get(), icalproperty_new_description(warning.constData()));
+        add(vevent.get(), icalproperty_new_dtend(dateOf(event.end)));
+        add(vevent.get(), icalproperty_new_summary(event.summary.constData()));
+        if (!event.description.isEmpty())
+            add(vevent.get(), icalproperty_new_description(event.description.constData()));
         add(vevent.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         add(vevent.get(), icalproperty_new_class(ICAL_CLASS_PRIVATE));
         add(vevent.get(), icalproperty_new_categories("Zindara"));
-        if (const std::optional<int> days = reminder.boundedDaysBefore();
-            days && event.kind == PrognosisEventKind::Menstruation)
-            icalcomponent_add_component(vevent.get(), reminderAlarm(*days, summary).release());
+        if (event.alarm)
+            icalcomponent_add_component(vevent.get(),
+                                        reminderAlarm(*event.alarm, event.summary).release());
         icalcomponent_add_component(calendar.get(), vevent.release());
     }
 

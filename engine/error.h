@@ -19,7 +19,17 @@ private:
     QByteArray m_utf8;
 };
 
+// A value as an error text quotes it: in single quotes, on one line that every reader
+// shows whole. Control characters and line or paragraph separators are written as
+// escapes ("\0", "\n", "\x1B", "\u2028"); a value longer than QuotedValueLength
+// characters keeps its start and its end around "…".
+inline constexpr qsizetype QuotedValueLength = 64;
+QString quotedValue(QStringView value);
+
 // What every refused write of a file says, the settings file's and an export's alike.
 inline Error unableToWrite(const QString& path) {
     return Error(QStringLiteral("Unable to write to %1").arg(path));
 }
+
+// A write refused for a value that would break its line of the file, or hide in it.
+Error unableToWriteValue(const QString& path, QStringView value);

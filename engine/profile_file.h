@@ -24,7 +24,8 @@ public:
 
     enum class WriteResult {
         Written,
-        Refused,   // by the file system, or the file is not one this class can write
+        Refused,   // by the file system, or the file is not one this class can write,
+                   // or the change set a value that ProfileText refuses
         TooLarge,  // the file is larger than SizeLimit
         Unchanged, // the change left the text as it was, and the file was not replaced
     };

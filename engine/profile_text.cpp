@@ -254,6 +254,8 @@ QString ProfileText::value(QStringView section, QStringView key,
 }
 
 void ProfileText::setValue(QStringView section, QStringView key, const QString& value) {
+    if (!accepts(value))
+        return;
     const Location where = locate(m_text, section, key, Extent::WholeSection);
     const QByteArray eol = lineEndingOf(m_text);
     if (where.key) {
@@ -284,12 +286,16 @@ QList<ProfileText::KeyLine> ProfileText::keyLines(QStringView section) const {
 }
 
 void ProfileText::removeKeyLine(QStringView section, qsizetype index) {
+    if (m_refusedValue)
+        return;
     const Line line = sectionLines(m_text, section).keys.at(index);
     m_text.remove(line.start, line.end - line.start);
 }
 
 void ProfileText::insertKeyLine(QStringView section, qsizetype index, QStringView key,
                                 QStringView value) {
+    if (!accepts(value))
+        return;
     const SectionLines lines = sectionLines(m_text, section);
     const QByteArray eol = lineEndingOf(m_text);
     const QByteArray keyLine = key.toUtf8() + '=' + value.toUtf8() + eol;
@@ -299,8 +305,16 @@ void ProfileText::insertKeyLine(QStringView section, qsizetype index, QStringVie
         addKeyLine(m_text, section, lines.lastContent, keyLine, eol);
 }
 
+bool ProfileText::accepts(QStringView value) {
+    if (!m_refusedValue && std::any_of(value.begin(), value.end(), [](QChar c) {
+            return c.category() == QChar::Other_Control;
+        }))
+        m_refusedValue = value.toString();
+    return !m_refusedValue;
+}
+
 std::optional<QByteArray> ProfileText::fileBytes() const {
-    if (!m_writable)
+    if (!m_writable || m_refusedValue)
         return std::nullopt;
     if (m_encoding == Encoding::Utf8)
         return m_byteOrderMark + m_text;

@@ -5,6 +5,7 @@
 #include "engine/error.h"
 #include "engine/settings_folder.h"
 
+#include <limits>
 #include <optional>
 #include <QLocale>
 
@@ -51,6 +52,9 @@ const QString ExportSection = u"EXPORT"_qs;
 const QString ExportFolderKey = u"folder"_qs;
 const QString ReminderKey = u"reminder_days"_qs;
 const QString NoReminder = u"none"_qs;
+const QString CalendarIdKey = u"calendar_id"_qs;
+const QString CalendarSequenceKey = u"calendar_sequence"_qs;
+const QString CalendarDigestKey = u"calendar_digest"_qs;
 
 QString reminderText(const MenstruationReminder& reminder) {
     return reminder.daysBefore ? QString::number(*reminder.daysBefore) : NoReminder;
@@ -66,6 +70,25 @@ std::optional<MenstruationReminder> readReminder(const QString& text) {
     return MenstruationReminder{days};
 }
 
+// A sequence that can still grow; anything else starts again from 0.
+int readSequence(const QString& text) {
+    bool ok = false;
+    const int sequence = text.toInt(&ok, 10);
+    return ok && sequence >= 0 && sequence < std::numeric_limits<int>::max() ? sequence : 0;
+}
+
+ExportChoices exportChoicesIn(const ProfileText& text) {
+    ExportChoices choices;
+    choices.folder = text.value(ExportSection, ExportFolderKey, QString());
+    if (const std::optional<MenstruationReminder> reminder =
+            readReminder(text.value(ExportSection, ReminderKey, QString())))
+        choices.reminder = *reminder;
+    choices.calendar = {text.value(ExportSection, CalendarIdKey, QString()),
+                        readSequence(text.value(ExportSection, CalendarSequenceKey, QString())),
+                        text.value(ExportSection, CalendarDigestKey, QString())};
+    return choices;
+}
+
 // The date in the locale's short format, and that locale, in one replacement with
 // whatever else is written, so that the two never disagree.
 QList<ProfileFile::Entry> dateEntries(DateValue date) {
@@ -79,6 +102,26 @@ void setEntries(ProfileText& text, const QList<ProfileFile::Entry>& entries) {
         text.setValue(entry.section, entry.key, entry.value);
 }
 
+// The keys of `choices` that differ from `stored`. A stored calendar id is never replaced:
+// that would orphan every event imported so far.
+QList<ProfileFile::Entry> changedExportEntries(const ExportChoices& stored,
+                                               const ExportChoices& choices) {
+    QList<ProfileFile::Entry> changed;
+    const auto change = [&changed](bool differs, const QString& key, const QString& value) {
+        if (differs)
+            changed.append({ExportSection, key, value});
+    };
+    change(stored.folder != choices.folder, ExportFolderKey, choices.folder);
+    change(stored.reminder != choices.reminder, ReminderKey, reminderText(choices.reminder));
+    change(stored.calendar.copyId.isEmpty() && !choices.calendar.copyId.isEmpty(), CalendarIdKey,
+           choices.calendar.copyId);
+    change(stored.calendar.sequence != choices.calendar.sequence, CalendarSequenceKey,
+           QString::number(choices.calendar.sequence));
+    change(stored.calendar.digest != choices.calendar.digest, CalendarDigestKey,
+           choices.calendar.digest);
+    return changed;
+}
+
 } // namespace
 
 int toInteger(const QString& text) {
@@ -90,7 +133,7 @@ int toInteger(const QString& text) {
     bool ok = false;
     const int value = allDigits ? text.toInt(&ok, 10) : 0;
     if (!ok)
-        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw Error(QStringLiteral("%1 is not a valid integer value").arg(quotedValue(text)));
     return value;
 }
 
@@ -120,7 +163,7 @@ StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
 DateValue SettingsFile::ConvertDate(const StoredDate& date) {
     const std::optional<QDate> converted = readShortDate(date.text, date.today, date.locale);
     if (!converted)
-        throw Error(QStringLiteral("'%1' is not a valid date").arg(date.text));
+        throw Error(QStringLiteral("%1 is not a valid date").arg(quotedValue(date.text)));
     return DateValue::fromDate(*converted);
 }
 
@@ -160,34 +203,33 @@ void SettingsFile::writeDate(DateValue date, const QList<ProfileFile::Entry>& ot
 }
 
 ExportChoices SettingsFile::LoadExportChoices() const {
-    ExportChoices choices;
     const std::optional<ProfileText> text = m_file.read();
-    if (!text)
-        return choices;
-    choices.folder = text->value(ExportSection, ExportFolderKey, QString());
-    if (const std::optional<MenstruationReminder> reminder =
-            readReminder(text->value(ExportSection, ReminderKey, QString())))
-        choices.reminder = *reminder;
-    return choices;
+    return text ? exportChoicesIn(*text) : ExportChoices();
 }
 
 void SettingsFile::WriteExportChoices(const ExportChoices& choices) const {
-    const ExportChoices stored = LoadExportChoices();
-    QList<ProfileFile::Entry> changed;
-    if (stored.folder != choices.folder)
-        changed.append({ExportSection, ExportFolderKey, choices.folder});
-    if (stored.reminder != choices.reminder)
-        changed.append({ExportSection, ReminderKey, reminderText(choices.reminder)});
-    if (!changed.isEmpty())
-        edit([&changed](ProfileText& text) {
-            setEntries(text, changed);
-            return true;
-        });
+    if (changedExportEntries(LoadExportChoices(), choices).isEmpty())
+        return;
+    edit([&choices](ProfileText& text) {
+        // Compared again with the file as the lock holds it, which may have changed since.
+        const QList<ProfileFile::Entry> changed =
+            changedExportEntries(exportChoicesIn(text), choices);
+        setEntries(text, changed);
+        return !changed.isEmpty();
+    });
 }
 
 void SettingsFile::edit(const ProfileFile::Change& change) const {
     createMissingFolder(m_file.path());
-    switch (m_file.edit(change)) {
+    std::optional<QString> refusedValue;
+    const ProfileFile::WriteResult result = m_file.edit([&](ProfileText& text) {
+        const bool changed = change(text);
+        refusedValue = text.refusedValue();
+        return changed;
+    });
+    if (refusedValue)
+        throw unableToWriteValue(m_file.path(), *refusedValue);
+    switch (result) {
     case ProfileFile::WriteResult::Written:
     case ProfileFile::WriteResult::Unchanged:
         return;

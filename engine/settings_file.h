@@ -48,18 +48,21 @@ public:
     static DateValue ConvertDate(const StoredDate& date);
 
     // Each writes its keys in one replacement of the file. When the file system refuses
-    // it, each throws "Unable to write to <path>" and the file is unchanged.
+    // it, each throws "Unable to write to <path>" and the file is unchanged; so does a
+    // value that ProfileText refuses, with the value named (unableToWriteValue).
     void WriteLastMenstruation(DateValue date) const;
     void WriteCycleParameters(DateValue date, CycleLengths lengths) const;
     void WriteGoal(bool goalConceive) const;
 
-    // The section EXPORT: `folder`, and `reminder_days` (a number of days, or "none").
+    // The section EXPORT: `folder`, `reminder_days` (a number of days, or "none"), and the
+    // last calendar export's `calendar_id`, `calendar_sequence` and `calendar_digest`.
     // A missing key, a reminder that is neither a whole number nor "none", and a file
-    // too large to read give the defaults: no folder, the reminder two days before.
+    // too large to read give the defaults: no folder, the reminder two days before, no
+    // calendar exported; a sequence that is no number from 0 on reads as 0.
     ExportChoices LoadExportChoices() const;
-    // Writes, in one replacement, the keys whose choice differs from what
-    // LoadExportChoices() gives, so an export that changed nothing leaves the file
-    // alone. Throws as the writers above do.
+    // Writes, in one locked replacement, the keys whose choice differs from what the file
+    // holds then, so an export that changed nothing leaves the file alone; a stored
+    // calendar_id is never replaced. Throws as the writers above do.
     void WriteExportChoices(const ExportChoices& choices) const;
 
     // The file's text, for the readers of sections of their own. A file too large to be a

@@ -2,6 +2,7 @@
 
 #include "calendar_export/calendar_file.h"
 #include "engine/atomic_file.h"
+#include "engine/clock.h"
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
 #include "engine/error.h"
@@ -31,6 +32,23 @@ QString proposedFolder(const QString& remembered) {
 
 } // namespace
 
+// The file is written whatever happens here: a refusal to remember says so and why in one
+// box, so that the export never reads as failed.
+void ExportFlow::remember(const SettingsFile& file, const ExportChoices& choices,
+                          const QString& written, bool copyIdIsNew) const {
+    try {
+        file.WriteExportChoices(choices);
+    } catch (const Error& error) {
+        QString text =
+            u"The prognosis was written to %1.\n\nIts folder and choices could not "
+            "be remembered for the next export: %2"_qs.arg(written, errorBoxText(error.text()));
+        if (copyIdIsNew)
+            text += u"\nImporting the next calendar export may add its events beside these "
+                    "instead of replacing them."_qs;
+        m_app.boxes().ask(Caption, text, QMessageBox::Warning, QMessageBox::Ok);
+    }
+}
+
 void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
                      const CycleTimeline& timeline) {
     // Every rebuild dates the timeline's days; a first load that failed built none.
@@ -59,19 +77,23 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         return;
 
     QByteArray bytes;
+    bool copyIdIsNew = false;
     if (target.format == ExportFormat::Calendar) {
         ReminderOptionsBox box(m_app, parent);
         const std::optional<MenstruationReminder> reminder = box.ask(choices.reminder);
         if (!reminder)
             return;
         choices.reminder = *reminder;
-        bytes = calendarFile(timeline, m_app.clock(), *reminder);
+        copyIdIsNew = choices.calendar.copyId.isEmpty();
+        const CalendarExport calendar(timeline, *reminder, choices.calendar);
+        bytes = calendar.file(m_app.clock());
+        choices.calendar = calendar.revision();
     } else {
-        bytes = prognosisReport(settings, timeline);
+        bytes = prognosisReport(settings, timeline, m_app.clock().todayDate());
     }
     if (!AtomicFile(target.path).replace(bytes))
         throw unableToWrite(target.path);
 
     choices.folder = QFileInfo(target.path).absolutePath();
-    remembered.WriteExportChoices(choices);
+    remember(remembered, choices, target.path, copyIdIsNew);
 }

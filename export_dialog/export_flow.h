@@ -1,6 +1,9 @@
 #pragma once
 
 class Application;
+class SettingsFile;
+class QString;
+struct ExportChoices;
 class CycleTimeline;
 class QWidget;
 class SaveFileDialog;
@@ -16,14 +19,19 @@ public:
 
     // Asks for the file, in the folder used last with a name from the last menstruation
     // date, and for a calendar file the reminder; then writes the file in one step and
-    // remembers the folder and the reminder in the settings file. Cancel at any step writes
-    // nothing. Throws "Unable to write to <path>" when the file, or then the settings
-    // file, refuses the write; a refused export leaves the file that was there as it was.
+    // remembers the folder, the reminder and the calendar's revision in the settings file.
+    // Cancel at any step writes nothing. Throws "Unable to write to <path>" when the file
+    // refuses the write; a refused export leaves the file that was there as it was. When
+    // only the settings file refuses, one warning box says that the file was written and
+    // that its choices were not remembered.
     // `timeline` is the one built from `settings`; without one (a first load failed) the
     // export throws "There is no prognosis to export" and asks nothing.
     void run(QWidget* parent, const CycleSettings& settings, const CycleTimeline& timeline);
 
 private:
+    void remember(const SettingsFile& file, const ExportChoices& choices, const QString& written,
+                  bool copyIdIsNew) const;
+
     Application& m_app;
     SaveFileDialog& m_fileDialog;
 };

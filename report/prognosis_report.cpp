@@ -47,19 +47,20 @@ QString factsText(const CycleSettings& settings) {
         .join(Separator);
 }
 
-// The next ovulation and menstruation, the dates a reader looks for first.
-QString expectedText(const CycleTimeline& timeline) {
+// The next ovulation and menstruation from `today` on, the dates a reader looks for first.
+QString expectedText(const CycleTimeline& timeline, QDate today) {
     QStringList parts;
     const std::vector<PrognosisEvent> events = prognosisEvents(timeline);
     for (const auto& [kind, name] :
          {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
           std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
         // A binding is captured by a copy of its own: Clang 14 captures no bindings.
-        const auto next =
-            std::find_if(events.begin(), events.end(),
-                         [wanted = kind](const PrognosisEvent& e) { return e.kind == wanted; });
-        if (next != events.end())
-            parts << name + shortDateText(next->first);
+        const auto next = std::find_if(events.begin(), events.end(),
+                                       [wanted = kind, today](const PrognosisEvent& e) {
+                                           return e.kind == wanted && e.first >= today;
+                                       });
+        parts << name + (next != events.end() ? shortDateText(next->first)
+                                              : u"not within the prognosis"_qs);
     }
     return parts.join(Separator);
 }
@@ -75,7 +76,7 @@ public:
         , m_title(std::move(title))
         , m_pageCount(pageCount) {}
 
-    void header(const CycleSettings& settings, const CycleTimeline& timeline) {
+    void header(const CycleSettings& settings, const CycleTimeline& timeline, QDate today) {
         m_canvas.text(m_layout.titleRect(), Qt::AlignLeft | Qt::AlignTop, m_title, font(17, true),
                       Text);
         m_canvas.text(m_layout.titleRect(), Qt::AlignRight | Qt::AlignTop, u"Zindara"_qs, font(9),
@@ -83,7 +84,7 @@ public:
         m_canvas.text(m_layout.factsRect(), Qt::AlignLeft | Qt::AlignVCenter, factsText(settings),
                       font(10), Text);
         m_canvas.text(m_layout.expectedRect(), Qt::AlignLeft | Qt::AlignVCenter,
-                      expectedText(timeline), font(10, true), Text);
+                      expectedText(timeline, today), font(10, true), Text);
     }
 
     void list(const CycleTimeline& timeline) {
@@ -151,7 +152,8 @@ private:
 
 } // namespace
 
-QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline) {
+QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline,
+                           QDate today) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -170,7 +172,7 @@ QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& t
         ReportCanvas canvas(painter, Resolution / PointsPerInch);
         ReportPages pages(canvas, writer, layout, titleOf(settings),
                           layout.pageCount(timeline.rowCount()));
-        pages.header(settings, timeline);
+        pages.header(settings, timeline, today);
         drawMonthGrids(canvas, layout, timeline);
         drawLegend(canvas, layout);
         pages.list(timeline);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 
 struct CycleSettings;
 class CycleTimeline;
@@ -8,5 +9,7 @@ class CycleTimeline;
 // A PDF report for a doctor's visit: the settings in the title, the three months from the
 // last menstruation's month as marked grids with a legend, the whole prognosis list, and
 // the disclaimer at the foot of every page. The paper is the default locale's; the text
-// stays text. `timeline` is the one rebuilt from `settings`.
-QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline);
+// stays text. `timeline` is the one rebuilt from `settings`. The title names the next
+// expected ovulation and menstruation from `today` on.
+QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline,
+                           QDate today);

@@ -2,12 +2,31 @@
 
 #include "services/frame_watch.h"
 
+#include <algorithm>
+#include <QLabel>
 #include <QScreen>
 #include <QWindow>
 
 namespace {
 
-// A box centred on its screen, by its frame once that is known.
+// QMessageBox breaks its text at blanks only and cuts a longer run at its edge, as a
+// value that an error quotes may be: a word wider than the wrapped text would be gets
+// room of its own, within three quarters of the screen.
+void makeRoomForTheWidestWord(QLabel& label, const QScreen& screen) {
+    int widest = 0;
+    for (const QString& word : label.text().split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, label.fontMetrics().horizontalAdvance(word));
+    const QMargins margins = label.contentsMargins();
+    const int needed = std::min(widest + margins.left() + margins.right(),
+                                screen.availableGeometry().width() * 3 / 4);
+    const bool wrapping = label.wordWrap();
+    label.setWordWrap(true);
+    const int wrapped = label.minimumSizeHint().width();
+    label.setWordWrap(wrapping);
+    if (needed > wrapped)
+        label.setMinimumWidth(needed);
+}
+
 class CentredMessageBox final : public QMessageBox {
 public:
     CentredMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
@@ -17,6 +36,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
+        if (auto* label = findChild<QLabel*>(u"qt_msgbox_label"_qs))
+            makeRoomForTheWidestWord(*label, *screen());
         // The box takes its final size here; while the window manager takes the box in,
         // the size it reports may be a passing one.
         QMessageBox::showEvent(event);

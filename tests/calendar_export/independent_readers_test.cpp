@@ -1,14 +1,17 @@
 #include "calendar_export/calendar_file.h"
 #include "engine/disclaimer.h"
 #include "tests/calendar_export/export_cases.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/calendar_export/libical_reader.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/tool_run.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <QFile>
 #include <QTemporaryDir>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -24,13 +27,16 @@ std::optional<QString> pythonWithIcalendar() {
     return std::nullopt;
 }
 
-QString exportToFile(const QTemporaryDir& dir, const QString& name, const ExportCase& c) {
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        calendarFile(c.timeline(), FixedClock(exportTime()), MenstruationReminder{c.reminderDays}));
+    file.write(bytes);
     return path;
+}
+
+QString exportToFile(const QTemporaryDir& dir, const QString& name, const ExportCase& c) {
+    return writeFile(dir, name, exportedFile(c));
 }
 
 class IndependentReaderTest : public ::testing::TestWithParam<ExportCase> {};
@@ -41,25 +47,24 @@ TEST_P(IndependentReaderTest, PythonIcalendarReadsTheSameEvents) {
         GTEST_SKIP() << "python3 with the icalendar module (Debian: python3-icalendar) is missing";
     const ExportCase& c = GetParam();
     const QTemporaryDir dir;
-    const ToolRun read = runTool(
-        *python, {QStringLiteral(ZINDARA_READ_EVENTS_SCRIPT), exportToFile(dir, u"p.ics"_qs, c)});
+    const ToolRun read = runTool(*python, {QStringLiteral(ZINDARA_READ_EVENTS_SCRIPT),
+                                           exportToFile(dir, u"p.ics"_qs, c), reminderZone().id()});
     ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
 
-    QStringList expected{u"-//Zindara//Zindara cycle prognosis//EN"_qs};
-    for (const PrognosisEvent& event : prognosisEvents(c.timeline())) {
-        const bool menstruation = event.kind == PrognosisEventKind::Menstruation;
-        const QString summary = prognosisEventSummary(event.kind);
-        QStringList fields{QString::fromLatin1(expectedUid(c.values.MDate, event)),
-                           summary,
+    QStringList expected{u"-//Zindara//Zindara cycle prognosis//EN"_qs, u"-"_qs};
+    for (const ExpectedEvent& event : expectedEvents(c)) {
+        QStringList fields{QString::fromLatin1(event.uid),
+                           u"5"_qs,
+                           event.summary,
                            event.first.toString(Qt::ISODate),
-                           event.last.addDays(1).toString(Qt::ISODate),
+                           event.end.toString(Qt::ISODate),
                            u"TRANSPARENT"_qs,
                            u"PRIVATE"_qs,
                            u"Zindara"_qs,
-                           menstruation ? QString() : calendarMethodWarning()};
-        if (menstruation && c.daysBeforeInFile)
-            fields << QString::number(-*c.daysBeforeInFile * 86400 + 9 * 3600) << u"DISPLAY"_qs
-                   << summary;
+                           QString(event.description).replace(u'\n', u"\\n"_qs)};
+        if (event.alarm)
+            fields << event.alarm->toString(u"yyyy-MM-dd HH:mm"_qs) << u"DISPLAY"_qs
+                   << event.summary;
         else
             fields << u"-"_qs;
         expected << fields.join(u'|');
@@ -76,14 +81,16 @@ public:
         config.open(QIODevice::WriteOnly);
         config.write("[calendars]\n[[zindara]]\npath = " + m_dir.filePath(u"calendar"_qs).toUtf8() +
                      "\ntype = calendar\n"
-                     "[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
+                     "[locale]\nlocal_timezone = " +
+                     reminderZone().id() + "\ndefault_timezone = " + reminderZone().id() +
+                     "\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
                      "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
                      "longdatetimeformat = %Y-%m-%d %H:%M\n"
                      "[default]\ndefault_calendar = zindara\n");
         m_environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             m_environment.insert(QString::fromLatin1(variable), m_dir.path());
-        m_environment.insert(u"TZ"_qs, u"UTC"_qs);
+        m_environment.insert(u"TZ"_qs, QString::fromLatin1(reminderZone().id()));
     }
 
     ToolRun import(const QString& file) const {
@@ -91,14 +98,27 @@ public:
                        m_environment);
     }
 
-    // One line per event: first day, last day, title, alarm sign.
+    // One line per event: first day, last day, title. khal shows no sign for an alarm at
+    // an absolute time, which it leaves to other programs; stored() reads those.
     ToolRun list(QDate from, QDate to) const {
         return runTool(u"khal"_qs,
                        {u"-c"_qs, configPath(), u"list"_qs, u"--once"_qs, u"--day-format"_qs,
-                        QString(), u"--format"_qs,
-                        u"{start-date}|{end-date}|{title}|{alarm-symbol}"_qs,
+                        QString(), u"--format"_qs, u"{start-date}|{end-date}|{title}"_qs,
                         from.toString(Qt::ISODate), to.toString(Qt::ISODate)},
                        m_environment);
+    }
+
+    // The events as khal keeps them, one file each, read back by libical.
+    std::map<QByteArray, ReadEvent> stored() const {
+        std::map<QByteArray, ReadEvent> events;
+        const QDir calendar(m_dir.filePath(u"calendar"_qs));
+        for (const QString& name : calendar.entryList({u"*.ics"_qs}, QDir::Files)) {
+            QFile file(calendar.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            for (const ReadEvent& event : readWithLibical(file.readAll(), reminderZone()).events)
+                events.emplace(event.uid, event);
+        }
+        return events;
     }
 
     const QTemporaryDir& dir() const { return m_dir; }
@@ -114,19 +134,35 @@ struct Listed {
     QDate first;
     QDate last;
     QString title;
-    bool alarm;
+
+    friend bool operator==(const Listed&, const Listed&) = default;
+    friend bool operator<(const Listed& a, const Listed& b) {
+        return std::tie(a.first, a.last, a.title) < std::tie(b.first, b.last, b.title);
+    }
+    friend void PrintTo(const Listed& e, std::ostream* os) {
+        *os << e.first.toString(Qt::ISODate).toStdString() << ".."
+            << e.last.toString(Qt::ISODate).toStdString() << " " << e.title.toStdString();
+    }
 };
 
 std::vector<Listed> listed(const ToolRun& run) {
     std::vector<Listed> events;
     for (const QString& line : run.lines()) {
         const QStringList fields = line.split(u'|');
-        EXPECT_EQ(fields.size(), 4) << line.toStdString();
-        if (fields.size() == 4)
+        EXPECT_EQ(fields.size(), 3) << line.toStdString();
+        if (fields.size() == 3)
             events.push_back({QDate::fromString(fields[0], Qt::ISODate),
-                              QDate::fromString(fields[1], Qt::ISODate), fields[2],
-                              !fields[3].trimmed().isEmpty()});
+                              QDate::fromString(fields[1], Qt::ISODate), fields[2]});
     }
+    std::sort(events.begin(), events.end());
+    return events;
+}
+
+std::vector<Listed> asListed(const std::vector<ExpectedEvent>& expected) {
+    std::vector<Listed> events;
+    for (const ExpectedEvent& event : expected)
+        events.push_back({event.first, event.end.addDays(-1), event.summary});
+    std::sort(events.begin(), events.end());
     return events;
 }
 
@@ -165,15 +201,35 @@ DayKinds daysByCode(const CycleTimeline& timeline) {
     return days;
 }
 
+// The window's days by the kind of the events on them, the note of a cut window left off.
 DayKinds daysListed(const std::vector<Listed>& events, const CycleTimeline& timeline) {
     DayKinds days;
     for (int k = timeline.MDateIndex(); k <= CycleTimeline::LastIndex; ++k)
         days.days[timeline.DayDates[k]];
     for (const Listed& event : events) {
-        for (QDate day = event.first; day <= event.last; day = day.addDays(1))
-            days.days[day].insert(event.title);
+        const QString kind = QString(event.title).remove(u" (the prognosis ends here)"_qs);
+        for (QDate day = event.first; day <= event.last; day = day.addDays(1)) {
+            if (const auto inWindow = days.days.find(day); inWindow != days.days.end())
+                inWindow->second.insert(kind);
+        }
     }
     return days;
+}
+
+// khal keeps the reminders it was given, each at 09:00 on its day in the calendar's zone.
+void expectStoredAlarms(const KhalCalendar& khal, const std::vector<ExpectedEvent>& expected) {
+    const std::map<QByteArray, ReadEvent> stored = khal.stored();
+    EXPECT_EQ(stored.size(), expected.size());
+    for (const ExpectedEvent& want : expected) {
+        const auto event = stored.find(want.uid);
+        ASSERT_NE(event, stored.end()) << want.uid.constData();
+        EXPECT_EQ(event->second.alarms, want.alarm ? 1 : 0) << want.uid.constData();
+        if (want.alarm) {
+            EXPECT_EQ(event->second.alarmAt.toTimeZone(reminderZone()).toString(Qt::ISODate),
+                      want.alarm->toString(Qt::ISODate))
+                << want.uid.constData();
+        }
+    }
 }
 
 TEST_P(IndependentReaderTest, KhalListsEachEventOnItsDays) {
@@ -190,31 +246,42 @@ TEST_P(IndependentReaderTest, KhalListsEachEventOnItsDays) {
     const std::vector<Listed> events = listed(list);
     EXPECT_EQ(daysListed(events, timeline), daysByCode(timeline));
     // Each run of days is one event, not one per day.
-    EXPECT_EQ(events.size(), prognosisEvents(timeline).size());
-    for (const Listed& event : events) {
-        const bool menstruation =
-            event.title == prognosisEventSummary(PrognosisEventKind::Menstruation);
-        EXPECT_EQ(event.alarm, menstruation && c.daysBeforeInFile.has_value())
-            << event.first.toString(Qt::ISODate).toStdString();
-    }
+    EXPECT_EQ(events, asListed(expectedEvents(c)));
+    expectStoredAlarms(khal, expectedEvents(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IndependentReaderTest, ::testing::ValuesIn(exportCases()),
                          caseName);
 
-TEST(KhalReimportTest, ALaterExportUpdatesTheEventsInsteadOfAddingTo) {
+class KhalReimportTest : public ::testing::TestWithParam<ChangeCase> {};
+
+// Each export as the program makes it: the first with a new copy id, the next with the
+// revision the first left.
+TEST_P(KhalReimportTest, ALaterExportReplacesTheEventsInsteadOfAddingTo) {
     if (!hasTool(u"khal"_qs))
         GTEST_SKIP() << "khal (Debian: khal) is missing";
     const KhalCalendar khal;
     const ExportCase first = cycleOf30Days();
-    ASSERT_EQ(khal.import(exportToFile(khal.dir(), u"first.ics"_qs, first)).exitCode, 0);
-    const ExportCase changed = otherLengthsAndGoal(first);
-    ASSERT_EQ(khal.import(exportToFile(khal.dir(), u"changed.ics"_qs, changed)).exitCode, 0);
+    const CalendarExport exported = exportOf(first, {});
+    const FixedClock clock(exportTime());
+    ASSERT_EQ(khal.import(writeFile(khal.dir(), u"first.ics"_qs, exported.file(clock))).exitCode,
+              0);
+    const ExportCase& changed = GetParam().changed;
+    ASSERT_EQ(khal.import(writeFile(khal.dir(), u"changed.ics"_qs,
+                                    exportOf(changed, exported.revision()).file(clock)))
+                  .exitCode,
+              0);
 
     const CycleTimeline timeline = changed.timeline();
-    const ToolRun list = khal.list(first.values.MDate, timeline.DayDates.back());
+    const ToolRun list =
+        khal.list(first.values.MDate.addDays(-7), timeline.DayDates.back().addDays(7));
     ASSERT_EQ(list.exitCode, 0) << list.errors.toStdString();
+    const std::vector<ExpectedEvent> expected = expectedEvents(changed, exported.revision().copyId);
+    EXPECT_EQ(listed(list), asListed(expected));
     EXPECT_EQ(daysListed(listed(list), timeline), daysByCode(timeline));
+    expectStoredAlarms(khal, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, KhalReimportTest, ::testing::ValuesIn(changeCases()), changeName);
 
 } // namespace

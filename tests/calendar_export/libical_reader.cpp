@@ -12,7 +12,18 @@ QString text(const char* value) {
     return QString::fromUtf8(value ? value : "");
 }
 
-ReadEvent readEvent(icalcomponent* event) {
+QDateTime utcTimeOf(icaltimetype time) {
+    return QDateTime::fromSecsSinceEpoch(
+        icaltime_as_timet_with_zone(time, icaltimezone_get_utc_timezone()), Qt::UTC);
+}
+
+QDateTime alarmTime(icaltriggertype trigger, QDate start, const QTimeZone& zone) {
+    if (!icaltime_is_null_time(trigger.time))
+        return utcTimeOf(trigger.time);
+    return QDateTime(start, QTime(0, 0), zone).addSecs(icaldurationtype_as_int(trigger.duration));
+}
+
+ReadEvent readEvent(icalcomponent* event, const QTimeZone& zone) {
     ReadEvent read;
     read.uid = icalcomponent_get_uid(event);
     read.summary = text(icalcomponent_get_summary(event));
@@ -30,18 +41,17 @@ ReadEvent readEvent(icalcomponent* event) {
             icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY))
         read.categories = icalproperty_get_categories(categories);
     read.description = text(icalcomponent_get_description(event));
-    read.stamp =
-        QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(icalcomponent_get_dtstamp(event),
-                                                                  icaltimezone_get_utc_timezone()),
-                                      Qt::UTC);
+    read.stamp = utcTimeOf(icalcomponent_get_dtstamp(event));
+    if (icalcomponent_get_first_property(event, ICAL_SEQUENCE_PROPERTY))
+        read.sequence = icalcomponent_get_sequence(event);
     for (icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
          alarm; alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
         ++read.alarms;
         read.action =
             icalproperty_get_action(icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY));
-        read.triggerSeconds = icaldurationtype_as_int(
-            icalproperty_get_trigger(icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY))
-                .duration);
+        read.alarmAt = alarmTime(icalproperty_get_trigger(icalcomponent_get_first_property(
+                                     alarm, ICAL_TRIGGER_PROPERTY)),
+                                 read.first, zone);
         read.alarmText = text(icalcomponent_get_description(alarm));
     }
     return read;
@@ -49,7 +59,7 @@ ReadEvent readEvent(icalcomponent* event) {
 
 } // namespace
 
-ReadCalendar readWithLibical(const QByteArray& file) {
+ReadCalendar readWithLibical(const QByteArray& file, const QTimeZone& zone) {
     const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(
         icalparser_parse_string(file.constData()), icalcomponent_free);
     ReadCalendar read;
@@ -66,6 +76,8 @@ ReadCalendar readWithLibical(const QByteArray& file) {
     for (icalcomponent* event =
              icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
          event; event = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT))
-        read.events.push_back(readEvent(event));
+        read.events.push_back(readEvent(event, zone));
+    // Last: the check adds its findings to the calendar as properties.
+    read.restrictionsMet = icalrestriction_check(root.get()) == 1;
     return read;
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 #include <vector>
 
 // What libical's parser finds in an exported file.
@@ -19,9 +20,12 @@ struct ReadEvent {
     QByteArray categories;
     QString description;
     QDateTime stamp;
+    int sequence = -1; // -1: none
     int alarms = 0;
     icalproperty_action action = ICAL_ACTION_NONE;
-    int triggerSeconds = 0;
+    // When the alarm fires: an absolute trigger's time, or a duration counted in exact
+    // seconds, as the standard says, from the all-day start at midnight in the reader's zone.
+    QDateTime alarmAt;
     QString alarmText;
 };
 
@@ -30,8 +34,11 @@ struct ReadCalendar {
     QByteArray version;
     QByteArray prodid;
     icalproperty_method method = ICAL_METHOD_NONE;
+    bool restrictionsMet = false; // icalrestriction_check's verdict
     std::vector<ReadEvent> events;
 };
 
 // What libical's parser finds in an exported file; no events when it finds no calendar.
-ReadCalendar readWithLibical(const QByteArray& file);
+// `zone` is where the reader's calendar is.
+ReadCalendar readWithLibical(const QByteArray& file,
+                             const QTimeZone& zone = QTimeZone::systemTimeZone());

@@ -1,4 +1,5 @@
 #include "controls/gradient_background.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -24,6 +25,17 @@ protected:
 struct Colours {
     QColor start;
     QColor end;
+
+    // "From_ffffff_To_ff66ff"
+    std::string name() const {
+        return "From_" + start.name().mid(1).toStdString() + "_To_" +
+               end.name().mid(1).toStdString();
+    }
+    friend void PrintTo(const Colours& c, std::ostream* os) {
+        PrintTo(c.start, os);
+        *os << " to ";
+        PrintTo(c.end, os);
+    }
 };
 
 class GradientColours : public ::testing::TestWithParam<Colours> {};
@@ -60,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(WindowColours, GradientColours,
                          ::testing::Values(Colours{Qt::white, QColor(255, 102, 255)},
                                            Colours{Qt::white, QColor(255, 69, 0)},
                                            Colours{Qt::white, QColor(135, 206, 235)},
-                                           Colours{QColor(10, 36, 106), QColor(255, 152, 0)}));
+                                           Colours{QColor(10, 36, 106), QColor(255, 152, 0)}),
+                         [](const auto& info) { return info.param.name(); });
 
 TEST(GradientBackground, EachNewColourRepaintsTheShownGradient) {
     GradientBackground gradient;

@@ -1,7 +1,7 @@
 #include "controls/hover_text.h"
 #include "engine/error.h"
 #include "services/error_guard.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <QListWidget>

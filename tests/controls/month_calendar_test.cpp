@@ -6,9 +6,9 @@
 #include "services/text_style.h"
 #include "tests/controls/calendar_harness.h"
 #include "tests/controls/pixel_probe.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
 #include "tests/support/palettes.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

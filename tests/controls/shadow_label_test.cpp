@@ -1,6 +1,7 @@
 #include "controls/shadow_label.h"
 #include "services/text_style.h"
 #include "tests/controls/pixel_probe.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <QFontMetrics>
@@ -22,6 +23,12 @@ void dress(QLabel& label) {
 }
 
 class ShadowOffsets : public ::testing::TestWithParam<QPoint> {};
+
+// "Right2Down2", "Left2Up3"
+std::string offsetName(QPoint offset) {
+    return (offset.x() < 0 ? "Left" : "Right") + std::to_string(std::abs(offset.x())) +
+           (offset.y() < 0 ? "Up" : "Down") + std::to_string(std::abs(offset.y()));
+}
 
 TEST_P(ShadowOffsets, ShadowLiesAtItsOffsetUnderTheTextAndInsideTheLabel) {
     const QPoint offset = GetParam();
@@ -49,7 +56,8 @@ TEST_P(ShadowOffsets, ShadowLiesAtItsOffsetUnderTheTextAndInsideTheLabel) {
 
 // The main window's and the about box's shadow, and one up and to the left.
 INSTANTIATE_TEST_SUITE_P(Offsets, ShadowOffsets,
-                         ::testing::Values(QPoint(2, 2), QPoint(3, 1), QPoint(-2, -3)));
+                         ::testing::Values(QPoint(2, 2), QPoint(3, 1), QPoint(-2, -3)),
+                         [](const auto& info) { return offsetName(info.param); });
 
 TEST(ShadowLabel, ShadowedTextTakesItsTextColour) {
     ShadowLabel label(u"Zindara "_qs);

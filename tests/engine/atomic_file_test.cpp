@@ -1,7 +1,7 @@
 #include "engine/atomic_file.h"
 #include "tests/engine/file_system_entries.h"
 #include "tests/engine/occupants.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>

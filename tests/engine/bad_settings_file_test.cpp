@@ -5,9 +5,9 @@
 #include "tests/engine/file_system_entries.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/engine/occupants.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 #include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 
@@ -80,8 +80,6 @@ QString dateError(const QString& text) {
     return u"'"_qs + text + u"' is not a valid date"_qs;
 }
 
-const QString Nul(QChar(u'\0'));
-
 enum class Place { File, Directory, Nothing };
 
 struct BadFileCase {
@@ -131,7 +129,8 @@ TEST_P(BadSettingsFileTest, LoadsTheExpectedValuesOrFailsAndWritesNothing) {
 
 const QByteArray Zeros2045(2045, '0');
 const QByteArray Nines2047(2047, '9');
-const QString Nines2047Text(2047, u'9');
+// A long value as the error quotes it: its first 32 characters and its last 31.
+const QString NinesElided = QString(32, u'9') + u"\u2026"_qs + QString(31, u'9');
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSettingsFileTest,
@@ -294,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                     integerError(u"4294967297"_qs),
                     {PreviousDate, 30, 8, 9, true}},
 
-        // At most 2047 characters of a value are read, after the blanks and quotes go.
+        // At most 2047 characters of a value are read, after the blanks and quotes go
+        // (the reader's own cases show the cut); the error shows the value's two ends.
         BadFileCase{"Number2047CharactersLong", goodWith("period=30", "period=" + Zeros2045 + "30"),
                     std::nullopt, FromGood},
         BadFileCase{"Number2048CharactersLongLosesItsLastDigit",
@@ -302,27 +302,26 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt,
                     {March1, 3, 12, 4, false}},
         BadFileCase{"Nines2047", goodWith("period=30", "period=" + Nines2047),
-                    integerError(Nines2047Text), Previous},
-        BadFileCase{"Nines2048ShowsTheFirst2047", goodWith("period=30", "period=9" + Nines2047),
-                    integerError(Nines2047Text), Previous},
-        BadFileCase{"MillionDigitsShowTheFirst2047",
-                    goodWith("period=30", "period=" + QByteArray(1'000'000, '9')),
-                    integerError(Nines2047Text), Previous},
+                    integerError(NinesElided), Previous},
+        BadFileCase{"Nines2048", goodWith("period=30", "period=9" + Nines2047),
+                    integerError(NinesElided), Previous},
+        BadFileCase{"MillionDigits", goodWith("period=30", "period=" + QByteArray(1'000'000, '9')),
+                    integerError(NinesElided), Previous},
         BadFileCase{"QuotedNumber2047CharactersLong",
                     goodWith("period=30", "period=\"" + Zeros2045 + "30\""), std::nullopt,
                     FromGood},
         BadFileCase{"CutLeavesInnerBlanks",
                     goodWith("menses=4", "menses=4" + QByteArray(2046, ' ') + "x"),
-                    integerError(u"4"_qs + QString(2046, u' ')),
+                    integerError(u"4"_qs + QString(31, u' ') + u"\u2026"_qs + QString(31, u' ')),
                     {PreviousDate, 30, 12, 9, true}},
         BadFileCase{"CharactersAreUtf16Units",
                     goodWith("MDate=3/1/2010", "MDate=" + QByteArray(2046, 'x') + "\xc3\xa9!"),
-                    dateError(QString(2046, u'x') + u"\u00e9"_qs),
+                    dateError(QString(32, u'x') + u"\u2026"_qs + QString(30, u'x') + u"\u00e9"_qs),
                     {PreviousDate, 30, 12, 4, false}},
         BadFileCase{
             "CutNeverSplitsAPair",
             goodWith("MDate=3/1/2010", "MDate=" + QByteArray(2046, 'x') + "\xf0\x9f\x98\x80"),
-            dateError(QString(2046, u'x')),
+            dateError(QString(32, u'x') + u"\u2026"_qs + QString(31, u'x')),
             {PreviousDate, 30, 12, 4, false}},
 
         // Invalid UTF-8 reads as U+FFFD, one for each byte that is not part of a character,
@@ -444,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"NulInAValue",
                     goodWith("period=30", raw("period=3\0"
                                               "0")),
-                    integerError(u"3"_qs + Nul + u"0"_qs), Previous},
+                    integerError(u"3\\00"_qs), Previous},
         BadFileCase{"NulInTheGoal",
                     goodWith("pregnant=false", raw("pregnant=true\0")),
                     std::nullopt,

@@ -1,7 +1,8 @@
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
 #include "engine/date_value.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/engine/day_code_names.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -270,6 +271,8 @@ struct CodeCase {
     char letter;
     bool menstruation;
     bool fertile;
+
+    friend void PrintTo(const CodeCase& c, std::ostream* os) { *os << dayCodeName(c.code); }
 };
 
 class DayCodeTest : public ::testing::TestWithParam<CodeCase> {};
@@ -290,6 +293,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, DayCodeTest,
                                            CodeCase{DayCode::OvulationDue, 'o', false, true},
                                            CodeCase{DayCode::FertileDayBoy, 'B', false, true},
                                            CodeCase{DayCode::LowFertilityBoy, 'b', false, true},
-                                           CodeCase{DayCode::NoCode, '\0', false, false}));
+                                           CodeCase{DayCode::NoCode, '\0', false, false}),
+                         [](const auto& info) {
+                             return std::string(dayCodeName(info.param.code));
+                         });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/date_text.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
+#include "tests/support/name_from_text.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ struct FormatCase {
     QLocale locale;
     QString format;
     QString written; // 2010-03-01
+
+    friend void PrintTo(const FormatCase& c, std::ostream* os) {
+        *os << c.locale.name().toStdString();
+    }
 };
 
 class ShortDateFormatTest : public ::testing::TestWithParam<FormatCase> {};
@@ -28,8 +33,8 @@ TEST_P(ShortDateFormatTest, WritesTheLocaleFormatWithAFourDigitYear) {
 INSTANTIATE_TEST_SUITE_P(Locales, ShortDateFormatTest,
                          ::testing::Values(FormatCase{UnitedStates, u"M/d/yyyy"_qs, u"3/1/2010"_qs},
                                            FormatCase{Britain, u"dd/MM/yyyy"_qs, u"01/03/2010"_qs},
-                                           FormatCase{Germany, u"dd.MM.yyyy"_qs,
-                                                      u"01.03.2010"_qs}));
+                                           FormatCase{Germany, u"dd.MM.yyyy"_qs, u"01.03.2010"_qs}),
+                         [](const auto& info) { return info.param.locale.name().toStdString(); });
 
 TEST(ShortDateLocaleTest, AGivenLocaleWinsOverTheDefault) {
     const ScopedLocale locale(UnitedStates);
@@ -49,6 +54,11 @@ struct ReadCase {
 
     friend void PrintTo(const ReadCase& c, std::ostream* os) {
         *os << c.locale.name().toStdString() << " \"" << c.text.toStdString() << '"';
+    }
+    // "en_US_3_1_10_In2010"
+    std::string name() const {
+        return locale.name().toStdString() + '_' + nameFromText(text) + "_In" +
+               std::to_string(today.year());
     }
 };
 
@@ -95,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{Britain, In2010, u"3/1/2010"_qs, QDate()},
                       ReadCase{Germany, In2010, u"01.03.2010"_qs, QDate(2010, 3, 1)},
                       ReadCase{Germany, In2010, u"31.12.59"_qs, QDate(2059, 12, 31)},
-                      ReadCase{Germany, In2010, u"3/1/2010"_qs, QDate()}));
+                      ReadCase{Germany, In2010, u"3/1/2010"_qs, QDate()}),
+    [](const auto& info) { return info.param.name(); });
 
 TEST(ShortDateRoundTripTest, EveryWrittenDateReadsBackAsTheSameDay) {
     for (const QLocale& each : {UnitedStates, Britain, Germany}) {

@@ -1,5 +1,5 @@
 #include "engine/date_value.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,16 @@ struct ValueCase {
     double days;
     QDate date;
     QTime time;
+
+    // "Day20100301At1800"
+    std::string name() const {
+        return "Day" + date.toString(u"yyyyMMdd").toStdString() + "At" +
+               time.toString(u"HHmm").toStdString();
+    }
+    friend void PrintTo(const ValueCase& c, std::ostream* os) {
+        *os << c.days << " (" << c.date.toString(Qt::ISODate).toStdString() << ' '
+            << c.time.toString(u"HH:mm").toStdString() << ')';
+    }
 };
 
 class DateValueTest : public ::testing::TestWithParam<ValueCase> {};
@@ -27,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Values, DateValueTest,
                                            ValueCase{2.0, QDate(1900, 1, 1), QTime(0, 0)},
                                            ValueCase{40238.0, QDate(2010, 3, 1), QTime(0, 0)},
                                            ValueCase{40238.75, QDate(2010, 3, 1), QTime(18, 0)},
-                                           ValueCase{40238.25, QDate(2010, 3, 1), QTime(6, 0)}));
+                                           ValueCase{40238.25, QDate(2010, 3, 1), QTime(6, 0)}),
+                         [](const auto& info) { return info.param.name(); });
 
 TEST(DateValueTest, SameDayIgnoresTheTimeOfDay) {
     EXPECT_TRUE(DateValue(40238.0).isSameDay(DateValue(40238.99)));

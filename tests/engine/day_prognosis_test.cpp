@@ -1,5 +1,6 @@
 #include "engine/day_prognosis.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/engine/day_code_names.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@ struct PrognosisCase {
     QString text;
     bool fertile;
     quint32 colour;
+
+    // No code at all: a day without data.
+    std::string name() const { return code ? dayCodeName(*code) : "NoData"; }
+    friend void PrintTo(const PrognosisCase& c, std::ostream* os) { *os << c.name(); }
 };
 
 class DayPrognosisTest : public ::testing::TestWithParam<PrognosisCase> {};
@@ -43,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrognosisCase{DayCode::LowFertilityBoy,
                       u"Low fertility\r\nSmall chance to conceive a boy."_qs, false, 0x87CEEB},
         PrognosisCase{DayCode::NoCode, u"You are not fertile this day."_qs, false, 0xC0C0C0},
-        PrognosisCase{std::nullopt, u"No data available for this date"_qs, false, 0xC0C0C0}));
+        PrognosisCase{std::nullopt, u"No data available for this date"_qs, false, 0xC0C0C0}),
+    [](const auto& info) { return info.param.name(); });
 
 } // namespace

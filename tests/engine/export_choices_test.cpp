@@ -1,7 +1,7 @@
 #include "engine/error.h"
 #include "engine/settings_file.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,8 @@ void PrintTo(const ExportChoices& choices, std::ostream* os) {
         *os << *choices.reminder.daysBefore;
     else
         *os << "none";
-    *os << "}";
+    *os << ", calendar {\"" << choices.calendar.copyId.toStdString() << "\", "
+        << choices.calendar.sequence << ", \"" << choices.calendar.digest.toStdString() << "\"}}";
 }
 
 namespace {
@@ -34,6 +35,8 @@ struct LoadCase {
     const char* name;
     const char* section; // appended to the stored file; nullptr: no file at all
     ExportChoices expected;
+
+    friend void PrintTo(const LoadCase& l, std::ostream* os) { *os << l.name; }
 };
 
 // The settings file in a scratch folder.
@@ -70,7 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Kept as written; the export takes it as the nearest end of the range.
         LoadCase{"BeyondTheRange", "[EXPORT]\r\nreminder_days=12\r\n", {QString(), {12}}},
         LoadCase{"NoNumber", "[EXPORT]\r\nreminder_days=two\r\n", {QString(), {2}}},
-        LoadCase{"Empty", "[EXPORT]\r\nreminder_days=\r\n", {QString(), {2}}}),
+        LoadCase{"Empty", "[EXPORT]\r\nreminder_days=\r\n", {QString(), {2}}},
+        LoadCase{
+            "CalendarRevision",
+            "[EXPORT]\r\ncalendar_id=0b5e2a64\r\ncalendar_sequence=3\r\ncalendar_digest=ff\r\n",
+            {QString(), {2}, {u"0b5e2a64"_qs, 3, u"ff"_qs}}},
+        // A sequence that could not grow starts again.
+        LoadCase{"NegativeSequence", "[EXPORT]\r\ncalendar_sequence=-1\r\n", {QString(), {2}}},
+        LoadCase{
+            "LargestSequence", "[EXPORT]\r\ncalendar_sequence=2147483647\r\n", {QString(), {2}}},
+        LoadCase{"SequenceNoNumber", "[EXPORT]\r\ncalendar_sequence=x\r\n", {QString(), {2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportChoicesTest, AddsItsSectionAndKeepsEveryOtherByte) {
@@ -89,6 +101,21 @@ TEST_F(ExportChoicesTest, CreatesAMissingFileWithItsSectionOnly) {
     file().WriteExportChoices({u"/x"_qs, {0}});
 
     EXPECT_EQ(dir.read(FileName), "[EXPORT]\nfolder=/x\nreminder_days=0\n");
+}
+
+// The copy id is made once: one in the file is never replaced, so the events imported so
+// far keep being replaced by later exports. A sequence of 0 is what no key means.
+TEST_F(ExportChoicesTest, KeepsTheCalendarRevisionAndNeverReplacesTheCopyId) {
+    dir.write(FileName, Stored);
+
+    file().WriteExportChoices({QString(), {2}, {u"first"_qs, 0, u"d1"_qs}});
+    EXPECT_EQ(dir.read(FileName),
+              Stored + "[EXPORT]\r\ncalendar_id=first\r\ncalendar_digest=d1\r\n");
+
+    file().WriteExportChoices({QString(), {2}, {u"second"_qs, 1, u"d2"_qs}});
+    EXPECT_EQ(dir.read(FileName), Stored + "[EXPORT]\r\ncalendar_id=first\r\ncalendar_digest=d2\r\n"
+                                           "calendar_sequence=1\r\n");
+    EXPECT_EQ(file().LoadExportChoices().calendar, (CalendarRevision{u"first"_qs, 1, u"d2"_qs}));
 }
 
 // A directory in the file's place refuses every write and reads as no file, so only

@@ -1,5 +1,5 @@
 #include "engine/profile_file.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "period", LongValue.left(2047)},
         ReadCase{"QuotesGoBeforeTheCut", "[CYCLE]\nperiod=\"" + LongValue.toUtf8() + "\"\n",
                  "CYCLE", "period", LongValue.left(2047)},
+        ReadCase{"MillionCharactersCutAt2047",
+                 "[CYCLE]\nperiod=" + QByteArray(1'000'000, 'x') + "\n", "CYCLE", "period",
+                 LongValue.left(2047)},
+        ReadCase{"CutLeavesInnerBlanks", "[CYCLE]\nperiod=4" + QByteArray(2046, ' ') + "x\n",
+                 "CYCLE", "period", u"4"_qs + QString(2046, u' ')},
+        ReadCase{"CutCountsUtf16Units", "[CYCLE]\nperiod=" + QByteArray(2046, 'x') + "\xc3\xa9!\n",
+                 "CYCLE", "period", QString(2046, u'x') + u"\u00e9"_qs},
+        ReadCase{"CutNeverSplitsAPair",
+                 "[CYCLE]\nperiod=" + QByteArray(2046, 'x') + "\xf0\x9f\x98\x80\n", "CYCLE",
+                 "period", QString(2046, u'x')},
         ReadCase{"FirstOfTwoKeys", "[CYCLE]\nperiod=30\nperiod=31\n", "CYCLE", "period", u"30"_qs},
         ReadCase{"MissingKey", "[CYCLE]\nmenses=4\n", "CYCLE", "period", Default},
         ReadCase{"MissingSection", "[GOAL]\nperiod=30\n", "CYCLE", "period", Default},

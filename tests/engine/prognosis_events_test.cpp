@@ -1,7 +1,7 @@
 #include "engine/cycle_settings.h"
 #include "engine/prognosis_events.h"
 #include "tests/engine/loaded_settings.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,7 +1,8 @@
 #include "engine/cycle_settings.h"
 #include "engine/prognosis_list.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
+#include "tests/engine/day_code_names.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,17 @@ struct PadCase {
     QChar fill;
     int width;
     QString padded;
+
+    // "Text5_Width2_Zeros"
+    std::string name() const {
+        return (text.isEmpty() ? std::string("NoText") : "Text" + text.toStdString()) + "_Width" +
+               (width < 0 ? "Minus" : "") + std::to_string(std::abs(width)) +
+               (fill == u'0' ? "_Zeros" : "_Stars");
+    }
+    friend void PrintTo(const PadCase& c, std::ostream* os) {
+        *os << '"' << c.text.toStdString() << "\" to width " << c.width << " with '"
+            << QString(c.fill).toStdString() << '\'';
+    }
 };
 
 class ZeroPadTest : public ::testing::TestWithParam<PadCase> {};
@@ -33,11 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PadCase{u"5"_qs, u'0', 2, u"05"_qs}, PadCase{u"12"_qs, u'0', 2, u"12"_qs},
                       PadCase{u"123"_qs, u'0', 2, u"123"_qs}, PadCase{u""_qs, u'0', 2, u"00"_qs},
                       PadCase{u"7"_qs, u'*', 4, u"***7"_qs}, PadCase{u"7"_qs, u'0', 0, u"7"_qs},
-                      PadCase{u"7"_qs, u'0', -3, u"7"_qs}));
+                      PadCase{u"7"_qs, u'0', -3, u"7"_qs}),
+    [](const auto& info) { return info.param.name(); });
 
 struct SuffixCase {
     DayCode code;
     QString suffix;
+
+    friend void PrintTo(const SuffixCase& c, std::ostream* os) { *os << dayCodeName(c.code); }
 };
 
 class DayCodeSuffixTest : public ::testing::TestWithParam<SuffixCase> {};
@@ -56,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SuffixCase{DayCode::OvulationDue, u" ovulation due (boy)"_qs},
                       SuffixCase{DayCode::FertileDayBoy, u" fertile day (boy)"_qs},
                       SuffixCase{DayCode::LowFertilityBoy, u" low fertility (boy)"_qs},
-                      SuffixCase{DayCode::NoCode, u""_qs}));
+                      SuffixCase{DayCode::NoCode, u""_qs}),
+    [](const auto& info) { return std::string(dayCodeName(info.param.code)); });
 
 TEST(PrognosisListTest, OneLinePerDayFromTheLastMenstruation) {
     const CycleTimeline timeline = rebuilt(QDate(2010, 3, 1));

@@ -1,8 +1,8 @@
 #include "engine/error.h"
 #include "engine/settings_file.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 #include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 

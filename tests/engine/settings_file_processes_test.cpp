@@ -2,8 +2,8 @@
 // against writers killed at any moment.
 #include "engine/settings_file.h"
 #include "tests/engine/loaded_settings.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 

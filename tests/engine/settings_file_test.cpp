@@ -3,9 +3,9 @@
 #include "tests/engine/file_system_entries.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/engine/occupants.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 #include "tests/support/settings_load.h"
 #include "tests/support/temporary_directory.h"
 

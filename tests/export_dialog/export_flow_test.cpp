@@ -2,11 +2,12 @@
 #include "controls/number_field.h"
 #include "engine/disclaimer.h"
 #include "engine/prognosis_events.h"
+#include "engine/settings_file.h"
 #include "export_dialog/reminder_options_box.h"
 #include "main_window/form1.h"
 #include "tests/calendar_export/libical_reader.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/support/program_test.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/tool_run.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +60,15 @@ BoxSteps exportWith(int days) {
         QTest::keyClicks(field, QString::number(days));
         clickIn(box, "ExportBtn");
     };
+}
+
+// The calendar file the program writes for `timeline` with the copy id and sequence its
+// settings file holds after the export.
+QByteArray calendarFileFor(const CycleTimeline& timeline, const Clock& clock,
+                           MenstruationReminder reminder, const ExportChoices& remembered) {
+    return CalendarExport(timeline, reminder,
+                          {remembered.calendar.copyId, remembered.calendar.sequence, QString()})
+        .file(clock);
 }
 
 mode_t modeOf(const QString& path) {
@@ -119,13 +131,17 @@ TEST_F(ExportFlowTest, CalendarFileHoldsTheReminderChosenAndIsRemembered) {
     EXPECT_TRUE(boxShown);
     EXPECT_EQ(window.helpTopic(), HelpTopicId::Export);
     const QByteArray written = exports.read(u"zindara-2010-03-01.ics"_qs);
-    EXPECT_EQ(written, calendarFile(window.timeline(), clock, MenstruationReminder{5}));
+    const ExportChoices remembered = app().settingsFile().LoadExportChoices();
+    EXPECT_EQ(written,
+              calendarFileFor(window.timeline(), clock, MenstruationReminder{5}, remembered));
     const ReadCalendar read = readWithLibical(written);
     EXPECT_EQ(read.errors, 0);
     // Every day run of the window's timeline as one all-day event; a reminder five days
     // before each expected menstruation, the first one cycle length after 1 March.
     const std::vector<PrognosisEvent> expected = prognosisEvents(window.timeline());
-    ASSERT_EQ(read.events.size(), expected.size());
+    // And after them the day the prognosis ends.
+    ASSERT_EQ(read.events.size(), expected.size() + 1);
+    EXPECT_EQ(read.events.back().first, window.timeline().DayDates.back().addDays(1));
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(expected.front().kind, PrognosisEventKind::FertileDays);
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -139,8 +155,7 @@ TEST_F(ExportFlowTest, CalendarFileHoldsTheReminderChosenAndIsRemembered) {
         const bool menstruation = want.kind == PrognosisEventKind::Menstruation;
         EXPECT_EQ(event.alarms, menstruation ? 1 : 0);
         if (menstruation) {
-            EXPECT_EQ(event.first.startOfDay().addSecs(event.triggerSeconds),
-                      QDateTime(event.first.addDays(-5), QTime(9, 0)));
+            EXPECT_EQ(event.alarmAt.toLocalTime(), QDateTime(event.first.addDays(-5), QTime(9, 0)));
         }
     }
     const auto firstMenstruation =
@@ -150,9 +165,48 @@ TEST_F(ExportFlowTest, CalendarFileHoldsTheReminderChosenAndIsRemembered) {
     ASSERT_NE(firstMenstruation, expected.end());
     EXPECT_EQ(firstMenstruation->first, QDate(2010, 3, 1).addDays(30));
     EXPECT_EQ(modeOf(path), 0600u);
+    // A first calendar export: a new copy id, sequence 0, which is what no key means.
+    EXPECT_FALSE(QUuid::fromString(remembered.calendar.copyId).isNull());
     EXPECT_EQ(settingsBytes(),
               Stored + "[EXPORT]\r\nfolder=" + QDir(exports.path()).absolutePath().toUtf8() +
-                  "\r\nreminder_days=5\r\n");
+                  "\r\nreminder_days=5\r\ncalendar_id=" + remembered.calendar.copyId.toUtf8() +
+                  "\r\ncalendar_digest=" + remembered.calendar.digest.toUtf8() + "\r\n");
+}
+
+std::set<QByteArray> uidsOf(const QByteArray& file) {
+    std::set<QByteArray> uids;
+    for (const ReadEvent& event : readWithLibical(file).events)
+        uids.insert(event.uid);
+    return uids;
+}
+
+// Importing the second file replaces the events of the first: the same UIDs, a higher
+// sequence.
+TEST_F(ExportFlowTest, ACalendarExportAfterANewDateKeepsTheUidsAndGrowsTheSequence) {
+    startWide();
+    answer(exportPath(u"first.ics"_qs), 0);
+    exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
+    const ExportChoices first = app().settingsFile().LoadExportChoices();
+    QByteArray changed = settingsBytes();
+    changed.replace("MDate=3/1/2010", "MDate=3/2/2010");
+    writeSettings(changed);
+
+    ASSERT_TRUE(TestProgram::start());
+    startWide();
+    answer(exportPath(u"second.ics"_qs), 0);
+    exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
+
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    const QByteArray before = exports.read(u"first.ics"_qs);
+    const QByteArray after = exports.read(u"second.ics"_qs);
+    EXPECT_NE(before, after);
+    EXPECT_EQ(uidsOf(after), uidsOf(before));
+    for (const ReadEvent& event : readWithLibical(after).events)
+        EXPECT_EQ(event.sequence, 1) << event.uid.constData();
+    const ExportChoices second = app().settingsFile().LoadExportChoices();
+    EXPECT_EQ(second.calendar.copyId, first.calendar.copyId);
+    EXPECT_EQ(second.calendar.sequence, 1);
+    EXPECT_TRUE(settingsBytes().contains("\r\ncalendar_sequence=1\r\n"));
 }
 
 TEST_F(ExportFlowTest, PdfReportIsWrittenWithoutAskingForAReminder) {
@@ -196,6 +250,26 @@ TEST_F(ExportFlowTest, ProposesTheDatedNameInTheFolderUsedLast) {
     EXPECT_EQ(fileDialog.requests[1].proposedPath, fallback + u"/zindara-2010-03-01.ics"_qs);
 }
 
+// A folder whose name holds a line break would add lines of its own to the settings
+// file: the export is written, the folder is not remembered, and the box says why.
+TEST_F(ExportFlowTest, AFolderWhoseNameBreaksALineIsNotRemembered) {
+    const QString folder = exportPath(u"a\n[PERIOD_HISTORY]\nstart=2009-01-01"_qs);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    startWide();
+    answer(folder + u"/visit.pdf"_qs, 1);
+
+    exportNow();
+
+    QFile written(folder + u"/visit.pdf"_qs);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+    EXPECT_EQ(settingsBytes(), Stored);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().constFirst().text.contains(
+        u"holds a line break or another control character"_qs))
+        << boxes.shown().constFirst().text.toStdString();
+}
+
 TEST_F(ExportFlowTest, AltEStartsTheExportAsTheButtonDoes) {
     startWide();
     mainControl<QPushButton>("SettingsBtn").setFocus();
@@ -220,7 +294,8 @@ TEST_F(ExportFlowTest, TheReminderBoxStartsWithTheReminderChosenLast) {
 
     EXPECT_FALSE(checked);
     EXPECT_EQ(exports.read(u"a.ics"_qs),
-              calendarFile(window.timeline(), clock, MenstruationReminder{std::nullopt}));
+              calendarFileFor(window.timeline(), clock, MenstruationReminder{std::nullopt},
+                              app().settingsFile().LoadExportChoices()));
 }
 
 struct CancelCase {
@@ -443,20 +518,86 @@ INSTANTIATE_TEST_SUITE_P(
                                       false, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The export is written; only remembering it fails, and says where.
-TEST_F(ExportFlowTest, ASettingsFileThatRefusesTheChoicesKeepsTheExport) {
-    startWide();
-    ASSERT_TRUE(QFile::remove(settingsPath()));
-    ASSERT_TRUE(QDir().mkdir(settingsPath()));
-    answer(exportPath(u"visit.pdf"_qs), 1);
+// What keeps the settings file from taking the export's choices.
+struct SettingsRefusal {
+    const char* name; // ReadOnly... runs only for a user whom permission bits refuse
+    const char* file;
+    int filter;
+    // Lays the obstacle on the settings file's path; gives why it cannot, or "".
+    std::function<QString(const QString& settings)> lay;
+    const char* consequence;         // what the box adds for the kind of file
+    const char* exportedBefore = ""; // the [EXPORT] section the settings file holds
 
-    exportNow();
+    friend void PrintTo(const SettingsRefusal& r, std::ostream* os) { *os << r.name; }
+};
 
-    EXPECT_TRUE(exports.read(u"visit.pdf"_qs).startsWith("%PDF"));
-    EXPECT_EQ(boxes.shown(),
-              (QList<Box>{{u"Zindara"_qs, u"Unable to write to "_qs + settingsPath() + u'.',
-                           QMessageBox::Critical, QMessageBox::Ok}}));
+QString folderInPlace(const QString& settings) {
+    return QFile::remove(settings) && QDir().mkdir(settings) ? QString()
+                                                             : u"cannot put a folder there"_qs;
 }
+
+QString readOnlyFolder(const QString& settings) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(settings).absolutePath());
+    if (::chmod(folder.constData(), 0555) != 0)
+        return u"cannot make the folder read-only"_qs;
+    return ::access(folder.constData(), W_OK) == 0
+               ? u"permission bits refuse nothing to this user"_qs
+               : QString();
+}
+
+const char* const NoConsequence = "";
+const char* const CalendarConsequence =
+    "\nImporting the next calendar export may add its events beside these instead of "
+    "replacing them.";
+
+class ExportSettingsRefusalTest : public ExportFlowTest,
+                                  public ::testing::WithParamInterface<SettingsRefusal> {
+protected:
+    ~ExportSettingsRefusalTest() override {
+        ::chmod(QFile::encodeName(QFileInfo(settingsPath()).absolutePath()).constData(), 0755);
+    }
+};
+
+// The export is written; only remembering it fails. One box says both, so that the
+// export does not read as failed.
+TEST_P(ExportSettingsRefusalTest, SaysTheFileWasWrittenAndWhyItsChoicesWereNotRemembered) {
+    const SettingsRefusal& refusal = GetParam();
+    writeSettings(Stored + refusal.exportedBefore);
+    startWide();
+    const QByteArray settingsBefore = settingsBytes();
+    if (const QString failure = refusal.lay(settingsPath()); !failure.isEmpty())
+        GTEST_SKIP() << failure.toStdString();
+    const QString path = exportPath(QString::fromLatin1(refusal.file));
+    answer(path, refusal.filter);
+
+    exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
+
+    EXPECT_FALSE(exports.read(QString::fromLatin1(refusal.file)).isEmpty());
+    EXPECT_EQ(boxes.shown(),
+              (QList<Box>{{u"Export the prognosis"_qs,
+                           u"The prognosis was written to "_qs + path +
+                               u".\n\nIts folder and choices could not be remembered for the "
+                               "next export: Unable to write to "_qs +
+                               settingsPath() + u'.' + QString::fromLatin1(refusal.consequence),
+                           QMessageBox::Warning, QMessageBox::Ok}}));
+    if (QFileInfo(settingsPath()).isFile()) {
+        EXPECT_EQ(settingsBytes(), settingsBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, ExportSettingsRefusalTest,
+    ::testing::Values(
+        SettingsRefusal{"FolderInPlacePdf", "visit.pdf", 1, folderInPlace, NoConsequence},
+        SettingsRefusal{"FolderInPlaceCalendar", "mine.ics", 0, folderInPlace, CalendarConsequence},
+        SettingsRefusal{"ReadOnlySettingsFolderPdf", "visit.pdf", 1, readOnlyFolder, NoConsequence},
+        SettingsRefusal{"ReadOnlySettingsFolderCalendar", "mine.ics", 0, readOnlyFolder,
+                        CalendarConsequence},
+        // The copy id made before stays, so the next export replaces these events.
+        SettingsRefusal{"ReadOnlySettingsFolderCalendarExportedBefore", "mine.ics", 0,
+                        readOnlyFolder, NoConsequence,
+                        "[EXPORT]\r\ncalendar_id=0b5e2a64-7d1c-4f0e-9a3b-5c6d7e8f9a01\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A first load that failed on a bad length leaves no prognosis behind: there is nothing to export,
 // and nothing is asked.

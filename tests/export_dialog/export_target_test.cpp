@@ -1,5 +1,6 @@
 #include "export_dialog/export_target.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/name_from_text.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,16 @@ struct TargetCase {
     const char* path;
     ExportFormat format;
     bool suffixAdded;
+
+    // "/d/cycle.ics" chosen in the PDF filter: "d_cycle_ics_PdfFilter"
+    std::string name() const {
+        return nameFromText(QString::fromUtf8(chosen).mid(1)) +
+               (filter == ExportFormat::Pdf ? "_PdfFilter" : "_CalendarFilter");
+    }
+    friend void PrintTo(const TargetCase& c, std::ostream* os) {
+        *os << '"' << c.chosen << "\" in the filter ";
+        PrintTo(c.filter, os);
+    }
 };
 
 class ExportTargetCaseTest : public ::testing::TestWithParam<TargetCase> {};
@@ -52,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"/d/cycle.ics.txt", Pdf, "/d/cycle.ics.txt", Pdf, false},
                       // Only the file's own name counts, not a dot in a folder above it.
                       TargetCase{"/d.v2/cycle", Pdf, "/d.v2/cycle.pdf", Pdf, true},
-                      TargetCase{"/d/käse zwölf", Ics, "/d/käse zwölf.ics", Ics, true}));
+                      TargetCase{"/d/käse zwölf", Ics, "/d/käse zwölf.ics", Ics, true}),
+    [](const auto& info) { return info.param.name(); });
 
 } // namespace

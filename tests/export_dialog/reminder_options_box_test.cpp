@@ -103,6 +103,8 @@ struct BoxCase {
     Shown shown;
     std::function<void(const BoxUser&)> steps;
     std::optional<MenstruationReminder> chosen;
+
+    friend void PrintTo(const BoxCase& b, std::ostream* os) { *os << b.name; }
 };
 
 class ReminderChoiceTest : public ReminderOptionsBoxTest,
@@ -247,6 +249,8 @@ struct Hover {
     const char* control;
     const char* text;
     const char* name; // what a screen reader calls it
+
+    friend void PrintTo(const Hover& h, std::ostream* os) { *os << h.control; }
 };
 
 class ReminderHoverTest : public ReminderOptionsBoxTest,

@@ -1,5 +1,5 @@
 #include "export_dialog/save_file_dialog.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
 
 #include <functional>

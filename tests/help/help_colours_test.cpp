@@ -2,8 +2,8 @@
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
 #include "services/contrast.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/support/palettes.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -14,20 +14,6 @@
 namespace {
 
 const QString helpFile = QString::fromUtf8(ZINDARA_HELP_FILE);
-
-// Makes `palette` the desktop's for one test, as a desktop theme would, and puts the
-// previous one back.
-class DesktopPalette {
-public:
-    explicit DesktopPalette(const QPalette& palette)
-        : m_previous(QApplication::palette()) {
-        QApplication::setPalette(palette);
-    }
-    ~DesktopPalette() { QApplication::setPalette(m_previous); }
-
-private:
-    QPalette m_previous;
-};
 
 QColor colourOf(const QBrush& brush, const QColor& otherwise) {
     return brush.style() == Qt::NoBrush ? otherwise : brush.color();

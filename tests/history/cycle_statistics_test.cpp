@@ -1,7 +1,7 @@
 #include "history/cycle_statistics.h"
 #include "history/period_history.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/history/listed_history_lines.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

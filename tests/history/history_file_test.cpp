@@ -3,8 +3,8 @@
 #include "engine/error.h"
 #include "history/history_file.h"
 #include "tests/engine/loaded_settings.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +49,8 @@ const QByteArray History("[PERIOD_HISTORY]\r\n"
 struct Writer {
     const char* name;
     std::function<void(const SettingsFile&, QDate)> write;
+
+    friend void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
 };
 
 const Writer Writers[] = {
@@ -65,6 +67,8 @@ struct RecordCase {
     QByteArray before;
     QDate newDate;
     QByteArray added; // to the end of the file, beyond what the write itself changes
+
+    friend void PrintTo(const RecordCase& r, std::ostream* os) { *os << r.name; }
 };
 
 class HistoryRecordingTest : public HistoryFileTest,

@@ -1,7 +1,7 @@
 #include "history/cycle_statistics.h"
 #include "history/history_texts.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 
 #include <gtest/gtest.h>
 

@@ -97,6 +97,8 @@ struct ViewCase {
     const char* statistics;
     const char* calendarMethod;
     bool disclaimer;
+
+    friend void PrintTo(const ViewCase& v, std::ostream* os) { *os << v.name; }
 };
 
 class HistoryViewTest : public HistoryWindowTest, public ::testing::WithParamInterface<ViewCase> {};
@@ -168,6 +170,8 @@ struct RemoveCase {
     const char* name;
     QMessageBox::StandardButton answer;
     bool removed;
+
+    friend void PrintTo(const RemoveCase& r, std::ostream* os) { *os << r.name; }
 };
 
 class HistoryRemoveTest : public HistoryWindowTest,
@@ -224,6 +228,8 @@ struct HoverCase {
     const char* control;
     const char* text;
     const char* accelerator; // the caption that carries the control's letter
+
+    friend void PrintTo(const HoverCase& h, std::ostream* os) { *os << h.control; }
 };
 
 class HistoryHoverTest : public HistoryWindowTest,

@@ -7,9 +7,9 @@
 #include "engine/settings_file.h"
 #include "main_window/form1.h"
 #include "services/application.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/install/installed_tree.h"
 #include "tests/support/program_test.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/settings_load.h"
 
 #include <functional>

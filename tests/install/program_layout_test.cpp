@@ -1,8 +1,8 @@
 // Where a copy of the program keeps its files, and how an installed copy takes over the
 // settings file of the install before it.
 #include "engine/error.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/install/installed_tree.h"
+#include "tests/support/qt_printers.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -15,6 +15,10 @@ struct MonthMarks {
     QDate shown;
     QList<int> menstruation;
     QList<int> fertile;
+
+    // "Mar2010"
+    std::string name() const { return shown.toString(u"MMMyyyy").toStdString(); }
+    friend void PrintTo(const MonthMarks& m, std::ostream* os) { *os << m.name(); }
 };
 
 } // namespace
@@ -44,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MonthMarks{QDate(2010, 6, 20), {}, {3, 4, 5}},
                       MonthMarks{QDate(2010, 7, 20), {}, {}},
                       // The same month a year on has no prognosis, so no marks.
-                      MonthMarks{QDate(2011, 3, 20), {}, {}}));
+                      MonthMarks{QDate(2011, 3, 20), {}, {}}),
+    [](const auto& info) { return info.param.name(); });
 
 TEST_F(MainWindowTest, MenstruationModeUncoversTheSetDateButton) {
     start();
@@ -66,6 +71,8 @@ struct Navigation {
     void (TForm1::*step)();
     QDate to;
     const char* caption;
+
+    friend void PrintTo(const Navigation& n, std::ostream* os) { *os << n.name; }
 };
 
 class NavigationTest : public MainWindowTest, public ::testing::WithParamInterface<Navigation> {};

@@ -16,6 +16,10 @@ struct DayCase {
     bool flutters;
     int listRow; // -1: no line selected
     const char* status;
+
+    // "Mar10"
+    std::string name() const { return day.toString(u"MMMd").toStdString(); }
+    friend void PrintTo(const DayCase& c, std::ostream* os) { *os << c.dateLabel; }
 };
 
 } // namespace
@@ -101,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Before the last menstruation and after the window: no prognosis, and the
         // 88-line list has no row 96 to select.
         DayCase{{2010, 3, 9}, "Selected day:  3/9/2010", notFound, silver, false, -1, notFound},
-        DayCase{{2010, 6, 6}, "Selected day:  6/6/2010", notFound, silver, false, -1, notFound}));
+        DayCase{{2010, 6, 6}, "Selected day:  6/6/2010", notFound, silver, false, -1, notFound}),
+    [](const auto& info) { return info.param.name(); });
 
 TEST_F(MainWindowTest, FurtherMenstruationDaysAreExplained) {
     writeSettings("[LAST_MENSTRUATION]\nMDate=3/1/2010\n[CYCLE]\nmenses=5\n");

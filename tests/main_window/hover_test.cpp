@@ -13,6 +13,8 @@ struct Hover {
     const char* control;
     int panel;
     const char* text;
+
+    friend void PrintTo(const Hover& h, std::ostream* os) { *os << h.control; }
 };
 
 // Moves the mouse across a control, as a user would.

@@ -64,6 +64,8 @@ struct GoalCase {
     const char* name;
     QList<const char*> clicks; // object names of goal buttons, clicked with the mouse
     QByteArray expectedGoalSection;
+
+    friend void PrintTo(const GoalCase& g, std::ostream* os) { *os << g.name; }
 };
 
 class GoalClicks : public MainWindowTest, public ::testing::WithParamInterface<GoalCase> {};

@@ -70,6 +70,8 @@ struct StripButton {
     const char* name;
     const char* caption;
     QRect place;
+
+    friend void PrintTo(const StripButton& s, std::ostream* os) { *os << s.name; }
 };
 
 class StripButtonTest : public MainWindowTest, public ::testing::WithParamInterface<StripButton> {};

@@ -9,6 +9,10 @@
 set -uo pipefail
 quickstart=$1 probe=$2
 
+for tool in cmake ninja g++; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed" >&2; exit 77; }
+done
+
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 

@@ -7,6 +7,8 @@ namespace {
 struct PaperCase {
     const char* locale;
     QPageSize::PageSizeId paper;
+
+    friend void PrintTo(const PaperCase& p, std::ostream* os) { *os << p.locale; }
 };
 
 class ReportPageSizeTest : public ::testing::TestWithParam<PaperCase> {};

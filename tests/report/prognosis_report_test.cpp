@@ -8,8 +8,8 @@
 #include "report/prognosis_report.h"
 #include "report/report_layout.h"
 #include "tests/engine/loaded_settings.h"
-#include "tests/engine/qt_printers.h"
-#include "tests/engine/scoped_locale.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 #include "tests/support/tool_run.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
         m_timeline.rebuild(GetParam().settings());
         QFile file(pdfPath());
         file.open(QIODevice::WriteOnly);
-        file.write(prognosisReport(GetParam().settings(), m_timeline));
+        file.write(prognosisReport(GetParam().settings(), m_timeline, GetParam().values.MDate));
     }
 
     QString pdfPath() const { return m_dir.filePath(u"report.pdf"_qs); }
@@ -114,7 +114,8 @@ TEST_P(PrognosisReportTest, TextHoldsTheTitleEveryListLineAndTheDisclaimerOnEver
                                 u"Cycle "_qs + days(c.values.CycleLength),
                                 u"Luteal phase "_qs + days(c.values.LutealLength)})
         EXPECT_TRUE(firstPage.contains(fact)) << fact.toStdString();
-    // The first expected ovulation and menstruation stand out beside the settings.
+    // Exported on the day itself: the first expected ovulation and menstruation stand out
+    // beside the settings.
     for (const auto& [kind, name] :
          {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
           std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
@@ -253,6 +254,55 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"ShortestCycleA4", {QDate(2010, 11, 30), 10, 5, 2, true}, "en_GB"},
         ReportCase{
             "LongestCycleLetterAcrossTheYear", {QDate(2010, 12, 31), 56, 28, 10, false}, "es_MX"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TodayCase {
+    const char* name;
+    QDate today;
+    const char* ovulation;
+    const char* menstruation;
+
+    friend void PrintTo(const TodayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PrognosisReportTodayTest : public ::testing::TestWithParam<TodayCase> {};
+
+// From 1 March 2010 with the defaults: ovulations on 15 March, 12 April and 10 May,
+// menstruations due on 29 March, 26 April and 24 May; the prognosis ends on 5 June.
+TEST_P(PrognosisReportTodayTest, NamesTheNextOvulationAndMenstruationFromToday) {
+    if (!hasTool(u"pdftotext"_qs))
+        GTEST_SKIP() << "pdftotext (Debian: poppler-utils) is missing";
+    const TodayCase& c = GetParam();
+    const ScopedLocale locale(QLocale(u"en_US"_qs));
+    const CycleSettings settings = toSettings({QDate(2010, 3, 1), 28, 14, 1, false});
+    CycleTimeline timeline;
+    timeline.rebuild(settings);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"report.pdf"_qs);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(prognosisReport(settings, timeline, c.today));
+    file.close();
+
+    const ToolRun run = runTool(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, u"-f"_qs, u"1"_qs,
+                                                  u"-l"_qs, u"1"_qs, path, u"-"_qs});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString text = QString::fromUtf8(run.output).simplified();
+    EXPECT_TRUE(text.contains(u"Expected ovulation "_qs + QString::fromLatin1(c.ovulation)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Expected menstruation "_qs + QString::fromLatin1(c.menstruation)))
+        << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, PrognosisReportTodayTest,
+    ::testing::Values(
+        TodayCase{"TheLastMenstruation", QDate(2010, 3, 1), "3/15/2010", "3/29/2010"},
+        TodayCase{"AnOvulationDay", QDate(2010, 3, 15), "3/15/2010", "3/29/2010"},
+        TodayCase{"PastTheFirstOvulation", QDate(2010, 3, 27), "4/12/2010", "3/29/2010"},
+        TodayCase{"PastTheFirstMenstruation", QDate(2010, 3, 30), "4/12/2010", "4/26/2010"},
+        TodayCase{"PastEveryOne", QDate(2010, 5, 25), "not within the prognosis",
+                  "not within the prognosis"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "report/report_layout.h"
+#include "tests/support/qt_printers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ struct CellCase {
     QDate day;
     int column;
     int row;
+
+    friend void PrintTo(const CellCase& c, std::ostream* os) { PrintTo(c.day, os); }
 };
 
 class DayCellTest : public ::testing::TestWithParam<CellCase> {};
@@ -38,8 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Days, DayCellTest,
                              // May 2010 begins on a Saturday and needs all six rows.
                              CellCase{QDate(2010, 5, 1), 6, 0}, CellCase{QDate(2010, 5, 31), 1, 5},
                              // February 2010 begins on a Monday and fills four rows.
-                             CellCase{QDate(2010, 2, 1), 1, 0},
-                             CellCase{QDate(2010, 2, 28), 0, 4}));
+                             CellCase{QDate(2010, 2, 1), 1, 0}, CellCase{QDate(2010, 2, 28), 0, 4}),
+                         [](const auto& info) {
+                             return info.param.day.toString(u"MMMd").toStdString();
+                         });
 
 class ListFlowTest : public ::testing::TestWithParam<QPageSize::PageSizeId> {};
 
@@ -72,6 +77,7 @@ TEST_P(ListFlowTest, LinesFillColumnsBetweenTheGridsAndTheFooterThenBreakThePage
     EXPECT_GE(layout.listHeading(0).top(), layout.legendRect().bottom());
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, ListFlowTest, ::testing::Values(QPageSize::A4, QPageSize::Letter));
+INSTANTIATE_TEST_SUITE_P(Papers, ListFlowTest, ::testing::Values(QPageSize::A4, QPageSize::Letter),
+                         [](const auto& info) { return QPageSize::key(info.param).toStdString(); });
 
 } // namespace

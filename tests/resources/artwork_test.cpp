@@ -1,5 +1,6 @@
 #include "resources/mascot_frames.h"
 #include "resources/pictures.h"
+#include "tests/support/name_from_text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,6 +26,10 @@ QRect opaqueBounds(const QImage& image) {
 struct Picture {
     const char* path;
     QSize size;
+
+    // ":/images/mascot/frame-1.svg": "mascot_frame_1"
+    std::string name() const { return nameFromText(QString::fromLatin1(path).mid(9).chopped(4)); }
+    friend void PrintTo(const Picture& p, std::ostream* os) { *os << p.path; }
 };
 
 class Pictures : public ::testing::TestWithParam<Picture> {};
@@ -47,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Artwork, Pictures,
                          ::testing::Values(Picture{":/images/zindara.svg", {64, 64}},
                                            Picture{":/images/about_photo.svg", {140, 300}},
                                            Picture{":/images/about_icon.svg", {32, 32}},
-                                           Picture{":/images/mascot/frame-1.svg", {50, 41}}));
+                                           Picture{":/images/mascot/frame-1.svg", {50, 41}}),
+                         [](const auto& info) { return info.param.name(); });
 
 TEST(Artwork, ProgramIconDrawsAtEverySize) {
     const QIcon icon = programIcon();

@@ -1,7 +1,11 @@
+#include "engine/error.h"
+#include "engine/settings_file.h"
 #include "services/message_boxes.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -20,7 +24,21 @@ struct ShownBox {
     Qt::TextFormat boxFormat = Qt::AutoText;
     Qt::TextFormat labelFormat = Qt::AutoText;
     QString labelText;
+    QString accessibleText; // the label's, as a screen reader reads it
+    bool shownWhole = false;
 };
+
+// Whether the label shows its whole text: each word fits its width, and the lines fit
+// its height (or the one line its width).
+bool shownWhole(const QLabel& label) {
+    const QStringList words = label.text().split(u' ', Qt::SkipEmptyParts);
+    const QRect room = label.contentsRect();
+    const bool wordsFit = std::all_of(words.begin(), words.end(), [&](const QString& word) {
+        return label.fontMetrics().horizontalAdvance(word) <= room.width();
+    });
+    return wordsFit && (label.wordWrap() ? label.heightForWidth(label.width()) <= label.height()
+                                         : label.sizeHint().width() <= label.width());
+}
 
 // Shows a box through `show`, records what it holds and closes it.
 ShownBox shownBy(const std::function<void(MessageBoxes&)>& show) {
@@ -36,9 +54,12 @@ ShownBox shownBy(const std::function<void(MessageBoxes&)>& show) {
         shown.title = box->windowTitle();
         shown.text = box->text();
         shown.boxFormat = box->textFormat();
-        if (const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_qs)) {
+        if (auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_qs)) {
             shown.labelFormat = label->textFormat();
             shown.labelText = label->text();
+            shown.accessibleText =
+                QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            shown.shownWhole = shownWhole(*label);
         }
         box->done(QMessageBox::Ok);
     });
@@ -78,6 +99,42 @@ TEST(QtMessageBoxesTest, EveryKindOfBoxShowsItsTextAsPlainText) {
         EXPECT_EQ(shown.boxFormat, Qt::PlainText) << c.kind;
         EXPECT_EQ(shown.labelFormat, Qt::PlainText) << c.kind;
         EXPECT_EQ(shown.labelText, c.text) << c.kind;
+    }
+}
+
+// The text of the error that a bad length in the settings file raises.
+QString errorFor(const QString& value) {
+    try {
+        toInteger(value);
+    } catch (const Error& error) {
+        return error.text();
+    }
+    ADD_FAILURE() << "no error";
+    return QString();
+}
+
+// A value quoted from the settings file shows whole in the error box, without a
+// character that would not show, and its accessible text says the same.
+TEST(QtMessageBoxesTest, AnErrorBoxShowsAQuotedValueWholeAndReadable) {
+    const struct {
+        const char* name;
+        QString value;
+    } cases[] = {
+        {"Nul", u"3"_qs + QChar(u'\0') + u"0"_qs},
+        {"OtherControls", u"3\x1b\x7f\u0085\u2028"_qs},
+        {"Longest", QString(ProfileText::MaxValueLength, u'9')},
+    };
+    for (const auto& c : cases) {
+        const ShownBox shown =
+            shownBy([&c](MessageBoxes& b) { b.showError(u"Zindara"_qs, errorFor(c.value)); });
+        const bool controlShown =
+            std::any_of(shown.labelText.begin(), shown.labelText.end(), [](QChar ch) {
+                return ch.category() == QChar::Other_Control ||
+                       ch.category() == QChar::Separator_Line;
+            });
+        EXPECT_FALSE(controlShown) << c.name << ": " << shown.labelText.toStdString();
+        EXPECT_EQ(shown.accessibleText, shown.labelText) << c.name;
+        EXPECT_TRUE(shown.shownWhole) << c.name << ": the box cuts its text";
     }
 }
 

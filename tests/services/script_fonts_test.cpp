@@ -1,6 +1,7 @@
 #include "engine/date_text.h"
 #include "services/text_style.h"
-#include "tests/engine/scoped_locale.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_locale.h"
 
 #include <gtest/gtest.h>
 #include <QFont>

@@ -1,5 +1,5 @@
 #include "services/tab_order.h"
-#include "tests/engine/qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Before gtest, so that it prints Qt values readably.
 #include "engine/settings_file.h"
 #include "main_window/form1.h"
-#include "tests/engine/qt_printers.h"
 #include "tests/settings_dialog/settings_form_fixture.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/settings_load.h"
 
 namespace {

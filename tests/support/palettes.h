@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QPalette>
 #include <QString>
 #include <QStyle>
@@ -55,3 +56,20 @@ struct NamedPalette {
 inline std::vector<NamedPalette> lightAndDarkPalettes() {
     return {{"light", lightPalette()}, {"dark", darkPalette()}};
 }
+
+// Makes `palette` the desktop's for one test, as a desktop theme would, and puts the
+// previous one back.
+class DesktopPalette {
+public:
+    explicit DesktopPalette(const QPalette& palette)
+        : m_previous(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~DesktopPalette() { QApplication::setPalette(m_previous); }
+
+    DesktopPalette(const DesktopPalette&) = delete;
+    DesktopPalette& operator=(const DesktopPalette&) = delete;
+
+private:
+    QPalette m_previous;
+};
