@@ -5,6 +5,7 @@
 #include "export_dialog/reminder_options_box.h"
 #include "tests/soak/soak_checks.h"
 #include "tests/soak/soak_fixture.h"
+#include "tests/support/qt_printers.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -24,7 +25,41 @@ bool declined(QMessageBox::StandardButton answer) {
     return answer == QMessageBox::No || answer == QMessageBox::Cancel;
 }
 
+bool isExportLine(const QString& line) {
+    return line == u"[EXPORT]"_qs || line.startsWith(u"folder="_qs) ||
+           line.startsWith(u"reminder_days="_qs) || line.startsWith(u"calendar_sequence="_qs) ||
+           line.startsWith(u"calendar_digest="_qs);
+}
+
+// The calendar file's lines but those a later export of the same prognosis changes: its
+// time stamp and its sequence number.
+QByteArray withoutRevision(const QByteArray& calendar) {
+    QByteArrayList kept;
+    for (const QByteArray& line : calendar.split('\n'))
+        if (!line.startsWith("DTSTAMP:") && !line.startsWith("SEQUENCE:"))
+            kept.append(line);
+    return kept.join('\n');
+}
+
+// The calendar's lines that start with `start`, each unfolded into one.
+QByteArrayList linesStartingWith(QByteArray file, const QByteArray& start) {
+    file.replace("\r\n ", "").replace("\r\n\t", "");
+    QByteArrayList found;
+    for (const QByteArray& line : file.split('\n'))
+        if (line.startsWith(start))
+            found.append(line.trimmed());
+    return found;
+}
+
 } // namespace
+
+static void PrintTo(const ExportChoices& choices, std::ostream* os) {
+    *os << "folder " << ::testing::PrintToString(choices.folder) << ", reminder "
+        << (choices.reminder.daysBefore ? std::to_string(*choices.reminder.daysBefore) : "none")
+        << ", calendar id " << ::testing::PrintToString(choices.calendar.copyId) << " sequence "
+        << choices.calendar.sequence << " digest "
+        << ::testing::PrintToString(choices.calendar.digest);
+}
 
 // An export to a name of one of the kinds the user types, to a place that takes no file,
 // or cancelled in the file dialog; the reminder box and the boxes are answered at random.
@@ -99,6 +134,7 @@ void GuiSoak::exportPrognosis() {
             if (!reminderChosen->daysBefore) {
                 EXPECT_FALSE(file.contains("BEGIN:VALARM")) << "reminders that were not chosen";
             }
+            ++counts.calendarsWritten;
         }
     } else {
         EXPECT_EQ(file, earlier ? EarlierFile : QByteArray()) << "a declined export wrote";
@@ -112,17 +148,45 @@ void GuiSoak::exportPrognosis() {
         EXPECT_EQ(directory.read(u"Zindara.INI"_qs), settingsBefore);
         return;
     }
+    if (pdf) {
+        EXPECT_EQ(now.calendar, remembered.calendar) << "a PDF changed the calendar's revision";
+    } else {
+        expectCalendarRevision(file, remembered.calendar, now.calendar);
+    }
     EXPECT_TRUE(now.folder == remembered.folder || now.folder == exports.path())
         << "remembers the folder " << text(now.folder);
     EXPECT_TRUE(now.reminder == remembered.reminder ||
                 (!pdf && now.reminder.daysBefore == reminderChosen->boundedDaysBefore()))
         << "remembers a reminder that was not chosen";
-    const LineTest itsOwn = [](const QString& line) {
-        return line == u"[EXPORT]"_qs || line.startsWith(u"folder="_qs) ||
-               line.startsWith(u"reminder_days="_qs);
-    };
-    expectOnlyLinesChanged(settingsBefore, directory.read(u"Zindara.INI"_qs), u"the export"_qs,
-                           itsOwn, itsOwn);
+    // The copy's id is added once and never taken away.
+    expectOnlyLinesChanged(
+        settingsBefore, directory.read(u"Zindara.INI"_qs), u"the export"_qs,
+        [](const QString& line) {
+            return isExportLine(line) || line.startsWith(u"calendar_id="_qs);
+        },
+        isExportLine);
+}
+
+// Every calendar export of this copy has one id, made at the first; its sequence grows by
+// one when the file differs from the calendar written before in more than its time stamp
+// and sequence, and every event carries both.
+void GuiSoak::expectCalendarRevision(const QByteArray& file, const CalendarRevision& last,
+                                     const CalendarRevision& now) {
+    EXPECT_FALSE(now.copyId.isEmpty()) << "a calendar export made no id";
+    if (!last.copyId.isEmpty()) {
+        EXPECT_EQ(now.copyId, last.copyId) << "the calendar's id was replaced";
+    }
+    const QByteArray contents = withoutRevision(file);
+    const bool changed = !lastCalendar.isEmpty() && contents != lastCalendar;
+    lastCalendar = contents;
+    EXPECT_EQ(now.sequence, last.sequence + (changed ? 1 : 0))
+        << (changed ? "a changed calendar kept its sequence" : "an unchanged calendar counted up");
+    const QByteArrayList uids = linesStartingWith(file, "UID:");
+    EXPECT_FALSE(uids.isEmpty()) << "a calendar without events";
+    for (const QByteArray& uid : uids)
+        EXPECT_TRUE(uid.startsWith("UID:" + now.copyId.toLatin1() + '-')) << uid.toStdString();
+    EXPECT_EQ(linesStartingWith(file, "SEQUENCE:"),
+              QByteArrayList(uids.size(), "SEQUENCE:" + QByteArray::number(now.sequence)));
 }
 
 // A few changes in the box, then Export, Enter, Cancel, Escape or the close box.

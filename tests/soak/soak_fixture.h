@@ -69,6 +69,7 @@ protected:
         int historySteps = 0;
         int exports = 0;
         int exportsWritten = 0;
+        int calendarsWritten = 0;
         int printed = 0;
         int restarts = 0;
         int goalsStored = 0;
@@ -172,6 +173,8 @@ protected:
     void aboutStep(TAboutFrm& box);
     void closeAbout(TAboutFrm& box);
     void driveReminderBox(ReminderOptionsBox& box);
+    void expectCalendarRevision(const QByteArray& file, const CalendarRevision& last,
+                                const CalendarRevision& now);
     void driveHistory(HistoryWindow& window);
     void historyStep(HistoryWindow& window);
     void addPastDate(HistoryWindow& window);
@@ -216,6 +219,8 @@ protected:
     TemporaryDirectory exports;
     bool reminderAsked = false;
     std::optional<MenstruationReminder> reminderChosen; // empty: the box was cancelled
+    // The last calendar file written, without its time stamps and sequence numbers.
+    QByteArray lastCalendar;
     int printsAnsweredOk = 0;
     QString step;
     std::deque<QString> recent;

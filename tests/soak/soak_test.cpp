@@ -231,10 +231,10 @@ TEST_F(GuiSoak, RandomUserInputKeepsTheWindowsConsistent) {
 
     std::printf("soak: %d actions, seed %u, %.1f s; %d boxes (set date: %d yes, %d no), "
                 "%d settings dialogs with %d applies, %d about boxes, %d history windows "
-                "with %d steps, %d exports (%d written), %d print jobs, "
+                "with %d steps, %d exports (%d written, %d of them calendars), %d print jobs, "
                 "%d restarts (%d storing the goal)\n",
                 actions, Seed, elapsed.elapsed() / 1000.0, counts.boxes, counts.setDateYes,
                 counts.setDateNo, counts.settingsShown, counts.applies, counts.aboutShown,
                 counts.historyShown, counts.historySteps, counts.exports, counts.exportsWritten,
-                counts.printed, counts.restarts, counts.goalsStored);
+                counts.calendarsWritten, counts.printed, counts.restarts, counts.goalsStored);
 }
