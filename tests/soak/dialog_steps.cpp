@@ -111,19 +111,8 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
     case 8:
         apply(settings);
         break;
-    default: {
-        const qsizetype requests = helpRequests.calls.size();
-        auto* button = dialogControl<QPushButton>("HelpBtn");
-        if (uniform(0, 1) == 0) {
-            note(u"HelpBtn"_qs);
-            click(button);
-        } else {
-            note(u"Alt+H"_qs);
-            pressAccelerator(focusedIn(&settings), Qt::Key_H, button);
-        }
-        ASSERT_EQ(helpRequests.calls.size(), requests + 1);
-        EXPECT_EQ(lastHelpTopic(), HelpTopicId::SettingsDialog);
-    }
+    default:
+        pressHelp(settings, *dialogControl<QPushButton>("HelpBtn"), HelpTopicId::SettingsDialog);
     }
 }
 

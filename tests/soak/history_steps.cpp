@@ -58,15 +58,10 @@ void GuiSoak::historyStep(HistoryWindow& window) {
     case 4:
         useAverage(window);
         break;
-    default: {
-        const qsizetype requests = helpRequests.calls.size();
-        note(u"HelpBtn"_qs);
-        click(&findControl<QPushButton>(window, "HelpBtn"));
-        ASSERT_EQ(helpRequests.calls.size(), requests + 1);
-        EXPECT_EQ(lastHelpTopic(), HelpTopicId::History);
+    default:
+        pressHelp(window, findControl<QPushButton>(window, "HelpBtn"), HelpTopicId::History);
         EXPECT_EQ(directory.read(u"Zindara.INI"_qs), before) << "help wrote";
         return;
-    }
     }
     // The settings file loads, and only the average changes a setting: the cycle length.
     const std::optional<CycleSettings> stored = storedSettings("a history step");

@@ -202,6 +202,19 @@ void GuiSoak::closeDialog(QDialog& window, QAbstractButton& closeButton) {
     }
 }
 
+void GuiSoak::pressHelp(QWidget& window, QAbstractButton& helpButton, HelpTopicId topic) {
+    const qsizetype requests = helpRequests.calls.size();
+    if (uniform(0, 1) == 0) {
+        note(u"HelpBtn"_qs);
+        click(&helpButton);
+    } else {
+        note(u"Alt+H"_qs);
+        pressAccelerator(focusedIn(&window), Qt::Key_H, &helpButton);
+    }
+    ASSERT_EQ(helpRequests.calls.size(), requests + 1);
+    EXPECT_EQ(lastHelpTopic(), topic);
+}
+
 std::optional<CycleSettings> GuiSoak::storedSettings(const char* after) const {
     CycleSettings stored;
     try {

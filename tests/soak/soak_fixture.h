@@ -184,6 +184,8 @@ protected:
     // Closes `window` with `closeButton`, Escape or the close box; one that stays open
     // fails the step.
     void closeDialog(QDialog& window, QAbstractButton& closeButton);
+    // Clicks a dialog's Help button or presses Alt+H; one request for `topic` must follow.
+    void pressHelp(QWidget& window, QAbstractButton& helpButton, HelpTopicId topic);
     // What the settings file holds; one that does not load fails the step.
     std::optional<CycleSettings> storedSettings(const char* after) const;
 
