@@ -65,14 +65,7 @@ void Program::start() {
         [this] { m_app.guard().run([this] { m_form1->QuitBtnClick(); }); });
 }
 
-Program::~Program() {
-    m_terminationSignals.reset();
-    // Help requests made while the windows are destroyed must not reach the viewer.
-    m_helpRouting.reset();
-    m_settingsForm.reset();
-    m_aboutFrm.reset();
-    m_form1.reset();
-}
+Program::~Program() = default;
 
 int Program::run() {
     m_form1->show();

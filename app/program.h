@@ -56,9 +56,12 @@ private:
     Application m_app;
     HtmlHelpViewer& m_helpViewer;
     SaveFileDialog& m_fileDialog;
-    std::unique_ptr<TUseHTMLHelp> m_helpRouting;
+    // Destroyed from the bottom up: the signals first, then the help routing, so that help
+    // asked for while the windows go never reaches the viewer, then the dialogs before the
+    // main window they belong to.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TAboutFrm> m_aboutFrm;
     std::unique_ptr<TSettingsForm> m_settingsForm;
+    std::unique_ptr<TUseHTMLHelp> m_helpRouting;
     std::unique_ptr<TerminationSignals> m_terminationSignals;
 };

@@ -1,5 +1,7 @@
 #include "app/termination_signals.h"
 
+#include "engine/diagnostics.h"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -31,7 +33,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
     Q_ASSERT(signalSocket == -1);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, m_sockets) != 0) {
         // The program runs on; the signals then end it as they would without this.
-        qWarning("Zindara: no socket pair, so SIGTERM and SIGHUP end the program unsaved");
+        qCWarning(zindaraLog, "no socket pair, so SIGTERM and SIGHUP end the program unsaved");
         m_sockets[0] = m_sockets[1] = -1;
         return;
     }

@@ -1,6 +1,7 @@
-// Opening the history window over a full history of 60 past dates, as the History button
-// does: the window built from the settings file, shown and painted once. The goal is
-// under 20 ms.
+// Opening the history window as the History button does, the window built from the
+// settings file, shown and painted once: over a history of 60 past dates, where the goal
+// is under 20 ms, over one that fills the settings file to its 4 MiB bound, and over one
+// whose every other cycle is a gap, which breaks the chart's line most often.
 #include "bench/full_history.h"
 #include "history_window/history_window.h"
 #include "main_window/form1.h"
@@ -15,18 +16,19 @@ namespace {
 
 class ProgramWithHistory : public TestProgram {
 public:
-    ProgramWithHistory() {
-        writeSettings(fullHistorySettings());
+    explicit ProgramWithHistory(const QByteArray& settings) {
+        writeSettings(settings);
         start();
         QApplication::processEvents();
     }
 };
 
-void BM_OpenHistoryWindow(benchmark::State& state) {
-    ProgramWithHistory program;
+void BM_OpenHistoryWindow(benchmark::State& state, const QByteArray& settings) {
+    ProgramWithHistory program(settings);
     qsizetype dates = 0;
     for (auto _ : state) {
-        HistoryWindow window(program.app(), program.mainWindow().settings(), &program.mainWindow());
+        HistoryWindow window(program.app(), program.mainWindow().loadedSettings(),
+                             &program.mainWindow());
         window.show();
         // The first frame, as the window manager would have it drawn.
         benchmark::DoNotOptimize(window.grab());
@@ -35,7 +37,12 @@ void BM_OpenHistoryWindow(benchmark::State& state) {
     state.counters["dates"] = static_cast<double>(dates);
     state.SetLabel("read, list, statistics, chart and first paint");
 }
-BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenHistoryWindow, SixtyDates, fullHistorySettings())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenHistoryWindow, AtTheSizeBound, historySettingsOf(HistoryBoundBytes))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenHistoryWindow, CycleAndGapByTurns, cycleAndGapByTurnsSettings())
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -19,6 +20,7 @@ DateField::DateField(const ErrorGuard& guard, QWidget* parent)
     setCalendarPopup(true);
     setDisplayFormat(shortDateFormat());
     m_shownDate = date();
+    lineEdit()->installEventFilter(this);
     // Enter announces the shown date again; only a different one is a change.
     connect(this, &QDateEdit::dateChanged, this, [this](QDate shown) {
         if (shown == m_shownDate)
@@ -58,9 +60,36 @@ void DateField::setMaximum(QDate date) {
     setDateRange(std::min(minimumDate(), maximum), maximum);
 }
 
-bool DateField::focusNextPrevChild(bool next) {
-    // Tab leaves the field; the arrow keys move between its parts.
-    return QWidget::focusNextPrevChild(next);
+bool DateField::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // QDateTimeEdit moves to its next part for Tab as for a separator.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool backward = key->key() == Qt::Key_Backtab ||
+                              (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
+        if (plain && (backward || key->key() == Qt::Key_Tab)) {
+            QWidget::focusNextPrevChild(!backward);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+        m_movedOnByTyping = false;
+        break;
+    default:
+        break;
+    }
+    return QDateEdit::event(event);
+}
+
+bool DateField::eventFilter(QObject* watched, QEvent* event) {
+    // Qt only places the cursor, and digits typed there go in beside the part's own.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        !lineEdit()->hasSelectedText())
+        setSelectedSection(currentSection());
+    return QDateEdit::eventFilter(watched, event);
 }
 
 void DateField::setCalendarColor(const QColor& color) {
@@ -88,7 +117,24 @@ void DateField::keyPressEvent(QKeyEvent* event) {
         openCalendar();
         return;
     }
+    const int part = currentSectionIndex();
+    const bool movedOnByTyping = m_movedOnByTyping;
     QDateEdit::keyPressEvent(event);
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       modifiers == Qt::NoModifier;
+    if (enter && OnEnter) {
+        event->accept();
+        m_guard.run(OnEnter);
+        return;
+    }
+    const QString typed = event->text();
+    const bool moved = currentSectionIndex() != part;
+    const bool content = !typed.isEmpty() && typed.front().isLetterOrNumber();
+    // A part typed in full ("3" of a month, "30" of a day) moves on to the next by itself;
+    // the separator the user types after it stays in the part it moved to.
+    if (moved && movedOnByTyping && !typed.isEmpty() && !content)
+        setSelectedSection(sectionAt(part));
+    m_movedOnByTyping = moved && content;
 }
 
 void DateField::openCalendar() {

@@ -32,11 +32,18 @@ public:
 
     // Runs when the user changes the date; dates set by code raise nothing.
     std::function<void()> OnChange;
+    // Runs on Enter, once the typed date is taken; unset, Enter goes on to the window.
+    std::function<void()> OnEnter;
 
 protected:
-    bool focusNextPrevChild(bool next) override;
+    // Tab and Shift+Tab leave the field from any part.
+    bool event(QEvent* event) override;
+    // A click on a part selects it, so that the keys typed next replace it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Alt+Down and F4 open the drop-down calendar, as in any drop-down list.
+    // Alt+Down and F4 open the drop-down calendar, as in any drop-down list. A date is
+    // typed whole, separators included: a separator moves on to the next part, except
+    // right after a part that was typed in full and moved on by itself.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -45,5 +52,6 @@ private:
     const ErrorGuard& m_guard;
     QDate m_shownDate;
     bool m_settingDate = false;
+    bool m_movedOnByTyping = false; // the last key filled its part, which moved on
     QColor m_calendarColor;
 };

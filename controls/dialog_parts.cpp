@@ -2,21 +2,12 @@
 
 #include "controls/gradient_background.h"
 #include "controls/shadow_label.h"
+#include "engine/design_colours.h"
 #include "services/text_style.h"
 
 #include <QFontMetrics>
-#include <QIcon>
-#include <QLabel>
-#include <QPushButton>
-#include <QStatusBar>
 
 namespace {
-
-const QColor GradientStart(255, 152, 208);
-// The desktop offers no colour for the gradient of an active caption; this is the
-// usual one.
-const QColor ActiveCaptionGradient(185, 209, 234);
-const QColor HeadingColor(0, 0, 255);
 
 // The free stand-ins for the dialogs' fonts run wider than the originals: a text keeps
 // the place the layout made for it by drawing its letters narrower.
@@ -36,8 +27,8 @@ GradientBackground* createDialogBackground(QWidget* dialog, int height) {
     auto* background = new GradientBackground(dialog);
     background->setObjectName(u"SRGradient1"_qs);
     background->setGeometry(0, 0, dialog->width(), height);
-    background->setStartColor(GradientStart);
-    background->setEndColor(ActiveCaptionGradient);
+    background->setStartColor(QColor::fromRgb(design_colours::DialogGradientStart));
+    background->setEndColor(QColor::fromRgb(design_colours::DialogGradientEnd));
     return background;
 }
 
@@ -55,27 +46,6 @@ ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QSt
     ShadowLabel* label =
         createDialogLabel(dialog, name, text, place,
                           designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
-    setTextColor(label, HeadingColor);
+    setTextColor(label, QColor::fromRgb(design_colours::Emphasis));
     return label;
-}
-
-QPushButton* createDialogButton(QWidget* dialog, const QString& name, const QString& text,
-                                const QRect& place, const QIcon& picture) {
-    auto* button = new QPushButton(picture, text, dialog);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
-DialogStatusBar createDialogStatusBar(QWidget* dialog, int top) {
-    auto* bar = new QStatusBar(dialog);
-    bar->setObjectName(u"StatusBar"_qs);
-    bar->setGeometry(0, top, dialog->width(), dialog->height() - top);
-    bar->setSizeGripEnabled(false);
-    bar->setToolTip(u"Immediate help"_qs);
-    auto* text = new QLabel(bar);
-    text->setObjectName(u"StatusText"_qs);
-    bar->addWidget(text, 1);
-    return {bar, text};
 }

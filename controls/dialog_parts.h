@@ -5,16 +5,11 @@
 #include <QString>
 
 class GradientBackground;
-class QIcon;
-class QLabel;
-class QPushButton;
-class QStatusBar;
 class QWidget;
 class ShadowLabel;
 
 // What the program's small dialogs are built from, so that they look alike: the gradient
-// behind their controls, labels and blue bold headings, buttons with a picture, and a
-// status bar for the hover help.
+// behind their controls, their labels and their blue bold headings.
 
 // The gradient over the dialog's whole width, `height` high, called SRGradient1.
 GradientBackground* createDialogBackground(QWidget* dialog, int height);
@@ -24,14 +19,3 @@ ShadowLabel* createDialogLabel(QWidget* dialog, const QString& name, const QStri
                                const QRect& place, const QFont& font);
 ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QString& text,
                                  const QRect& place);
-
-// A button that Enter clicks only when it is made the dialog's default.
-QPushButton* createDialogButton(QWidget* dialog, const QString& name, const QString& text,
-                                const QRect& place, const QIcon& picture);
-
-// The status bar from `top` to the dialog's foot, called StatusBar, and its text.
-struct DialogStatusBar {
-    QStatusBar* bar;
-    QLabel* text;
-};
-DialogStatusBar createDialogStatusBar(QWidget* dialog, int top);

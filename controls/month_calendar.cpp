@@ -1,6 +1,7 @@
 #include "controls/month_calendar.h"
 
 #include "engine/clock.h"
+#include "engine/design_colours.h"
 #include "services/contrast.h"
 #include "services/error_guard.h"
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-const QColor weekendTextColor(128, 0, 0);
-const QColor todayTextColor(0, 0, 255);
+const QColor weekendTextColor = QColor::fromRgb(design_colours::Weekend);
+const QColor todayTextColor = QColor::fromRgb(design_colours::Emphasis);
 constexpr int selectionFrameWidth = 2;
 constexpr int focusFrameWidth = 2;
 constexpr int lastWeekRow = 6;
@@ -26,11 +27,6 @@ constexpr int headerPadding = 2;
 void fire(const std::function<void()>& event) {
     if (event)
         event();
-}
-
-// Qt numbers the weekdays Monday = 1 ... Sunday = 7; the grid starts on Sunday.
-int qtDayOfWeek(int column) {
-    return column == 0 ? 7 : column;
 }
 
 // Draws a frame `width` pixels wide just inside `area`.
@@ -134,7 +130,7 @@ std::optional<MonthCalendar::Cell> MonthCalendar::cellAt(QPoint position) const 
 int MonthCalendar::dayAt(Cell cell) const {
     if (cell.row < 1)
         return 0;
-    const int day = (cell.row - 1) * columnCount + cell.column - firstColumn() + 1;
+    const int day = monthGridDay(m_selectedDate.date(), {cell.row - 1, cell.column});
     return day >= 1 && day <= MonthDayCount() ? day : 0;
 }
 
@@ -222,13 +218,10 @@ void MonthCalendar::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-int MonthCalendar::firstColumn() const {
-    return weekdayNumber(firstDayOfMonth(m_selectedDate.date())) - 1;
-}
-
 MonthCalendar::Cell MonthCalendar::cellOfDay(int day) const {
-    const int index = firstColumn() + day - 1;
-    return Cell{index / columnCount + 1, index % columnCount};
+    // Row 0 holds the day names.
+    const MonthGridCell place = monthGridCell(m_selectedDate.date(), day);
+    return Cell{place.week + 1, place.column};
 }
 
 int MonthCalendar::columnEdge(int column) const {
@@ -276,8 +269,7 @@ void MonthCalendar::announce(const Announced& before) {
     const Announced now = announced();
     const bool moved =
         now.cell != before.cell || now.month != before.month || now.year != before.year;
-    // The accessible children are the grid's cells in grid order.
-    const int child = now.cell.row * columnCount + now.cell.column;
+    const int child = now.cell.index();
     if (moved) {
         QAccessibleEvent selection(this, QAccessible::Selection);
         selection.setChild(child);

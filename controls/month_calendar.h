@@ -25,11 +25,16 @@ public:
         int row = 0;
         int column = 0;
 
+        // The place in grid order, header row first, which is the index of the cell's
+        // accessible child.
+        int index() const { return row * DaysPerWeek + column; }
+        static Cell atIndex(int index) { return {index / DaysPerWeek, index % DaysPerWeek}; }
+
         friend bool operator==(const Cell&, const Cell&) = default;
     };
 
     static constexpr int rowCount = 7;
-    static constexpr int columnCount = 7;
+    static constexpr int columnCount = DaysPerWeek;
 
     MonthCalendar(const Clock& clock, const ErrorGuard& guard, QWidget* parent = nullptr);
 
@@ -113,7 +118,6 @@ private:
         QString description;
     };
 
-    int firstColumn() const;
     Cell cellOfDay(int day) const;
     int columnEdge(int column) const;
     int rowEdge(int row) const;

@@ -8,15 +8,6 @@ namespace {
 
 constexpr int weekRowCount = MonthCalendar::rowCount - 1;
 
-// Qt numbers the weekdays Monday = 1 ... Sunday = 7; the grid starts on Sunday.
-int qtDayOfWeek(int column) {
-    return column == 0 ? 7 : column;
-}
-
-int childIndex(MonthCalendar::Cell cell) {
-    return cell.row * MonthCalendar::columnCount + cell.column;
-}
-
 QString longDayName(int column) {
     return QLocale().standaloneDayName(qtDayOfWeek(column), QLocale::LongFormat);
 }
@@ -140,10 +131,8 @@ QAccessibleInterface* MonthCalendarAccessible::child(int index) const {
         return nullptr;
     QAccessible::Id& id = m_cells.at(static_cast<std::size_t>(index));
     if (id == 0) {
-        const MonthCalendar::Cell cell{index / MonthCalendar::columnCount,
-                                       index % MonthCalendar::columnCount};
-        id = QAccessible::registerAccessibleInterface(
-            new CalendarCellAccessible(const_cast<MonthCalendarAccessible*>(this), cell));
+        id = QAccessible::registerAccessibleInterface(new CalendarCellAccessible(
+            const_cast<MonthCalendarAccessible*>(this), MonthCalendar::Cell::atIndex(index)));
     }
     return QAccessible::accessibleInterface(id);
 }
@@ -160,11 +149,11 @@ int MonthCalendarAccessible::indexOfChild(const QAccessibleInterface* child) con
 QAccessibleInterface* MonthCalendarAccessible::childAt(int x, int y) const {
     const std::optional<MonthCalendar::Cell> cell =
         calendar()->cellAt(calendar()->mapFromGlobal(QPoint(x, y)));
-    return cell ? child(childIndex(*cell)) : nullptr;
+    return cell ? child(cell->index()) : nullptr;
 }
 
 QAccessibleInterface* MonthCalendarAccessible::focusChild() const {
-    return calendar()->hasFocus() ? child(childIndex(calendar()->selectedCell())) : nullptr;
+    return calendar()->hasFocus() ? child(calendar()->selectedCell().index()) : nullptr;
 }
 
 void* MonthCalendarAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -184,7 +173,7 @@ QAccessibleInterface* MonthCalendarAccessible::summary() const {
 QAccessibleInterface* MonthCalendarAccessible::cellAt(int row, int column) const {
     if (row < 0 || row >= weekRowCount || column < 0 || column >= MonthCalendar::columnCount)
         return nullptr;
-    return child(childIndex(MonthCalendar::Cell{row + 1, column}));
+    return child(MonthCalendar::Cell{row + 1, column}.index());
 }
 
 int MonthCalendarAccessible::selectedCellCount() const {
@@ -192,7 +181,7 @@ int MonthCalendarAccessible::selectedCellCount() const {
 }
 
 QList<QAccessibleInterface*> MonthCalendarAccessible::selectedCells() const {
-    return {child(childIndex(calendar()->selectedCell()))};
+    return {child(calendar()->selectedCell().index())};
 }
 
 QString MonthCalendarAccessible::columnDescription(int column) const {

@@ -7,8 +7,8 @@
 
 // The month grid for assistive tools: a table of the six week rows whose cells name their
 // full date and describe the day in the program's words, and whether it is today or selected. The
-// children are all grid cells in grid order, header row first, so a child's index is row * 7 +
-// column.
+// children are all grid cells in grid order, header row first, so a child's index is its
+// cell's `index()`.
 class MonthCalendarAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit MonthCalendarAccessible(MonthCalendar* calendar);

@@ -11,8 +11,6 @@ public:
 
     // No shadow while the offset is (0, 0).
     void setShadow(QPoint offset, const QColor& color);
-    QPoint shadowOffset() const { return m_shadowOffset; }
-    QColor shadowColor() const { return m_shadowColor; }
 
     // Room for the shadow is added, so adjustSize() keeps it in view.
     QSize sizeHint() const override;

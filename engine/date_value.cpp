@@ -45,3 +45,25 @@ QDate firstDayOfMonth(QDate date) {
 int weekdayNumber(QDate date) {
     return date.dayOfWeek() % 7 + 1;
 }
+
+namespace {
+
+// The cells before the 1st in its week.
+int leadingCells(QDate date) {
+    return weekdayNumber(firstDayOfMonth(date)) - 1;
+}
+
+} // namespace
+
+MonthGridCell monthGridCell(QDate date, int day) {
+    const int index = leadingCells(date) + day - 1;
+    return {index / DaysPerWeek, index % DaysPerWeek};
+}
+
+int monthGridDay(QDate date, MonthGridCell cell) {
+    return cell.week * DaysPerWeek + cell.column - leadingCells(date) + 1;
+}
+
+int qtDayOfWeek(int column) {
+    return column == 0 ? static_cast<int>(Qt::Sunday) : column;
+}

@@ -36,3 +36,20 @@ QDate firstDayOfMonth(QDate date);
 
 // Sunday = 1 ... Saturday = 7.
 int weekdayNumber(QDate date);
+
+// A place in a month's grid of weeks that start on Sunday: the week, 0 for the one that
+// holds the 1st, and the column, 0 for Sunday.
+struct MonthGridCell {
+    int week;
+    int column;
+};
+inline constexpr int DaysPerWeek = 7;
+
+// Where day `day` (1 for the 1st) of the month of `date` stands in its grid.
+MonthGridCell monthGridCell(QDate date, int day);
+// The day that stands in `cell`, the reverse of monthGridCell: below 1 or past the month's
+// last day for a cell outside the month.
+int monthGridDay(QDate date, MonthGridCell cell);
+
+// Qt's number of the weekday in `column` of the grid: Monday = 1 ... Sunday = 7.
+int qtDayOfWeek(int column);

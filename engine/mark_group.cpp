@@ -1,5 +1,7 @@
 #include "engine/mark_group.h"
 
+#include "engine/design_colours.h"
+
 std::optional<MarkGroup> markGroupOf(DayCode code) {
     for (const MarkGroup group : {MarkGroup::Menstruation, MarkGroup::FertileDays}) {
         if (isInGroup(code, group))
@@ -9,5 +11,6 @@ std::optional<MarkGroup> markGroupOf(DayCode code) {
 }
 
 quint32 markColour(MarkGroup group) {
-    return group == MarkGroup::Menstruation ? 0xFF0000 : 0x008000;
+    return group == MarkGroup::Menstruation ? design_colours::MenstruationMark
+                                            : design_colours::FertileMark;
 }

@@ -285,11 +285,21 @@ QList<ProfileText::KeyLine> ProfileText::keyLines(QStringView section) const {
     return lines;
 }
 
-void ProfileText::removeKeyLine(QStringView section, qsizetype index) {
+void ProfileText::removeKeyLines(QStringView section, const QList<qsizetype>& indices) {
     if (m_refusedValue)
         return;
-    const Line line = sectionLines(m_text, section).keys.at(index);
-    m_text.remove(line.start, line.end - line.start);
+    const QList<Line> keys = sectionLines(m_text, section).keys;
+    const QByteArrayView text(m_text);
+    QByteArray kept;
+    kept.reserve(m_text.size());
+    qsizetype from = 0;
+    for (const qsizetype index : indices) {
+        const Line& line = keys.at(index);
+        kept += text.sliced(from, line.start - from);
+        from = line.end;
+    }
+    kept += text.sliced(from);
+    m_text = std::move(kept);
 }
 
 void ProfileText::insertKeyLine(QStringView section, qsizetype index, QStringView key,

@@ -50,9 +50,9 @@ public:
     // whose lines are a list rather than keys: a second section of the name continues it.
     QList<KeyLine> keyLines(QStringView section) const;
 
-    // Takes out the `index`th of those lines, with its line ending; nothing after a
-    // refused value.
-    void removeKeyLine(QStringView section, qsizetype index);
+    // Takes out those lines at `indices`, given in ascending order, with their line
+    // endings, in one pass over the text however many they are; nothing after a refused value.
+    void removeKeyLines(QStringView section, const QList<qsizetype>& indices);
 
     // A new line "key=value" before the `index`th of them. At their count it follows the
     // last non-blank line of the last section of the name, or opens the section at the end

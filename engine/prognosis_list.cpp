@@ -77,10 +77,6 @@ QString dayWords(const CycleTimeline& timeline, QDate date) {
     return u"no prognosis"_qs;
 }
 
-QString PrognosisLine(const CycleTimeline& timeline, int index) {
-    return DateNames().line(timeline.DayDates[index], timeline.DayCodes[index]);
-}
-
 QStringList BuildPrognosisList(const CycleTimeline& timeline) {
     const DateNames names;
     QStringList lines;

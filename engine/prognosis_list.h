@@ -14,8 +14,6 @@ QString dayCodeSuffix(DayCode code);
 // for a day without a code or without a line.
 QString dayWords(const CycleTimeline& timeline, QDate date);
 
-// "Mon 01 Mar last menstruation": the line of timeline index `index`.
-QString PrognosisLine(const CycleTimeline& timeline, int index);
-
-// One line per day from the last menstruation date to the end of the window.
+// One line per day from the last menstruation date to the end of the window, such as
+// "Mon 01 Mar last menstruation".
 QStringList BuildPrognosisList(const CycleTimeline& timeline);

@@ -150,12 +150,12 @@ StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
         stored.value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale)),
         dateLocale, today};
     // A number is kept as its low 16 bits, whatever its range.
-    settings.CycleLength =
-        static_cast<quint16>(toInteger(stored.value(CycleSection, u"period", u"28"_qs)));
-    settings.LutealLength =
-        static_cast<quint16>(toInteger(stored.value(CycleSection, u"luteal_phase", u"14"_qs)));
-    settings.MensesLength =
-        static_cast<quint16>(toInteger(stored.value(CycleSection, u"menses", u"1"_qs)));
+    settings.CycleLength = static_cast<quint16>(
+        toInteger(stored.value(CycleSection, u"period", QString::number(CycleLimits.byDefault))));
+    settings.LutealLength = static_cast<quint16>(toInteger(
+        stored.value(CycleSection, u"luteal_phase", QString::number(LutealLimits.byDefault))));
+    settings.MensesLength = static_cast<quint16>(
+        toInteger(stored.value(CycleSection, u"menses", QString::number(MensesLimits.byDefault))));
     settings.GoalConceive = stored.value(GoalSection, u"pregnant", u"true"_qs) == u"true";
     return date;
 }

@@ -2,41 +2,31 @@
 
 #include "controls/dialog_parts.h"
 #include "controls/gradient_background.h"
-#include "controls/hover_text.h"
 #include "controls/number_field.h"
+#include "controls/push_button.h"
 #include "controls/shadow_label.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
 #include "services/tab_order.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 
 namespace {
 
-const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
 const QString DaysHelp = u"0 to 7 days before the first day; 0 reminds you on the day itself"_qs;
 
 } // namespace
 
 ReminderOptionsBox::ReminderOptionsBox(Application& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : ProgramDialog(app.guard(), u"ReminderOptionsBox"_qs, u"Calendar reminder"_qs, {353, 149},
+                    parent)
     , m_app(app) {
-    setObjectName(u"ReminderOptionsBox"_qs);
-    // Blocks the main window only: the help window its Help button opens stays usable.
-    setWindowModality(Qt::WindowModal);
     // The main window's font.
     setAttribute(Qt::WA_WindowPropagation);
-    setWindowTitle(u"Calendar reminder"_qs);
-    setFixedSize(353, 149);
 
     createControls();
-    const DialogStatusBar status = createDialogStatusBar(this, 130);
-    StatusBar = status.bar;
-    m_statusText = status.text;
+    createStatusBar();
     connectControls();
 }
 
@@ -62,13 +52,15 @@ void ReminderOptionsBox::createControls() {
         createDialogHeading(this, u"DaysLbl"_qs, u"&days before, at 09:00"_qs, {176, 50, 153, 16});
     DaysLbl->setBuddy(DaysEdit);
 
-    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {24, 88, 81, 25},
-                                 buttonPicture(ButtonPicture::Help));
-    ExportBtn = createDialogButton(this, u"ExportBtn"_qs, u" &Export"_qs, {120, 88, 113, 25},
-                                   buttonPicture(ButtonPicture::Ok));
-    ExportBtn->setDefault(true);
-    CancelBtn = createDialogButton(this, u"CancelBtn"_qs, u" &Cancel"_qs, {248, 88, 89, 25},
-                                   buttonPicture(ButtonPicture::Close));
+    HelpBtn =
+        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
+                         {24, 88, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+    ExportBtn =
+        createPushButton(this, u"ExportBtn"_qs, u" &Export"_qs, buttonPicture(ButtonPicture::Ok),
+                         {120, 88, 113, 25}, EnterKey::LeftToWindow, DefaultButton::Yes);
+    CancelBtn =
+        createPushButton(this, u"CancelBtn"_qs, u" &Cancel"_qs, buttonPicture(ButtonPicture::Close),
+                         {248, 88, 89, 25}, EnterKey::LeftToWindow, DefaultButton::No);
 
     chainTabOrder({RemindCheck, DaysEdit, HelpBtn, ExportBtn, CancelBtn});
 }
@@ -90,17 +82,12 @@ void ReminderOptionsBox::connectControls() {
     watchHover(CancelBtn, u"Write nothing. Return to Calendar"_qs);
 }
 
-void ReminderOptionsBox::watchHover(QWidget* control, const QString& text) {
-    HoverText::explain(control, m_app.guard(), text,
-                       [this](const QString& shown) { m_statusText->setText(shown); });
-}
-
 std::optional<MenstruationReminder> ReminderOptionsBox::ask(MenstruationReminder reminder) {
     const std::optional<int> days = reminder.boundedDaysBefore();
     RemindCheck->setChecked(days.has_value());
     DaysEdit->setValue(days.value_or(MenstruationReminder::DefaultDaysBefore));
     RemindCheckClick();
-    m_statusText->setText(GeneralHelp);
+    setStatusText(GeneralHelp);
     RemindCheck->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "controls/program_dialog.h"
 #include "engine/menstruation_reminder.h"
 
 #include <optional>
-#include <QDialog>
 
 class Application;
 class GradientBackground;
 class NumberField;
 class QCheckBox;
-class QLabel;
 class QPushButton;
-class QStatusBar;
 class ShadowLabel;
 
 // The small box a calendar export shows after the file name: whether each expected
 // menstruation gets a reminder, and how many days before.
-class ReminderOptionsBox : public QDialog {
+class ReminderOptionsBox : public ProgramDialog {
     Q_OBJECT
 
 public:
@@ -32,7 +30,6 @@ public:
 private:
     void createControls();
     void connectControls();
-    void watchHover(QWidget* control, const QString& text);
     MenstruationReminder chosenReminder() const;
 
     Application& m_app;
@@ -45,6 +42,4 @@ private:
     QPushButton* HelpBtn = nullptr;
     QPushButton* ExportBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
-    QStatusBar* StatusBar = nullptr;
-    QLabel* m_statusText = nullptr;
 };

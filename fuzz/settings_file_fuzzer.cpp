@@ -116,17 +116,13 @@ void checkValues(const Values& actual, const Values& expected) {
     }
 }
 
-// The skipped history lines that a write must keep: those that are no date, in the future
-// or after the new date. A duplicate goes when its date is dropped beyond the limit.
+// The skipped history lines, which a write must keep: the history drops no line.
 QList<ProfileText::KeyLine> keptHistoryLines(ProfileText text, QDate newDate, QDate today) {
     const ProfileHistoryLines lines(text);
     const PeriodHistory history = PeriodHistory::read(lines, newDate, today);
     QList<ProfileText::KeyLine> kept;
-    for (const PeriodHistory::SkippedLine& line : history.skipped()) {
-        if (line.reason != PeriodHistory::Skip::Duplicate &&
-            line.reason != PeriodHistory::Skip::BeyondLimit)
-            kept.append({lines.key(line.line), lines.value(line.line)});
-    }
+    for (const PeriodHistory::SkippedLine& line : history.skipped())
+        kept.append({lines.key(line.line), lines.value(line.line)});
     return kept;
 }
 
@@ -134,8 +130,6 @@ void checkHistory(ProfileText text, QDate newDate, QDate today,
                   const QList<ProfileText::KeyLine>& kept) {
     const ProfileHistoryLines lines(text);
     const QList<QDate> recorded = PeriodHistory::read(lines, newDate, today).recorded();
-    if (recorded.size() > PeriodHistory::MaxDates)
-        fail("the history holds more dates than its limit");
     for (qsizetype i = 0; i < recorded.size(); ++i) {
         if (recorded.at(i) >= newDate || (i > 0 && recorded.at(i - 1) >= recorded.at(i)))
             fail("the history's dates are not sorted before the new date");

@@ -2,6 +2,8 @@
 
 #include "controls/gradient_background.h"
 #include "controls/link_label.h"
+#include "controls/push_button.h"
+#include "engine/design_colours.h"
 #include "resources/button_picture.h"
 #include "resources/pictures.h"
 #include "services/application.h"
@@ -13,10 +15,10 @@
 
 namespace {
 
-const QColor Orange(255, 104, 0);
-const QColor Brown(144, 48, 0);
-const QColor Navy(0, 0, 128);
-const QColor Blue(0, 0, 255);
+const QColor Title = QColor::fromRgb(design_colours::Title);
+const QColor Tagline = QColor::fromRgb(design_colours::AboutTagline);
+const QColor Note = QColor::fromRgb(design_colours::AboutNote);
+const QColor Link = QColor::fromRgb(design_colours::Emphasis);
 
 } // namespace
 
@@ -35,7 +37,7 @@ TAboutFrm::TAboutFrm(Application& app, QWidget* parent)
     SRGradient1->setObjectName(u"SRGradient1"_qs);
     SRGradient1->setGeometry(0, 0, 417, 297);
     SRGradient1->setStartColor(palette().color(QPalette::Active, QPalette::Highlight));
-    SRGradient1->setEndColor(QColor(255, 152, 0));
+    SRGradient1->setEndColor(QColor::fromRgb(design_colours::AboutGradientEnd));
 
     createPictures();
     createLabels();
@@ -68,7 +70,7 @@ void TAboutFrm::createLabels() {
     SRLabel1->setObjectName(u"SRLabel1"_qs);
     SRLabel1->setGeometry(168, 8, 182, 53);
     SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, pointsInPixels(28), FontStyle::BoldItalic));
-    setTextColor(SRLabel1, Orange);
+    setTextColor(SRLabel1, Title);
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
     SRLabel1->setToolTip(tr("Even the Pope loves this program"));
 
@@ -77,19 +79,19 @@ void TAboutFrm::createLabels() {
     SRLabel3->setGeometry(168, 64, 210, 54);
     SRLabel3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SRLabel3->setFont(designFont(u"Comic Sans MS"_qs, pointsInPixels(14), FontStyle::BoldItalic));
-    setTextColor(SRLabel3, Brown);
+    setTextColor(SRLabel3, Tagline);
 
     SRLabel4 = new ShadowLabel(u"Version 2.0"_qs, this);
     SRLabel4->setObjectName(u"SRLabel4"_qs);
     SRLabel4->setGeometry(168, 136, 92, 20);
     SRLabel4->setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(12), FontStyle::Bold));
-    setTextColor(SRLabel4, Navy);
+    setTextColor(SRLabel4, Note);
 
     SRLabel2 = new LinkLabel(tr("© 2026 the Zindara developers"), m_app.guard(), this);
     SRLabel2->setObjectName(u"SRLabel2"_qs);
     SRLabel2->setGeometry(168, 200, 215, 16);
     SRLabel2->setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(10)));
-    setTextColor(SRLabel2, Navy);
+    setTextColor(SRLabel2, Note);
     SRLabel2->setToolTip(tr("Click me for disclaimer."));
 }
 
@@ -108,20 +110,17 @@ void TAboutFrm::createLinks() {
 
     for (LinkLabel* link : {SRLabel5, SRLabel6}) {
         link->setFont(designFont(u"Comic Sans MS"_qs, pointsInPixels(11), FontStyle::Bold));
-        setTextColor(link, Blue);
-        link->setHoverColor(Brown);
+        setTextColor(link, Link);
+        link->setHoverColor(Tagline);
     }
 }
 
 void TAboutFrm::createButtons() {
-    BitBtn2 = new QPushButton(buttonPicture(ButtonPicture::More), tr(" &More.."), this);
-    BitBtn2->setObjectName(u"BitBtn2"_qs);
-    BitBtn2->setGeometry(280, 256, 65, 25);
-
-    BitBtn1 = new QPushButton(buttonPicture(ButtonPicture::Ok), tr(" &OK"), this);
-    BitBtn1->setObjectName(u"BitBtn1"_qs);
-    BitBtn1->setGeometry(352, 256, 51, 25);
-    BitBtn1->setDefault(true);
+    BitBtn2 =
+        createPushButton(this, u"BitBtn2"_qs, tr(" &More.."), buttonPicture(ButtonPicture::More),
+                         {280, 256, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    BitBtn1 = createPushButton(this, u"BitBtn1"_qs, tr(" &OK"), buttonPicture(ButtonPicture::Ok),
+                               {352, 256, 51, 25}, EnterKey::ClicksFocused, DefaultButton::Yes);
 }
 
 void TAboutFrm::connectHandlers() {

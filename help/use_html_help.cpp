@@ -16,7 +16,6 @@ TUseHTMLHelp::~TUseHTMLHelp() {
 
 bool TUseHTMLHelp::RouteHelp(quint16 command, qint32 data, bool& callHelp) {
     callHelp = false;
-    // The help file is read anew: the main window's reload may set it at any time.
     const QString file = m_app.helpFile();
     switch (command) {
     case HelpCommand::Context:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 QList<Cycle> cyclesBetween(const QList<QDate>& starts) {
     QList<Cycle> cycles;
@@ -10,10 +11,18 @@ QList<Cycle> cyclesBetween(const QList<QDate>& starts) {
     return cycles;
 }
 
+QList<Cycle> withoutGaps(const QList<Cycle>& cycles) {
+    QList<Cycle> counted;
+    std::copy_if(cycles.begin(), cycles.end(), std::back_inserter(counted),
+                 [](const Cycle& cycle) { return !cycle.isGap(); });
+    return counted;
+}
+
 std::optional<CycleStatistics> CycleStatistics::of(const QList<Cycle>& cycles) {
-    if (cycles.isEmpty())
+    const QList<Cycle> counted = withoutGaps(cycles);
+    if (counted.isEmpty())
         return std::nullopt;
-    const QList<Cycle> last = cycles.last(std::min<qsizetype>(cycles.size(), Span));
+    const QList<Cycle> last = counted.last(std::min<qsizetype>(counted.size(), Span));
     CycleStatistics statistics;
     statistics.cycles = static_cast<int>(last.size());
     statistics.shortest = last.front().length;

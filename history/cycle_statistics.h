@@ -1,19 +1,35 @@
 #pragma once
 
+#include "engine/cycle_settings.h"
+
 #include <optional>
 #include <QDate>
 #include <QList>
 
 // One cycle of the history: from its first day to the day before the next first day.
 struct Cycle {
+    // The shortest cycle the settings take. A first day replaced by one fewer days later
+    // was a mistake corrected, not a past period.
+    static constexpr int ShortestLength = CycleLimits.minimum;
+    // Six months, beyond the irregular cycles that still count as cycles (a longer
+    // absence is amenorrhoea): a longer time between two recorded first days is no cycle
+    // but first days missing from the record, or a date typed wrong.
+    static constexpr int LongestLength = 180;
+
     QDate start;
     int length = 0;
+
+    bool isGap() const { return length > LongestLength; }
 };
 
-// The cycles between consecutive first days, given oldest first.
+// The cycles between consecutive first days, given oldest first, gaps included.
 QList<Cycle> cyclesBetween(const QList<QDate>& starts);
 
-// The length of the last cycles, at most Span of them.
+// The cycles that are no gap, in their order.
+QList<Cycle> withoutGaps(const QList<Cycle>& cycles);
+
+// The length of the last cycles, at most Span of them; gaps are no cycles and are left
+// out.
 struct CycleStatistics {
     static constexpr int Span = 12;
 

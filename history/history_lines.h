@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The key lines of the history sections of the settings file, every section of that
@@ -18,8 +19,9 @@ public:
     virtual QString key(qsizetype i) const = 0;
     virtual QString value(qsizetype i) const = 0;
 
-    // Takes line `i` out of the file, with its line ending.
-    virtual void remove(qsizetype i) = 0;
+    // Takes these lines, given in ascending order, out of the file with their line
+    // endings, all in one pass.
+    virtual void remove(const QList<qsizetype>& lines) = 0;
 
     // A new line "key=value" before line `i`. At `count()` it follows the last line of
     // the last history section, or opens a new section at the end of the file.

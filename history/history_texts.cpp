@@ -51,3 +51,21 @@ QString cyclesNeededText(int cycles) {
         number(CalendarMethodWindow::MinimumCycles), number(needed),
         needed == 1 ? u"cycle is"_qs : u"cycles are"_qs);
 }
+
+QString gapText(int days) {
+    return u"gap, %1"_qs.arg(daysText(days));
+}
+
+QString gapsText(qsizetype gaps) {
+    return (gaps == 1 ? u"%1 gap of more than %2 days is not a cycle: the statistics and the "
+                        u"chart leave it out."_qs
+                      : u"%1 gaps of more than %2 days are not cycles: the statistics and the "
+                        u"chart leave them out."_qs)
+        .arg(number(static_cast<int>(gaps)), number(Cycle::LongestLength));
+}
+
+QString notLoadedText() {
+    return u"Your settings did not load from the settings file, so the history cannot be shown "
+           u"or changed: it depends on them. Once they load without an error, open this window "
+           u"again."_qs;
+}

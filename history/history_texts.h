@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 struct CalendarMethodWindow;
 struct CycleStatistics;
@@ -11,3 +12,8 @@ QString statisticsText(const CycleStatistics& statistics);
 QString noCycleText();
 QString calendarMethodText(const CalendarMethodWindow& window, const CycleStatistics& statistics);
 QString cyclesNeededText(int cycles);
+// A gap's row in the list, and what the window says of the gaps.
+QString gapText(int days);
+QString gapsText(qsizetype gaps);
+// Why the window shows nothing after a load of the settings that failed.
+QString notLoadedText();

@@ -1,5 +1,6 @@
 #include "history/period_history.h"
 
+#include "history/cycle_statistics.h"
 #include "history/history_lines.h"
 
 #include <algorithm>
@@ -60,19 +61,12 @@ PeriodHistory PeriodHistory::read(const HistoryLines& lines, QDate lastMenstruat
 
     std::sort(counted.begin(), counted.end(),
               [](const DatedLine& a, const DatedLine& b) { return a.date < b.date; });
-    const qsizetype beyond = std::max<qsizetype>(0, counted.size() - MaxDates);
-    for (qsizetype k = 0; k < counted.size(); ++k) {
-        const DatedLine& dated = counted.at(k);
-        if (k < beyond) {
-            history.m_skipped.append(
-                {dated.line, dated.date.toString(Qt::ISODate), Skip::BeyondLimit});
-            continue;
-        }
+    history.m_recorded.reserve(counted.size());
+    history.m_recordedLines.reserve(counted.size());
+    for (const DatedLine& dated : counted) {
         history.m_recorded.append(dated.date);
         history.m_recordedLines.append(dated.line);
     }
-    std::sort(history.m_skipped.begin(), history.m_skipped.end(),
-              [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
     return history;
 }
 
@@ -94,35 +88,30 @@ HistoryEdit::AddResult HistoryEdit::add(QDate date) {
         return AddResult::AfterLastMenstruation;
     const PeriodHistory history = PeriodHistory::read(m_lines, m_lastMenstruation, m_today);
     const QList<QDate>& recorded = history.recorded();
-    if (date == m_lastMenstruation || recorded.contains(date))
+    const auto later = std::lower_bound(recorded.begin(), recorded.end(), date);
+    if (date == m_lastMenstruation || (later != recorded.end() && *later == date))
         return AddResult::AlreadyRecorded;
-    if (recorded.size() >= PeriodHistory::MaxDates && date < recorded.first())
-        return AddResult::OlderThanAFullHistory;
 
-    const auto later = std::upper_bound(recorded.begin(), recorded.end(), date);
     const qsizetype at = later == recorded.end()
                              ? m_lines.count()
                              : history.m_recordedLines.at(later - recorded.begin());
     m_lines.insert(at, QStringView(PeriodHistory::Key).toString(), date.toString(Qt::ISODate));
-    dropBeyondLimit();
     return AddResult::Added;
 }
 
-bool HistoryEdit::remove(QDate date) {
-    bool removed = false;
-    for (qsizetype i = m_lines.count() - 1; i >= 0; --i) {
-        if (isStartLine(m_lines, i) && isoDate(m_lines.value(i)) == date) {
-            m_lines.remove(i);
-            removed = true;
-        }
-    }
-    return removed;
+bool HistoryEdit::recordReplaced(QDate replaced) {
+    return replaced.isValid() && replaced.daysTo(m_lastMenstruation) >= Cycle::ShortestLength &&
+           add(replaced) == AddResult::Added;
 }
 
-void HistoryEdit::dropBeyondLimit() {
-    const PeriodHistory history = PeriodHistory::read(m_lines, m_lastMenstruation, m_today);
-    for (const PeriodHistory::SkippedLine& skipped : history.skipped()) {
-        if (skipped.reason == PeriodHistory::Skip::BeyondLimit)
-            remove(*isoDate(skipped.value));
+bool HistoryEdit::remove(QDate date) {
+    QList<qsizetype> lines;
+    for (qsizetype i = 0; i < m_lines.count(); ++i) {
+        if (isStartLine(m_lines, i) && isoDate(m_lines.value(i)) == date)
+            lines.append(i);
     }
+    if (lines.isEmpty())
+        return false;
+    m_lines.remove(lines);
+    return true;
 }

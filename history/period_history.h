@@ -11,12 +11,11 @@ class HistoryLines;
 // the last menstruation date (MDate) they are the first days of every known cycle.
 //
 // A start line counts when it holds a date on or before today, before the last
-// menstruation date, that no earlier line holds; of those, the newest MaxDates count.
-// Every other start line is skipped, and stays in the file as it stands; lines of other
-// keys are no part of the history.
+// menstruation date, that no earlier line holds. Every other start line is skipped, and
+// stays in the file as it stands; lines of other keys are no part of the history. The
+// history keeps every date recorded: a person's record is not the program's to drop.
 class PeriodHistory {
 public:
-    static constexpr int MaxDates = 60;
     static constexpr auto Key = u"start";
 
     enum class Skip {
@@ -24,7 +23,6 @@ public:
         InTheFuture,           // after today
         AfterLastMenstruation, // after the last menstruation date
         Duplicate,             // a date that an earlier line, or the last menstruation date, holds
-        BeyondLimit,           // older than the newest MaxDates dates
     };
 
     struct SkippedLine {
@@ -52,39 +50,35 @@ private:
     QDate m_lastMenstruation;
 };
 
-// The changes the program makes to the history. Each adds or removes start lines only.
+// The changes the program makes to the history. Each adds or removes start lines only,
+// in one read of the lines and one change of them, so that its cost grows with the
+// file's size and not with its square.
 class HistoryEdit {
 public:
     enum class AddResult {
         Added,
         InTheFuture,
         AfterLastMenstruation,
-        AlreadyRecorded,       // recorded already, or the last menstruation date itself
-        OlderThanAFullHistory, // MaxDates later dates are recorded
+        AlreadyRecorded, // recorded already, or the last menstruation date itself
     };
 
     // Inside a write of a new last menstruation date, `lastMenstruation` is the new date.
     HistoryEdit(HistoryLines& lines, QDate lastMenstruation, QDate today);
 
-    // Puts `date` after the recorded dates older than it, so the lines stay oldest first,
-    // and drops the oldest dates beyond MaxDates.
+    // Puts `date` after the recorded dates older than it, so the lines stay oldest first.
     AddResult add(QDate date);
 
-    // The date that the new last menstruation date replaces joins the history once; one
-    // on or after the new date is not recorded, since the new date corrects a mistake.
-    // Nothing is recorded for an invalid date (the file held none, or none that reads).
-    // True when it was recorded.
-    bool recordReplaced(QDate replaced) {
-        return replaced.isValid() && add(replaced) == AddResult::Added;
-    }
+    // The date that the new last menstruation date replaces joins the history once. One
+    // fewer than Cycle::ShortestLength days before the new date, or after it, is not
+    // recorded: the new date corrects it. Nothing is recorded for an invalid date (the
+    // file held none, or none that reads). True when it was recorded.
+    bool recordReplaced(QDate replaced);
 
     // Takes out every start line that holds `date`, skipped duplicates included, so the
     // date does not come back. True when there was one.
     bool remove(QDate date);
 
 private:
-    void dropBeyondLimit();
-
     HistoryLines& m_lines;
     QDate m_lastMenstruation;
     QDate m_today;

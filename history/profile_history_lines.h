@@ -14,9 +14,18 @@ public:
     QString key(qsizetype i) const override { return m_lines.at(i).key; }
     QString value(qsizetype i) const override { return m_lines.at(i).value; }
 
-    void remove(qsizetype i) override {
-        m_text.removeKeyLine(Section, i);
-        m_lines.removeAt(i);
+    void remove(const QList<qsizetype>& lines) override {
+        m_text.removeKeyLines(Section, lines);
+        QList<ProfileText::KeyLine> kept;
+        kept.reserve(m_lines.size() - lines.size());
+        auto removed = lines.begin();
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            if (removed != lines.end() && *removed == i)
+                ++removed;
+            else
+                kept.append(m_lines.at(i));
+        }
+        m_lines = std::move(kept);
     }
     void insert(qsizetype i, const QString& key, const QString& value) override {
         m_text.insertKeyLine(Section, i, key, value);

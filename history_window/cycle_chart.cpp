@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPen>
 #include <QValueAxis>
 
@@ -12,9 +13,30 @@ namespace {
 const QColor LengthColor(192, 0, 96);
 const QColor SettingColor(0, 112, 192);
 constexpr int DaysAroundTheLengths = 2;
+constexpr int PointDiameter = 7;
+constexpr int LineWidth = 2;
 
-qreal instantOf(QDate date) {
-    return static_cast<qreal>(date.startOfDay().toMSecsSinceEpoch());
+// Days at midnight UTC: an instant that needs no look-up of the local time zone, which a
+// long history would make for every point. The axis shows months, which hours do not move.
+QDateTime instantOf(QDate date) {
+    return date.startOfDay(Qt::UTC);
+}
+
+qreal pointOf(QDate date) {
+    return static_cast<qreal>(instantOf(date).toMSecsSinceEpoch());
+}
+
+// A round point of the lengths' colour. A picture is drawn at each point in one pass,
+// however many there are.
+QImage pointMarker() {
+    QImage marker(PointDiameter, PointDiameter, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(LengthColor);
+    painter.drawEllipse(QRectF(0, 0, PointDiameter, PointDiameter));
+    return marker;
 }
 
 } // namespace
@@ -24,27 +46,41 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     chart->setMargins({4, 4, 4, 4});
     chart->legend()->setAlignment(Qt::AlignBottom);
 
+    // The series shows the points and names them in the legend; CycleLines draws the line.
     auto* lengths = new QLineSeries(chart);
     lengths->setName(u"Cycle length"_qs);
-    lengths->setPen(QPen(LengthColor, 2));
+    lengths->setPen(QPen(LengthColor, LineWidth, Qt::NoPen));
     lengths->setPointsVisible(true);
+    lengths->setLightMarker(pointMarker());
+    lengths->setMarkerSize(PointDiameter);
+    QList<QList<QPointF>> runs{{}};
     int shortest = cycleLengthSetting;
     int longest = cycleLengthSetting;
     for (const Cycle& cycle : cycles) {
-        lengths->append(instantOf(cycle.start), cycle.length);
+        if (cycle.isGap()) {
+            if (!runs.last().isEmpty())
+                runs.append(QList<QPointF>());
+            continue;
+        }
+        const QPointF point(pointOf(cycle.start), cycle.length);
+        lengths->append(point);
+        runs.last().append(point);
         shortest = std::min(shortest, cycle.length);
         longest = std::max(longest, cycle.length);
     }
+    if (runs.last().isEmpty())
+        runs.removeLast();
 
     // From the first cycle to the last menstruation date; without a cycle, the one the
     // setting foresees before it.
+    const QList<Cycle> counted = withoutGaps(cycles);
     const QDate first =
-        cycles.isEmpty() ? lastMenstruation.addDays(-cycleLengthSetting) : cycles.first().start;
+        counted.isEmpty() ? lastMenstruation.addDays(-cycleLengthSetting) : counted.first().start;
     auto* setting = new QLineSeries(chart);
     setting->setName(u"Cycle length setting"_qs);
     setting->setPen(QPen(SettingColor, 1, Qt::DashLine));
-    setting->append(instantOf(first), cycleLengthSetting);
-    setting->append(instantOf(lastMenstruation), cycleLengthSetting);
+    setting->append(pointOf(first), cycleLengthSetting);
+    setting->append(pointOf(lastMenstruation), cycleLengthSetting);
 
     chart->addSeries(setting);
     chart->addSeries(lengths);
@@ -52,8 +88,8 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     auto* time = new QDateTimeAxis(chart);
     // Month and year: a full date does not fit under every tick.
     time->setFormat(u"MMM yyyy"_qs);
-    time->setRange(first.startOfDay(), lastMenstruation.startOfDay());
-    time->setTickCount(std::clamp(static_cast<int>(cycles.size()) + 1, 2, 4));
+    time->setRange(instantOf(first), instantOf(lastMenstruation));
+    time->setTickCount(std::clamp(static_cast<int>(counted.size()) + 1, 2, 4));
     chart->addAxis(time, Qt::AlignBottom);
 
     auto* days = new QValueAxis(chart);
@@ -68,5 +104,45 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
         series->attachAxis(time);
         series->attachAxis(days);
     }
+    new CycleLines(*chart, *lengths, std::move(runs));
     return chart;
+}
+
+CycleLines::CycleLines(QChart& chart, QXYSeries& lengths, QList<QList<QPointF>> runs)
+    : QGraphicsItem(&chart)
+    , m_runs(std::move(runs)) {
+    // Over the plot area, the grid and the series, under the legend.
+    setZValue(chart.legend()->zValue() - 0.5);
+    m_plotAreaWatch = QObject::connect(&chart, &QChart::plotAreaChanged, &chart,
+                                       [this, &chart, &lengths] { draw(chart, lengths); });
+}
+
+CycleLines::~CycleLines() {
+    QObject::disconnect(m_plotAreaWatch);
+}
+
+void CycleLines::draw(QChart& chart, QXYSeries& lengths) {
+    prepareGeometryChange();
+    m_lines.clear();
+    m_bounds = QRectF();
+    for (const QList<QPointF>& run : m_runs) {
+        QPolygonF line;
+        line.reserve(run.size());
+        for (const QPointF& point : run)
+            line.append(chart.mapToPosition(point, &lengths));
+        m_bounds |= line.boundingRect();
+        m_lines.append(std::move(line));
+    }
+    // Room for the pen's width either side.
+    m_bounds.adjust(-LineWidth, -LineWidth, LineWidth, LineWidth);
+    update();
+}
+
+void CycleLines::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->setPen(QPen(LengthColor, LineWidth));
+    // Segment by segment, as the chart draws its own lines: an antialiased wide pen
+    // strokes a whole path many times slower.
+    for (const QPolygonF& line : std::as_const(m_lines))
+        for (qsizetype i = 1; i < line.size(); ++i)
+            painter->drawLine(line.at(i - 1), line.at(i));
 }

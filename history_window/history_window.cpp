@@ -1,11 +1,11 @@
 #include "history_window/history_window.h"
 
 #include "controls/date_field.h"
-#include "controls/dialog_parts.h"
-#include "controls/hover_text.h"
+#include "controls/push_button.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/disclaimer.h"
+#include "engine/error.h"
 #include "engine/settings_file.h"
 #include "history/cycle_statistics.h"
 #include "history/history_file.h"
@@ -15,20 +15,18 @@
 #include "services/application.h"
 #include "services/message_boxes.h"
 #include "services/tab_order.h"
-#include "settings_dialog/settings_form.h"
 
 #include <algorithm>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
-
-const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
 
 QString skippedText(qsizetype lines) {
     return (lines == 1 ? u"1 line of the history in the settings file was skipped; it stays "
@@ -40,19 +38,15 @@ QString skippedText(qsizetype lines) {
 
 } // namespace
 
-HistoryWindow::HistoryWindow(Application& app, const CycleSettings& settings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings>& settings,
+                             QWidget* parent)
+    : ProgramDialog(app.guard(), u"HistoryWindow"_qs, u"History of your periods"_qs, {600, 544},
+                    parent)
     , m_app(app)
     , m_settings(settings) {
-    setObjectName(u"HistoryWindow"_qs);
-    // Blocks the main window only: the help window its Help button opens stays usable.
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(u"History of your periods"_qs);
-    setFixedSize(600, 526);
-
     createControls();
     createStatusBar();
+    setStatusText(GeneralHelp);
     connectControls();
     connectHoverTexts();
     m_app.guard().run([this] { showHistory(); });
@@ -65,24 +59,31 @@ void HistoryWindow::createControls() {
     HistoryList->setColumnCount(2);
     HistoryList->setHeaderLabels({u"First day"_qs, u"Cycle"_qs});
     HistoryList->setRootIsDecorated(false);
-    HistoryList->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The dates are narrow; a long gap's row needs the room.
+    HistoryList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    HistoryList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     HistoryList->setToolTip(u"Your past periods, newest first"_qs);
     HistoryList->setAccessibleName(u"Past periods"_qs);
     HistoryLbl =
         createCaption(u"HistoryLbl"_qs, u"&Past periods:"_qs, {8, 8, 232, 16}, HistoryList);
 
-    RemoveBtn = createButton(u"RemoveBtn"_qs, u"&Remove date..."_qs, {8, 268, 113, 25},
-                             u"Take the selected date out of the history"_qs);
+    RemoveBtn = createPushButton(this, u"RemoveBtn"_qs, u"&Remove date..."_qs, QIcon(),
+                                 {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    RemoveBtn->setToolTip(u"Take the selected date out of the history"_qs);
 
     AddDateField = new DateField(m_app.guard(), this);
     AddDateField->setObjectName(u"AddDateField"_qs);
     AddDateField->setGeometry(8, 318, 113, 22);
+    // Any day the program writes, as the settings dialog's field takes, not QDateEdit's
+    // 1752 onwards: a hand-typed history may hold an older one.
+    AddDateField->setMinimum(earliestShortDate());
     AddDateField->setToolTip(u"The first day of a period you did not record"_qs);
     AddDateField->setAccessibleName(u"Forgotten past first day"_qs);
     AddDateLbl = createCaption(u"AddDateLbl"_qs, u"&Forgotten first day:"_qs, {8, 300, 232, 16},
                                AddDateField);
-    AddBtn = createButton(u"AddBtn"_qs, u"A&dd past date"_qs, {127, 316, 113, 25},
-                          u"Add the date beside to the history"_qs);
+    AddBtn = createPushButton(this, u"AddBtn"_qs, u"A&dd past date"_qs, QIcon(),
+                              {127, 316, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    AddBtn->setToolTip(u"Add the date beside to the history"_qs);
 
     CycleChart = new QChartView(this);
     CycleChart->setObjectName(u"CycleChart"_qs);
@@ -97,38 +98,25 @@ void HistoryWindow::createControls() {
     DisclaimerLbl = createText(u"DisclaimerLbl"_qs, {304, 388, 288, 64});
     DisclaimerLbl->setText(calendarMethodWarning());
     DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
-    SkippedLbl = createText(u"SkippedLbl"_qs, {8, 456, 584, 16});
+    GapsLbl = createText(u"GapsLbl"_qs, {8, 456, 584, 16});
+    SkippedLbl = createText(u"SkippedLbl"_qs, {8, 474, 584, 16});
 
     UseAverageBtn =
-        createButton(u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, {8, 476, 185, 25},
-                     u"Take the rounded average as your cycle length"_qs);
+        createPushButton(this, u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, QIcon(),
+                         {8, 494, 185, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    UseAverageBtn->setToolTip(u"Take the rounded average as your cycle length"_qs);
     // Help and Close as in the settings dialog.
-    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {424, 476, 81, 25},
-                                 buttonPicture(ButtonPicture::Help));
+    HelpBtn =
+        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
+                         {424, 494, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     HelpBtn->setToolTip(u"More help on this window"_qs);
-    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {511, 476, 81, 25},
-                                  buttonPicture(ButtonPicture::Close));
+    CloseBtn =
+        createPushButton(this, u"CloseBtn"_qs, u" &Close"_qs, buttonPicture(ButtonPicture::Close),
+                         {511, 494, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     CloseBtn->setToolTip(u"Close this window. Return to Calendar"_qs);
 
     chainTabOrder({HistoryList, RemoveBtn, AddDateField, AddBtn, UseAverageBtn, HelpBtn, CloseBtn});
     HistoryList->setFocus();
-}
-
-void HistoryWindow::createStatusBar() {
-    const DialogStatusBar status = createDialogStatusBar(this, 507);
-    StatusBar = status.bar;
-    m_statusText = status.text;
-    m_statusText->setText(GeneralHelp);
-}
-
-QPushButton* HistoryWindow::createButton(const QString& name, const QString& caption,
-                                         const QRect& place, const QString& toolTip) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setToolTip(toolTip);
-    button->setAutoDefault(true);
-    return button;
 }
 
 QLabel* HistoryWindow::createText(const QString& name, const QRect& place) {
@@ -157,6 +145,8 @@ void HistoryWindow::connectControls() {
             guard.slot([this] { HistoryListChange(); }));
     connect(RemoveBtn, &QPushButton::clicked, this, guard.slot([this] { RemoveBtnClick(); }));
     connect(AddBtn, &QPushButton::clicked, this, guard.slot([this] { AddBtnClick(); }));
+    // Enter in the field adds the date typed there, as the button beside it does.
+    AddDateField->OnEnter = [this] { AddBtn->click(); };
     connect(UseAverageBtn, &QPushButton::clicked, this,
             guard.slot([this] { UseAverageBtnClick(); }));
     connect(HelpBtn, &QPushButton::clicked, this, guard.slot([this] { HelpBtnClick(); }));
@@ -186,61 +176,86 @@ void HistoryWindow::connectHoverTexts() {
         {HelpBtn, u"More help on this window"_qs},
         {CloseBtn, u"Close this window. Return to Calendar"_qs},
     };
-    for (const auto& [control, text] : texts) {
-        HoverText::explain(control, m_app.guard(), text,
-                           [this](const QString& shown) { m_statusText->setText(shown); });
-    }
+    for (const auto& [control, text] : texts)
+        watchHover(control, text);
 }
 
 void HistoryWindow::showHistory() {
-    const QDate lastMenstruation = m_settings.MDate.date();
+    if (!m_settings) {
+        showNotLoaded();
+        return;
+    }
+    const QDate lastMenstruation = m_settings->MDate.date();
     const QDate today = m_app.clock().todayDate();
     const SettingsFile file = m_app.settingsFile();
     m_history = HistoryFile(file, m_app.clock()).read(lastMenstruation);
     const QList<Cycle> cycles = cyclesBetween(m_history.starts());
     fillList(cycles);
+    // Remove follows the selection at once, whatever the rest of the window then meets.
+    HistoryListChange();
 
-    const std::optional<CycleStatistics> statistics = CycleStatistics::of(cycles);
+    const QList<Cycle> counted = withoutGaps(cycles);
+    const std::optional<CycleStatistics> statistics = CycleStatistics::of(counted);
     const std::optional<CalendarMethodWindow> window =
         statistics ? CalendarMethodWindow::of(*statistics, lastMenstruation) : std::nullopt;
     StatisticsLbl->setText(statistics ? statisticsText(*statistics) : noCycleText());
     CalendarMethodLbl->setText(window ? calendarMethodText(*window, *statistics)
                                       : cyclesNeededText(statistics ? statistics->cycles : 0));
     DisclaimerLbl->setVisible(window.has_value());
+    const qsizetype gaps = cycles.size() - counted.size();
+    GapsLbl->setText(gapsText(gaps));
+    GapsLbl->setVisible(gaps > 0);
     SkippedLbl->setText(skippedText(m_history.skipped().size()));
     SkippedLbl->setVisible(!m_history.skipped().isEmpty());
     UseAverageBtn->setEnabled(statistics.has_value());
 
     QChart* previous = CycleChart->chart();
-    CycleChart->setChart(cycleChart(cycles, m_settings.CycleLength, lastMenstruation));
+    CycleChart->setChart(cycleChart(cycles, m_settings->CycleLength, lastMenstruation));
     delete previous;
 
     // A forgotten date most likely lies a cycle before the oldest one known.
     const QDate latestPast = std::min(today, lastMenstruation.addDays(-1));
     AddDateField->setMaximum(latestPast);
-    AddDateField->setDate(
-        std::min(latestPast, m_history.starts().first().addDays(-m_settings.CycleLength)));
-    HistoryListChange();
+    const QDate beforeTheOldest = m_history.starts().first().addDays(-m_settings->CycleLength);
+    AddDateField->setDate(std::clamp(beforeTheOldest, AddDateField->minimumDate(), latestPast));
+}
+
+void HistoryWindow::showNotLoaded() {
+    StatisticsLbl->setText(notLoadedText());
+    for (QWidget* control : {CalendarMethodLbl, DisclaimerLbl, GapsLbl, SkippedLbl})
+        control->hide();
+    for (QWidget* control : std::initializer_list<QWidget*>{RemoveBtn, AddDateLbl, AddDateField,
+                                                            AddBtn, UseAverageBtn})
+        control->setEnabled(false);
+}
+
+CycleSettings& HistoryWindow::loaded() {
+    if (!m_settings)
+        throw Error(notLoadedText());
+    return *m_settings;
 }
 
 void HistoryWindow::fillList(const QList<Cycle>& cycles) {
     HistoryList->clear();
-    const QList<QDate>& starts = m_history.starts();
-    const QDate today = m_app.clock().todayDate();
-    if (!starts.isEmpty()) {
-        const QDate current = starts.last();
-        auto* item = new QTreeWidgetItem(
-            HistoryList,
-            {shortDateText(current), u"current, day %1"_qs.arg(current.daysTo(today) + 1)});
-        // The last menstruation date is changed in the settings, not here.
-        item->setData(0, Qt::UserRole, QDate());
+    // The date of a past period's row; the last menstruation date's row has none, as that
+    // date is changed in the settings, not here.
+    const auto row = [](const QString& firstDay, const QString& cycle, QDate pastDate) {
+        auto* item = new QTreeWidgetItem({firstDay, cycle});
+        item->setData(0, Qt::UserRole, pastDate);
+        return item;
+    };
+    const QDate current = m_history.lastMenstruation();
+    QList<QTreeWidgetItem*> rows{
+        row(shortDateText(current),
+            u"current, day %1"_qs.arg(current.daysTo(m_app.clock().todayDate()) + 1), QDate())};
+    rows.reserve(cycles.size() + 1);
+    for (auto cycle = cycles.rbegin(); cycle != cycles.rend(); ++cycle) {
+        rows.append(row(shortDateText(cycle->start),
+                        cycle->isGap() ? gapText(cycle->length) : daysText(cycle->length),
+                        cycle->start));
     }
-    for (qsizetype i = cycles.size() - 1; i >= 0; --i) {
-        const Cycle& cycle = cycles.at(i);
-        auto* item =
-            new QTreeWidgetItem(HistoryList, {shortDateText(cycle.start), daysText(cycle.length)});
-        item->setData(0, Qt::UserRole, cycle.start);
-    }
+    // In one insertion, so that the list lays itself out once, not once a row.
+    HistoryList->addTopLevelItems(rows);
 }
 
 QDate HistoryWindow::selectedPastDate() const {
@@ -262,19 +277,20 @@ void HistoryWindow::RemoveBtnClick() {
         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
+    const QDate lastMenstruation = loaded().MDate.date();
     const SettingsFile file = m_app.settingsFile();
-    HistoryFile(file, m_app.clock()).remove(date, m_settings.MDate.date());
+    HistoryFile(file, m_app.clock()).remove(date, lastMenstruation);
     showHistory();
 }
 
 void HistoryWindow::AddBtnClick() {
+    const QDate lastMenstruation = loaded().MDate.date();
     const QDate date = AddDateField->shownDate();
     if (m_app.refusedFutureDate(date))
         return;
     const SettingsFile file = m_app.settingsFile();
     using AddResult = HistoryEdit::AddResult;
-    const AddResult result = HistoryFile(file, m_app.clock()).add(date, m_settings.MDate.date());
-    const QString dateText = shortDateText(date);
+    const AddResult result = HistoryFile(file, m_app.clock()).add(date, lastMenstruation);
     QString message;
     switch (result) {
     case AddResult::Added:
@@ -284,14 +300,10 @@ void HistoryWindow::AddBtnClick() {
         break;
     case AddResult::AfterLastMenstruation:
         message = u"A past period begins before the last menstruation date, %1"_qs.arg(
-            shortDateText(m_settings.MDate.date()));
+            shortDateText(lastMenstruation));
         break;
     case AddResult::AlreadyRecorded:
-        message = u"%1 is in the history already"_qs.arg(dateText);
-        break;
-    case AddResult::OlderThanAFullHistory:
-        message = u"The history keeps %1 dates, and %2 is older than all of them"_qs.arg(
-            QString::number(PeriodHistory::MaxDates), dateText);
+        message = u"%1 is in the history already"_qs.arg(shortDateText(date));
         break;
     }
     if (!message.isEmpty())
@@ -300,18 +312,18 @@ void HistoryWindow::AddBtnClick() {
 }
 
 void HistoryWindow::UseAverageBtnClick() {
+    CycleSettings& settings = loaded();
     const std::optional<CycleStatistics> statistics =
         CycleStatistics::of(cyclesBetween(m_history.starts()));
     if (!statistics)
         return;
-    const int length = std::clamp(statistics->roundedAverage(), TSettingsForm::MinimumCycleLength,
-                                  TSettingsForm::MaximumCycleLength);
+    const int length =
+        std::clamp(statistics->roundedAverage(), CycleLimits.minimum, CycleLimits.maximum);
     // The settings dialog's write: the date and the three lengths in one replacement.
-    m_app.settingsFile().WriteCycleParameters(m_settings.MDate,
-                                              {.menses = m_settings.MensesLength,
-                                               .cycle = length,
-                                               .lutealPhase = m_settings.LutealLength});
-    m_settings.CycleLength = static_cast<quint16>(length);
+    m_app.settingsFile().WriteCycleParameters(
+        settings.MDate,
+        {.menses = settings.MensesLength, .cycle = length, .lutealPhase = settings.LutealLength});
+    settings.CycleLength = static_cast<quint16>(length);
     m_cycleLengthChanged = true;
     showHistory();
 }

@@ -1,29 +1,30 @@
 #pragma once
 
+#include "controls/program_dialog.h"
 #include "engine/cycle_settings.h"
 #include "history/cycle_statistics.h"
 #include "history/period_history.h"
 
-#include <QDialog>
+#include <optional>
 
 class Application;
 class DateField;
 class QChartView;
 class QLabel;
 class QPushButton;
-class QStatusBar;
 class QTreeWidget;
 
 // The history of the user's periods: the past first days with their cycle lengths, the
 // statistics of the last cycles, a chart of the lengths and the calendar method's days.
 // It records and removes past dates in the settings file; it changes the cycle length
 // only through the same write as the settings dialog's Apply, after which the main
-// window reloads.
-class HistoryWindow : public QDialog {
+// window reloads. Without settings (their load failed) it says why and writes nothing.
+class HistoryWindow : public ProgramDialog {
     Q_OBJECT
 
 public:
-    HistoryWindow(Application& app, const CycleSettings& settings, QWidget* parent = nullptr);
+    HistoryWindow(Application& app, const std::optional<CycleSettings>& settings,
+                  QWidget* parent = nullptr);
 
     // True once the average was taken as the cycle length.
     bool cycleLengthChanged() const { return m_cycleLengthChanged; }
@@ -38,21 +39,21 @@ public:
 
 private:
     void createControls();
-    void createStatusBar();
     void connectControls();
     void connectHoverTexts();
-    QPushButton* createButton(const QString& name, const QString& caption, const QRect& place,
-                              const QString& toolTip);
     QLabel* createText(const QString& name, const QRect& place);
     QLabel* createCaption(const QString& name, const QString& caption, const QRect& place,
                           QWidget* buddy);
     void showHistory();
+    void showNotLoaded();
+    // The settings the window rests on; throws when their load failed.
+    CycleSettings& loaded();
     // The rows: the running cycle from the history's last date, then `cycles` newest first.
     void fillList(const QList<Cycle>& cycles);
     QDate selectedPastDate() const;
 
     Application& m_app;
-    CycleSettings m_settings;
+    std::optional<CycleSettings> m_settings;
     PeriodHistory m_history;
     bool m_cycleLengthChanged = false;
 
@@ -66,10 +67,9 @@ private:
     QLabel* StatisticsLbl = nullptr;      // average, shortest, longest, spread
     QLabel* CalendarMethodLbl = nullptr;  // the method's days, or the cycles it still needs
     QLabel* DisclaimerLbl = nullptr;      // beside the method's days
+    QLabel* GapsLbl = nullptr;            // how many gaps the statistics leave out
     QLabel* SkippedLbl = nullptr;         // how many history lines were skipped
     QPushButton* UseAverageBtn = nullptr; // the rounded average as the cycle length
     QPushButton* HelpBtn = nullptr;       // help on this window
     QPushButton* CloseBtn = nullptr;      // back to the calendar
-    QStatusBar* StatusBar = nullptr;      // the hover texts
-    QLabel* m_statusText = nullptr;
 };

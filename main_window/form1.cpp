@@ -7,8 +7,10 @@
 #include "controls/month_calendar.h"
 #include "controls/mouse_hook.h"
 #include "controls/panel_status_bar.h"
+#include "controls/push_button.h"
 #include "controls/radio_button.h"
 #include "controls/shadow_label.h"
+#include "engine/design_colours.h"
 #include "engine/prognosis_list.h"
 #include "export_dialog/export_flow.h"
 #include "resources/button_picture.h"
@@ -23,6 +25,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -33,22 +36,26 @@
 
 namespace {
 
-QPushButton* pushButton(const QString& name, const QString& caption, const QIcon& picture,
-                        QRect place, QWidget* parent) {
-    auto* button = new QPushButton(picture, caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    // Enter on a focused button clicks that button, as on every other desktop.
-    button->setAutoDefault(true);
-    return button;
-}
-
 // A button without a picture in the free strip above the list, which the narrow window
 // leaves outside with the list.
 QPushButton* stripButton(const QString& name, const QString& caption, int left,
                          const QString& toolTip, QWidget* parent) {
-    QPushButton* button = pushButton(name, caption, QIcon(), {left, 1, 105, 22}, parent);
+    QPushButton* button = createPushButton(parent, name, caption, QIcon(), {left, 1, 105, 22},
+                                           EnterKey::ClicksFocused, DefaultButton::No);
     button->setToolTip(toolTip);
+    return button;
+}
+
+// A flat arrow beside the month caption that steps the calendar by a month.
+QToolButton* monthArrow(const QString& name, Qt::ArrowType arrow, const QRect& place,
+                        const QString& text, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setArrowType(arrow);
+    button->setAutoRaise(true);
+    button->setToolTip(text);
+    button->setAccessibleName(text);
     return button;
 }
 
@@ -77,7 +84,7 @@ TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent)
     // While the list panel is closed, its controls lie beyond the window's edge.
     VisibleWidth::follow(this);
     // Under a window manager the frame is known only after the window is shown.
-    new FrameWatch(this, [this] { setOuterWidth(m_outerWidth); });
+    new FrameWatch(this, [this] { applyOuterWidth(); });
     // An error while the window is created is shown, and the creation goes on.
     m_app.guard().run([this] { FormCreate(); });
 }
@@ -94,7 +101,7 @@ void TForm1::createControls() {
     SRGradient1->setObjectName(u"SRGradient1"_qs);
     SRGradient1->setGeometry(0, 0, 555, 497);
     SRGradient1->setStartColor(Qt::white);
-    SRGradient1->setEndColor(QColor(255, 102, 255));
+    SRGradient1->setEndColor(QColor::fromRgb(design_colours::MainGradientEnd));
 
     RxGIFAnimator = new AnimatedPicture(this);
     RxGIFAnimator->setObjectName(u"RxGIFAnimator"_qs);
@@ -113,13 +120,13 @@ void TForm1::createControls() {
     SRLabel1->setObjectName(u"SRLabel1"_qs);
     SRLabel1->setGeometry(64, 24, 182, 53);
     SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, 37, FontStyle::BoldItalic));
-    setTextColor(SRLabel1, QColor(255, 104, 0));
+    setTextColor(SRLabel1, QColor::fromRgb(design_colours::Title));
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
     SRLabel1->setToolTip(u"Click me for a quickstart."_qs);
 
     for (QLabel** label : {&TodayLbl, &InfoLbl}) {
         *label = new QLabel(this);
-        setTextColor(*label, QColor(0, 0, 255));
+        setTextColor(*label, QColor::fromRgb(design_colours::Emphasis));
         (*label)->setAttribute(Qt::WA_NoMousePropagation);
     }
     TodayLbl->setObjectName(u"TodayLbl"_qs);
@@ -141,28 +148,18 @@ void TForm1::createControls() {
 }
 
 void TForm1::createNavigation() {
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName(u"SpeedButton4"_qs);
-    SpeedButton4->setGeometry(24, 232, 25, 25);
-    SpeedButton4->setArrowType(Qt::LeftArrow);
-    SpeedButton4->setAutoRaise(true);
-    SpeedButton4->setToolTip(u"Previous month"_qs);
-    SpeedButton4->setAccessibleName(u"Previous month"_qs);
+    SpeedButton4 = monthArrow(u"SpeedButton4"_qs, Qt::LeftArrow, {24, 232, 25, 25},
+                              u"Previous month"_qs, this);
 
     TodayBtn = new MonthButton(this);
     TodayBtn->setObjectName(u"TodayBtn"_qs);
     TodayBtn->setGeometry(48, 232, 151, 25);
     TodayBtn->setFont(designFont(u"Comic Sans MS"_qs, 16, FontStyle::BoldItalic));
-    setTextColor(TodayBtn, QColor(48, 104, 255));
+    setTextColor(TodayBtn, QColor::fromRgb(design_colours::MonthCaption));
     TodayBtn->setToolTip(u"Click for today"_qs);
 
-    SpeedButton5 = new QToolButton(this);
-    SpeedButton5->setObjectName(u"SpeedButton5"_qs);
-    SpeedButton5->setGeometry(200, 232, 23, 25);
-    SpeedButton5->setArrowType(Qt::RightArrow);
-    SpeedButton5->setAutoRaise(true);
-    SpeedButton5->setToolTip(u"Next month"_qs);
-    SpeedButton5->setAccessibleName(u"Next month"_qs);
+    SpeedButton5 =
+        monthArrow(u"SpeedButton5"_qs, Qt::RightArrow, {200, 232, 23, 25}, u"Next month"_qs, this);
     colourMonthArrows();
 
     Kalender = new MonthCalendar(m_app.clock(), m_app.guard(), this);
@@ -193,10 +190,8 @@ void TForm1::createGroups() {
     FertileDaysRB->setChecked(true);
 
     // The set-date button lies under the goal group and shows only when the group hides.
-    MDateSet = new QPushButton(u"Set a new menstruation date"_qs, this);
-    MDateSet->setObjectName(u"MDateSet"_qs);
-    MDateSet->setGeometry(24, 406, 201, 37);
-    MDateSet->setAutoDefault(true);
+    MDateSet = createPushButton(this, u"MDateSet"_qs, u"Set a new menstruation date"_qs, QIcon(),
+                                {24, 406, 201, 37}, EnterKey::ClicksFocused, DefaultButton::No);
     MDateSet->setAttribute(Qt::WA_NoMousePropagation);
     // Nobody sees it under the group, so neither Tab nor a screen reader meets it there.
     MDateSet->hide();
@@ -214,21 +209,25 @@ void TForm1::createGroups() {
 }
 
 void TForm1::createButtons() {
-    SettingsBtn = pushButton(u"SettingsBtn"_qs, u" &Settings"_qs,
-                             buttonPicture(ButtonPicture::Settings), {24, 200, 97, 25}, this);
+    // Enter on a focused button clicks that button, as on every other desktop.
+    SettingsBtn = createPushButton(this, u"SettingsBtn"_qs, u" &Settings"_qs,
+                                   buttonPicture(ButtonPicture::Settings), {24, 200, 97, 25},
+                                   EnterKey::ClicksFocused, DefaultButton::No);
 
-    ListBtn = pushButton(u"ListBtn"_qs, u"Open &List "_qs, buttonPicture(ButtonPicture::List),
-                         {128, 200, 97, 25}, this);
+    ListBtn =
+        createPushButton(this, u"ListBtn"_qs, u"Open &List "_qs, buttonPicture(ButtonPicture::List),
+                         {128, 200, 97, 25}, EnterKey::ClicksFocused, DefaultButton::Yes);
     // The picture stands to the right of the caption.
     ListBtn->setLayoutDirection(Qt::RightToLeft);
-    ListBtn->setDefault(true);
 
-    HelpBtn = pushButton(u"HelpBtn"_qs, u"&Help"_qs, buttonPicture(ButtonPicture::Help),
-                         {24, 456, 65, 25}, this);
-    AboutBtn = pushButton(u"AboutBtn"_qs, u"&About"_qs, buttonPicture(ButtonPicture::About),
-                          {88, 456, 65, 25}, this);
-    QuitBtn = pushButton(u"QuitBtn"_qs, u" &Quit"_qs, buttonPicture(ButtonPicture::Quit),
-                         {152, 456, 73, 25}, this);
+    HelpBtn = createPushButton(this, u"HelpBtn"_qs, u"&Help"_qs, buttonPicture(ButtonPicture::Help),
+                               {24, 456, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    AboutBtn =
+        createPushButton(this, u"AboutBtn"_qs, u"&About"_qs, buttonPicture(ButtonPicture::About),
+                         {88, 456, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    QuitBtn =
+        createPushButton(this, u"QuitBtn"_qs, u" &Quit"_qs, buttonPicture(ButtonPicture::Quit),
+                         {152, 456, 73, 25}, EnterKey::ClicksFocused, DefaultButton::No);
 }
 
 void TForm1::createListPanel() {
@@ -240,10 +239,12 @@ void TForm1::createListPanel() {
     ListBox1->setFont(fixed);
     ListBox1->setAccessibleName(u"Prognosis list"_qs);
 
-    CloseListBtn = pushButton(u"CloseListBtn"_qs, u" &Close List"_qs,
-                              buttonPicture(ButtonPicture::Close), {288, 456, 105, 25}, this);
-    BitBtn4 = pushButton(u"BitBtn4"_qs, u" &Print List"_qs, buttonPicture(ButtonPicture::Print),
-                         {408, 456, 105, 25}, this);
+    CloseListBtn = createPushButton(this, u"CloseListBtn"_qs, u" &Close List"_qs,
+                                    buttonPicture(ButtonPicture::Close), {288, 456, 105, 25},
+                                    EnterKey::ClicksFocused, DefaultButton::No);
+    BitBtn4 = createPushButton(this, u"BitBtn4"_qs, u" &Print List"_qs,
+                               buttonPicture(ButtonPicture::Print), {408, 456, 105, 25},
+                               EnterKey::ClicksFocused, DefaultButton::No);
     ExportBtn = stripButton(u"ExportBtn"_qs, u"&Export..."_qs, 288,
                             u"Export the prognosis to a calendar file or a PDF document"_qs, this);
     HistoryBtn = stripButton(u"HistoryBtn"_qs, u"Histor&y..."_qs, 408,
@@ -305,14 +306,21 @@ void TForm1::colourMonthArrows() {
 
 void TForm1::setOuterWidth(int width) {
     m_outerWidth = width;
+    applyOuterWidth();
+}
+
+void TForm1::applyOuterWidth() {
+    // Until a load sets an outer width, the client area keeps the width it was made with.
+    if (!m_outerWidth)
+        return;
     // The platform's frame, not the widget's copy of it, which lags behind.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setFixedWidth(width - frame.left() - frame.right());
+    setFixedWidth(*m_outerWidth - frame.left() - frame.right());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     // The frame is known only once the window is on the screen.
-    setOuterWidth(m_outerWidth);
+    applyOuterWidth();
     QWidget::showEvent(event);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QWidget>
 
 class AnimatedPicture;
@@ -49,6 +50,11 @@ public:
     void setPrinterFactory(PrinterFactory factory) { m_printerFactory = std::move(factory); }
 
     const CycleSettings& settings() const { return m_settings; }
+    // The settings as the last load read them; nothing when it failed, since settings()
+    // then holds values that were never loaded.
+    std::optional<CycleSettings> loadedSettings() const {
+        return m_settingsLoaded ? std::optional(m_settings) : std::nullopt;
+    }
     const CycleTimeline& timeline() const { return m_timeline; }
     // True once the program was told to end.
     bool hasQuit() const { return m_quit; }
@@ -116,14 +122,23 @@ private:
     // The steps after the settings file changed that the set-date flow and the settings
     // dialog share: the file read anew, the shown month marked again, the list closed.
     void reload();
+    // A reload after the lengths were written outside the settings dialog, which is then
+    // handed them, as the set-date flow hands it the new date.
+    void reloadWrittenLengths();
     void ClearTimeline();
     void RebuildTimeline();
     void markShownMonth();
     void unmarkShownMonth();
-    void showStartupStatus();
+    // The display mode: the shown month marked anew with the days of `group`.
+    void showMarks(MarkGroup group);
     void changeGoal(bool conceive);
     void setOuterWidth(int width);
+    void applyOuterWidth();
     void setListPanel(bool collapsed);
+    void closeListPanel();
+    // The window narrowed, the list panel beyond its edge; the keyboard, if it was in the
+    // panel, goes to the list button.
+    void narrowWindow();
     void refreshShownMonth();
     void endProgram();
 
@@ -164,11 +179,12 @@ private:
 
     Application& m_app;
     CycleSettings m_settings;
+    bool m_settingsLoaded = false;
     CycleTimeline m_timeline;
     QDialog* m_aboutForm = nullptr;
     TSettingsForm* m_settingsForm = nullptr;
     PrinterFactory m_printerFactory;
     std::unique_ptr<ExportFlow> m_export;
     bool m_quit = false;
-    int m_outerWidth = WideWidth;
+    std::optional<int> m_outerWidth; // none until the window is first narrowed or widened
 };

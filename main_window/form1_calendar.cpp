@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/day_prognosis.h"
+#include "engine/mark_group.h"
 #include "main_window/form1.h"
 #include "services/application.h"
 
@@ -17,8 +18,6 @@
 #include <QPushButton>
 
 namespace {
-const QColor MenstruationMark(255, 0, 0);
-const QColor FertileMark(0, 128, 0);
 // The list row shown for a day outside the timeline.
 constexpr int NoDayRow = 96;
 } // namespace
@@ -34,9 +33,9 @@ void TForm1::KalenderClick() {
 }
 
 void TForm1::markShownMonth() {
-    const bool menstruation = MenstruationRB->isChecked();
-    const MarkGroup group = menstruation ? MarkGroup::Menstruation : MarkGroup::FertileDays;
-    Kalender->setMarkedColor(menstruation ? MenstruationMark : FertileMark);
+    const MarkGroup group =
+        MenstruationRB->isChecked() ? MarkGroup::Menstruation : MarkGroup::FertileDays;
+    Kalender->setMarkedColor(QColor::fromRgb(markColour(group)));
     // Month and year both: the same month a year on has no prognosis.
     const QDate shown = Kalender->SelectedDate().date();
     for (int k = 1; k <= CycleTimeline::LastIndex; ++k) {
@@ -53,20 +52,22 @@ void TForm1::unmarkShownMonth() {
 }
 
 void TForm1::MenstruationRBClick() {
-    GroupBox2->setEnabled(false);
-    GroupBox2->setVisible(false);
-    MDateSet->setVisible(true);
-    unmarkShownMonth();
-    Kalender->setMarkedColor(MenstruationMark);
-    KalenderMonthChange();
+    showMarks(MarkGroup::Menstruation);
 }
 
 void TForm1::FertileDaysRBClick() {
-    GroupBox2->setEnabled(true);
-    GroupBox2->setVisible(true);
-    MDateSet->setVisible(false);
+    showMarks(MarkGroup::FertileDays);
+}
+
+void TForm1::showMarks(MarkGroup group) {
+    // The goal matters to the fertile days; with the menstruation days the set-date button
+    // takes its place.
+    const bool fertile = group == MarkGroup::FertileDays;
+    GroupBox2->setEnabled(fertile);
+    GroupBox2->setVisible(fertile);
+    MDateSet->setVisible(!fertile);
     unmarkShownMonth();
-    Kalender->setMarkedColor(FertileMark);
+    Kalender->setMarkedColor(QColor::fromRgb(markColour(group)));
     KalenderMonthChange();
 }
 

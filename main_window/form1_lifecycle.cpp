@@ -20,9 +20,10 @@
 #include <QPushButton>
 
 void TForm1::FormCreate() {
-    // The settings file and the help file are where the program's start placed them.
     HelpTopic = HelpTopicId::QuickStart;
 
+    m_settingsLoaded = false;
+    // The program's start has placed the settings file and the help file.
     const StoredDate storedDate = m_app.settingsFile().LoadSettings(m_settings);
     // Checking a button runs its goal handler, which rebuilds with what is loaded so far,
     // before a date that does not convert ends the load.
@@ -30,7 +31,7 @@ void TForm1::FormCreate() {
     AvoidRB->check(!m_settings.GoalConceive);
     GoalChanged = false;
     m_settings.MDate = SettingsFile::ConvertDate(storedDate);
-    showStartupStatus();
+    m_settingsLoaded = true;
 
     const DateValue today = m_app.clock().today();
     Kalender->setSelectedDate(m_settings.MDate);
@@ -38,20 +39,9 @@ void TForm1::FormCreate() {
     Kalender->setSelectedDate(today);
     TodayBtn->setText(MonthYearText(today.date()));
     KalenderDblClick();
-    setOuterWidth(NarrowWidth);
+    narrowWindow();
     ListCollapsed = true;
     StatusBar1->setPanelText(1, u"Select a date above to display prognosis."_qs);
-}
-
-// Overwritten at once by the day panel; kept for the moment before the first rebuild.
-void TForm1::showStartupStatus() {
-    const qint64 days = m_settings.MDate.date().daysTo(m_app.clock().todayDate());
-    QString text = days > 40 ? u"Are you pregnant?"_qs : u"Zindara: your cycle at a glance"_qs;
-    if (qAbs(days - 14) < 2)
-        text = u"Maximum fertility expected"_qs;
-    if (qAbs(days) < 4)
-        text = u"Menstruation"_qs;
-    StatusBar1->setPanelText(0, text);
 }
 
 void TForm1::KalenderDblClick() {
@@ -83,6 +73,12 @@ void TForm1::reload() {
     unmarkShownMonth();
     KalenderMonthChange();
     setListPanel(true);
+}
+
+void TForm1::reloadWrittenLengths() {
+    reload();
+    if (m_settingsForm)
+        m_settingsForm->setLengths(m_settings);
 }
 
 void TForm1::MDateSetClick() {

@@ -20,19 +20,33 @@ void TForm1::setListPanel(bool collapsed) {
 }
 
 void TForm1::ListBtnClick() {
-    const bool open = ListCollapsed;
-    setOuterWidth(open ? WideWidth : NarrowWidth);
-    HelpTopic = open ? HelpTopicId::PrognosisList : HelpTopicId::Calendar;
-    setListPanel(!open);
+    if (!ListCollapsed) {
+        closeListPanel();
+        return;
+    }
+    setOuterWidth(WideWidth);
+    HelpTopic = HelpTopicId::PrognosisList;
+    setListPanel(false);
 }
 
 void TForm1::CloseListBtnClick() {
-    setOuterWidth(NarrowWidth);
+    closeListPanel();
+}
+
+void TForm1::closeListPanel() {
+    narrowWindow();
     HelpTopic = HelpTopicId::Calendar;
     setListPanel(true);
-    // The button that was pressed has gone with the panel; the one that opens it again
-    // takes the keyboard.
-    ListBtn->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::narrowWindow() {
+    // The keyboard on a control of the panel would drop to whatever comes next in the Tab
+    // chain, where Enter clicks another button; it goes to the one that opens the panel
+    // again, before the panel goes.
+    if (const QWidget* focused = focusWidget();
+        focused && focused->mapTo(this, QPoint(0, 0)).x() >= NarrowWidth)
+        ListBtn->setFocus(Qt::OtherFocusReason);
+    setOuterWidth(NarrowWidth);
 }
 
 void TForm1::ListBox1Click() {
@@ -60,10 +74,10 @@ void TForm1::ExportBtnClick() {
 // window reloads as after the settings dialog's Apply.
 void TForm1::HistoryBtnClick() {
     HelpTopic = HelpTopicId::History;
-    HistoryWindow history(m_app, m_settings, this);
+    HistoryWindow history(m_app, loadedSettings(), this);
     history.exec();
     if (history.cycleLengthChanged())
-        reload();
+        reloadWrittenLengths();
 }
 
 void TForm1::PrintList(const QStringList& lines) {

@@ -19,11 +19,6 @@ constexpr qreal SwatchSize = 10;
 constexpr qreal SwatchGap = 5;
 constexpr qreal LegendItemGap = 18;
 
-// Qt counts Monday = 1 ... Sunday = 7; the grid's columns start on Sunday.
-int qtDayOfWeek(int column) {
-    return column == 0 ? 7 : column;
-}
-
 QRectF ringIn(const QRectF& cell) {
     const qreal side = std::min(cell.width(), cell.height()) - 2 * RingInset;
     return {cell.center().x() - side / 2, cell.center().y() - side / 2, side, side};
@@ -52,7 +47,7 @@ void drawMonth(ReportCanvas& canvas, const ReportLayout& layout, int month, QDat
     const QLocale locale;
     canvas.text(layout.monthCaption(month), Qt::AlignHCenter | Qt::AlignTop, MonthYearText(first),
                 font(11, true), Text);
-    for (int column = 0; column < 7; ++column) {
+    for (int column = 0; column < DaysPerWeek; ++column) {
         canvas.text(layout.weekdayHeader(month, column), Qt::AlignCenter,
                     locale.standaloneDayName(qtDayOfWeek(column), QLocale::ShortFormat),
                     font(7.5, true), column == 0 ? Sunday : QuietText);
@@ -60,9 +55,10 @@ void drawMonth(ReportCanvas& canvas, const ReportLayout& layout, int month, QDat
 
     // Every cell of the six weeks gets its frame, so the grids line up as tables.
     const QRectF firstCell = layout.dayCell(month, first);
-    const QRectF origin = firstCell.translated(-(weekdayNumber(first) - 1) * firstCell.width(), 0);
+    const QRectF origin =
+        firstCell.translated(-monthGridCell(first, 1).column * firstCell.width(), 0);
     for (int row = 0; row < ReportLayout::WeekRows; ++row) {
-        for (int column = 0; column < 7; ++column)
+        for (int column = 0; column < DaysPerWeek; ++column)
             canvas.frame(origin.translated(column * origin.width(), row * origin.height()),
                          GridLine, 0.5);
     }

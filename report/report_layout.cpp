@@ -65,15 +65,14 @@ QRectF ReportLayout::monthCaption(int month) const {
 
 QRectF ReportLayout::weekdayHeader(int month, int column) const {
     const QRectF caption = monthCaption(month);
-    const qreal width = caption.width() / 7;
+    const qreal width = caption.width() / DaysPerWeek;
     return {caption.left() + column * width, caption.bottom(), width, HeaderHeight};
 }
 
 QRectF ReportLayout::dayCell(int month, QDate day) const {
-    const int leading = weekdayNumber(firstDayOfMonth(day)) - 1;
-    const int position = leading + day.day() - 1;
-    const QRectF header = weekdayHeader(month, position % 7);
-    return {header.left(), header.bottom() + (position / 7) * RowHeight, header.width(), RowHeight};
+    const MonthGridCell cell = monthGridCell(day, day.day());
+    const QRectF header = weekdayHeader(month, cell.column);
+    return {header.left(), header.bottom() + cell.week * RowHeight, header.width(), RowHeight};
 }
 
 QRectF ReportLayout::legendRect() const {

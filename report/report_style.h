@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cycle_timeline.h"
+#include "engine/design_colours.h"
 #include "engine/mark_group.h"
 
 #include <QColor>
@@ -25,8 +26,7 @@ inline QColor mark(MarkGroup group) {
 inline const QColor Text(32, 32, 32);
 inline const QColor QuietText(96, 96, 96);
 inline const QColor OutsideText(176, 176, 176);
-// The calendar's weekend text colour.
-inline const QColor Sunday(128, 0, 0);
+inline const QColor Sunday = QColor::fromRgb(design_colours::Weekend);
 inline const QColor GridLine(200, 200, 200);
 inline const QColor OnMark(255, 255, 255);
 

@@ -35,8 +35,8 @@ struct ProgramFiles {
 // the error box, and the seams tests replace (clock, message boxes, the program's files).
 class Application {
 public:
-    // Answers whether it handled the command; sets `callHelp` to ask for the classic
-    // help engine as well.
+    // Answers whether it handled the command. `callHelp` is the platform's request for its
+    // own help engine as well; this program has none, so nothing reads it afterwards.
     using HelpHook = std::function<bool(quint16 command, qint32 data, bool& callHelp)>;
 
     Application(const Clock& clock, MessageBoxes& boxes, ProgramFiles files);

@@ -1,5 +1,6 @@
 #include "services/error_guard.h"
 
+#include "engine/diagnostics.h"
 #include "engine/error.h"
 
 #include <new>
@@ -24,10 +25,10 @@ void ErrorGuard::run(const std::function<void()>& handler) const noexcept {
     } catch (const std::bad_alloc&) {
         m_report(OutOfMemory);
     } catch (const std::exception& error) {
-        qWarning("Zindara: internal error: %s", error.what());
+        qCWarning(zindaraLog, "internal error: %s", error.what());
         m_report(InternalError);
     } catch (...) {
-        qWarning("Zindara: internal error of an unknown kind");
+        qCWarning(zindaraLog, "internal error of an unknown kind");
         m_report(InternalError);
     }
 }

@@ -1,6 +1,8 @@
 #include "services/visible_width.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QShortcut>
 #include <QWidget>
 
 VisibleWidth::VisibleWidth(QWidget* window)
@@ -29,9 +31,47 @@ void VisibleWidth::apply() {
         if (control && !beyond.contains(control))
             control->show();
     }
-    for (const QPointer<QWidget>& control : std::as_const(beyond))
+    m_accelerators.removeIf([](const Accelerator& kept) { return !kept.button || !kept.shortcut; });
+    for (const Accelerator& kept : std::as_const(m_accelerators))
+        kept.shortcut->setEnabled(false);
+    for (const QPointer<QWidget>& control : std::as_const(beyond)) {
         control->hide();
+        keepAccelerators(control);
+    }
     m_hidden = beyond;
+}
+
+void VisibleWidth::keepAccelerators(QWidget* hidden) {
+    QList<QAbstractButton*> buttons;
+    if (auto* button = qobject_cast<QAbstractButton*>(hidden))
+        buttons.append(button);
+    // Not those the window hides inside it for reasons of its own.
+    for (QAbstractButton* button : hidden->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(hidden))
+            buttons.append(button);
+    }
+    for (QAbstractButton* button : std::as_const(buttons)) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty())
+            continue;
+        QShortcut* accelerator = acceleratorOf(button);
+        accelerator->setKey(key);
+        accelerator->setEnabled(true);
+    }
+}
+
+QShortcut* VisibleWidth::acceleratorOf(QAbstractButton* button) {
+    for (const Accelerator& kept : std::as_const(m_accelerators)) {
+        if (kept.button == button)
+            return kept.shortcut;
+    }
+    auto* accelerator = new QShortcut(m_window);
+    // Held down, a button's accelerator clicks once.
+    accelerator->setAutoRepeat(false);
+    connect(accelerator, &QShortcut::activated, button, &QAbstractButton::click);
+    connect(button, &QObject::destroyed, accelerator, &QObject::deleteLater);
+    m_accelerators.append({button, accelerator});
+    return accelerator;
 }
 
 void VisibleWidth::collectBeyond(QWidget* parent, int edge,

@@ -3,9 +3,10 @@
 #include "controls/date_field.h"
 #include "controls/dialog_parts.h"
 #include "controls/gradient_background.h"
-#include "controls/hover_text.h"
 #include "controls/number_field.h"
+#include "controls/push_button.h"
 #include "controls/shadow_label.h"
+#include "engine/design_colours.h"
 #include "engine/settings_file.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
@@ -14,38 +15,29 @@
 #include "services/text_style.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
+#include <QScopedValueRollback>
 
 namespace {
 
-const QColor CalendarColor(240, 202, 166);
-
-const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
 const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
 const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_qs;
-const QString LutealHelp = u"Do not change this value (14) unless you know what you are doing."_qs;
+const QString LutealHelp =
+    u"Do not change this value (%1) unless you know what you are doing."_qs.arg(
+        LutealLimits.byDefault);
 
 } // namespace
 
 TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : ProgramDialog(app.guard(), u"SettingsForm"_qs, u"Last menstrual cycle's parameters"_qs,
+                    {353, 245}, parent)
     , m_app(app) {
-    setObjectName(u"SettingsForm"_qs);
-    // Blocks the main window only: the help window its Help button opens stays usable.
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(u"Last menstrual cycle's parameters"_qs);
     // "MS Sans Serif" stands for the dialog font; the application substitutes a free one.
     setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(8)));
-    setFixedSize(353, 245);
     move(377, 281);
 
     createControls();
-    const DialogStatusBar status = createDialogStatusBar(this, 226);
-    StatusBar = status.bar;
-    m_statusText = status.text;
+    createStatusBar();
     connectControls();
     m_app.guard().run([this, &settings] { FormCreate(settings); });
 }
@@ -75,38 +67,40 @@ void TSettingsForm::createControls() {
     DateTimePicker = new DateField(m_app.guard(), this);
     DateTimePicker->setObjectName(u"DateTimePicker"_qs);
     DateTimePicker->setGeometry(232, 40, 97, 21);
-    DateTimePicker->setCalendarColor(CalendarColor);
+    DateTimePicker->setCalendarColor(QColor::fromRgb(design_colours::DateCalendar));
     SRLabel1->setBuddy(DateTimePicker);
 
-    SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, 1, 10, 5, SRLabel2);
-    SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, MinimumCycleLength,
-                                  MaximumCycleLength, 28, SRLabel4);
-    SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, 5, 28, 14, SRLabel6);
+    SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, MensesLimits, SRLabel2);
+    SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, CycleLimits, SRLabel4);
+    SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, LutealLimits, SRLabel6);
     SpinEdit1->setStepNames(u"menstrual period length"_qs);
     SpinEdit2->setStepNames(u"cycle length"_qs);
     SpinEdit3->setStepNames(u"luteal phase length"_qs);
-    SpinEdit3->setToolTip(u"Default value: 14"_qs);
+    SpinEdit3->setToolTip(u"Default value: %1"_qs.arg(LutealLimits.byDefault));
 
     // The dialog has no default button (see keyPressEvent).
-    HelpBtn = createDialogButton(this, u"HelpBtn"_qs, u" &Help"_qs, {24, 176, 81, 25},
-                                 buttonPicture(ButtonPicture::Help));
-    ApplyBtn = createDialogButton(this, u"ApplyBtn"_qs, u" &Apply changes"_qs, {120, 176, 113, 25},
-                                  buttonPicture(ButtonPicture::Ok));
+    HelpBtn =
+        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
+                         {24, 176, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+    ApplyBtn = createPushButton(this, u"ApplyBtn"_qs, u" &Apply changes"_qs,
+                                buttonPicture(ButtonPicture::Ok), {120, 176, 113, 25},
+                                EnterKey::LeftToWindow, DefaultButton::No);
     ApplyBtn->setEnabled(false);
-    CloseBtn = createDialogButton(this, u"CloseBtn"_qs, u" &Close"_qs, {248, 176, 89, 25},
-                                  buttonPicture(ButtonPicture::Close));
+    CloseBtn =
+        createPushButton(this, u"CloseBtn"_qs, u" &Close"_qs, buttonPicture(ButtonPicture::Close),
+                         {248, 176, 89, 25}, EnterKey::LeftToWindow, DefaultButton::No);
 
     chainTabOrder({DateTimePicker, SpinEdit1, SpinEdit2, SpinEdit3, HelpBtn, ApplyBtn, CloseBtn});
     DateTimePicker->setFocus();
 }
 
-NumberField* TSettingsForm::createNumberField(const QString& name, const QRect& place, int minimum,
-                                              int maximum, int value, ShadowLabel* label) {
+NumberField* TSettingsForm::createNumberField(const QString& name, const QRect& place,
+                                              const LengthLimits& limits, ShadowLabel* label) {
     auto* field = new NumberField(m_app.guard(), this);
     field->setObjectName(name);
     field->setGeometry(place);
-    field->setRange(minimum, maximum);
-    field->setValue(value);
+    field->setRange(limits.minimum, limits.maximum);
+    field->setValue(limits.byDefault);
     label->setBuddy(field);
     return field;
 }
@@ -133,20 +127,10 @@ void TSettingsForm::connectControls() {
     watchHover(CloseBtn, u"Close this form. Return to Calendar"_qs);
 }
 
-void TSettingsForm::watchHover(QWidget* control, const QString& text) {
-    HoverText::explain(control, m_app.guard(), text,
-                       [this](const QString& shown) { setStatusText(shown); });
-}
-
 void TSettingsForm::FormCreate(const CycleSettings& settings) {
     // A date the field cannot show is reported; the lengths are filled all the same.
     m_app.guard().run([this, &settings] { setMDate(settings.MDate); });
-    SpinEdit1->setValue(settings.MensesLength);
-    SpinEdit2->setValue(settings.CycleLength);
-    SpinEdit3->setValue(settings.LutealLength);
-    // Filling the number fields raised their change events.
-    m_settingsChanged = false;
-    ApplyBtn->setEnabled(false);
+    setLengths(settings);
     setStatusText(GeneralHelp);
 }
 
@@ -155,6 +139,14 @@ void TSettingsForm::setMDate(DateValue date) {
     DateTimePicker->setMinimum(day.addDays(-DateRangeDays));
     DateTimePicker->setMaximum(day.addDays(DateRangeDays));
     DateTimePicker->setDate(day);
+}
+
+void TSettingsForm::setLengths(const CycleSettings& settings) {
+    // Filling the number fields raises their change events.
+    const QScopedValueRollback<bool> quiet(m_showingStored, true);
+    SpinEdit1->setValue(settings.MensesLength);
+    SpinEdit2->setValue(settings.CycleLength);
+    SpinEdit3->setValue(settings.LutealLength);
 }
 
 void TSettingsForm::DateTimePickerChange() {
@@ -174,6 +166,8 @@ void TSettingsForm::SpinEdit3Change() {
 }
 
 void TSettingsForm::recordChange() {
+    if (m_showingStored)
+        return;
     m_settingsChanged = true;
     ApplyBtn->setEnabled(true);
 }
@@ -208,8 +202,4 @@ void TSettingsForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TSettingsForm::setStatusText(const QString& text) {
-    m_statusText->setText(text);
 }

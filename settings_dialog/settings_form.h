@@ -1,30 +1,24 @@
 #pragma once
 
+#include "controls/program_dialog.h"
 #include "engine/cycle_settings.h"
-
-#include <QDialog>
 
 class Application;
 class DateField;
 class GradientBackground;
 class NumberField;
-class QLabel;
 class QPushButton;
-class QStatusBar;
 class ShadowLabel;
 
 // The cycle settings dialog: edits the last menstruation date and the three lengths
 // and stores them in the settings file. It never changes the settings in memory; the
 // main window reloads the file once the dialog has closed.
-class TSettingsForm : public QDialog {
+class TSettingsForm : public ProgramDialog {
     Q_OBJECT
 
 public:
     // The date field offers this many days either side of the last menstruation date.
     static constexpr int DateRangeDays = 40;
-    // The cycle lengths the dialog takes; the history window keeps to them too.
-    static constexpr int MinimumCycleLength = 10;
-    static constexpr int MaximumCycleLength = 56;
 
     TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent = nullptr);
 
@@ -34,6 +28,10 @@ public:
     // The set-date flow hands in the new last menstruation date: the range moves to
     // the date first, then the date is set. This is not a change of the dialog.
     void setMDate(DateValue date);
+    // The lengths written outside the dialog (the history's average), handed in by the
+    // main window as it hands in a new date: the three lengths of `settings`. This is
+    // not a change of the dialog either.
+    void setLengths(const CycleSettings& settings);
 
     void DateTimePickerChange();
     void SpinEdit1Change();
@@ -50,14 +48,13 @@ private:
     void createControls();
     void connectControls();
     void FormCreate(const CycleSettings& settings);
-    NumberField* createNumberField(const QString& name, const QRect& place, int minimum,
-                                   int maximum, int value, ShadowLabel* label);
-    void watchHover(QWidget* control, const QString& text);
+    NumberField* createNumberField(const QString& name, const QRect& place,
+                                   const LengthLimits& limits, ShadowLabel* label);
     void recordChange();
-    void setStatusText(const QString& text);
 
     Application& m_app;
     bool m_settingsChanged = false;
+    bool m_showingStored = false; // the fields take stored values, which changes nothing
 
     // The controls, by the names the handlers use.
     GradientBackground* SRGradient1 = nullptr; // the background above the status bar
@@ -76,6 +73,4 @@ private:
     QPushButton* HelpBtn = nullptr;            // help on the dialog
     QPushButton* ApplyBtn = nullptr;           // stores the fields in the settings file
     QPushButton* CloseBtn = nullptr;           // closes the dialog
-    QStatusBar* StatusBar = nullptr;           // the hover texts
-    QLabel* m_statusText = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "controls/date_field.h"
 #include "engine/error.h"
 #include "services/error_guard.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
+#include <QVBoxLayout>
+#include <string_view>
 
 namespace {
 
@@ -124,19 +127,102 @@ TEST_F(DateFieldTest, EnterIsNoChange) {
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(DateFieldTest, TabLeavesTheFieldFromAnyPart) {
+// The field between two other controls, in a window that has the keyboard.
+class DateFieldInWindowTest : public DateFieldTest {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(previous);
+        layout->addWidget(&field);
+        layout->addWidget(next);
+        QWidget::setTabOrder(previous, &field);
+        QWidget::setTabOrder(&field, next);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        field.setFocus();
+    }
+    void TearDown() override { field.setParent(nullptr); }
+
     QWidget window;
-    field.setParent(&window);
-    auto* next = new QLineEdit(&window);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    field.setFocus();
-    field.setSelectedSection(QDateTimeEdit::MonthSection);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(next->hasFocus());
-    field.setParent(nullptr);
+    QLineEdit* previous = new QLineEdit(&window);
+    QLineEdit* next = new QLineEdit(&window);
+};
+
+TEST_F(DateFieldInWindowTest, TabAndShiftTabLeaveTheFieldFromAnyPart) {
+    const struct {
+        const char* name;
+        QDateTimeEdit::Section section;
+    } parts[] = {{"month", QDateTimeEdit::MonthSection},
+                 {"day", QDateTimeEdit::DaySection},
+                 {"year", QDateTimeEdit::YearSection}};
+    for (const auto& part : parts) {
+        for (const bool forward : {true, false}) {
+            SCOPED_TRACE(std::string(forward ? "Tab from the " : "Shift+Tab from the ") +
+                         part.name);
+            field.setFocus();
+            field.setSelectedSection(part.section);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
+            EXPECT_TRUE((forward ? next : previous)->hasFocus());
+        }
+    }
+    EXPECT_EQ(field.date(), shown);
 }
+
+TEST_F(DateFieldInWindowTest, AClickOnAPartSelectsItSoThatTypingReplacesIt) {
+    field.setDate(QDate(2024, 2, 20));
+    auto* text = field.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(text, nullptr);
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
+    EXPECT_EQ(field.currentSection(), QDateTimeEdit::MonthSection);
+    EXPECT_EQ(text->selectedText(), u"2"_qs);
+    QTest::keyClick(QApplication::focusWidget(), '1');
+    EXPECT_EQ(field.shownDate(), QDate(2024, 1, 20));
+}
+
+// A date typed whole, its separators too, from the first part on.
+struct TypedDate {
+    const char* keys;
+    QDate entered;
+};
+
+void PrintTo(const TypedDate& typed, std::ostream* out) {
+    *out << typed.keys;
+}
+
+// In a range wide enough that no part typed on the way is refused.
+class DateFieldTypingTest : public DateFieldInWindowTest,
+                            public ::testing::WithParamInterface<TypedDate> {
+protected:
+    void SetUp() override {
+        field.setMinimum(QDate(2023, 1, 1));
+        field.setMaximum(QDate(2025, 12, 31));
+        DateFieldInWindowTest::SetUp();
+    }
+};
+
+TEST_P(DateFieldTypingTest, ASeparatorGoesOnToTheNextPartInTheField) {
+    field.setSelectedSection(QDateTimeEdit::MonthSection);
+    // Each key goes where the keyboard is, as the user's keys do.
+    for (const char key : std::string_view(GetParam().keys))
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_TRUE(field.hasFocus());
+    EXPECT_EQ(field.shownDate(), GetParam().entered);
+    EXPECT_TRUE(next->text().isEmpty()) << next->text().toStdString();
+    EXPECT_GT(changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DateField, DateFieldTypingTest,
+    // "3", "11", "30" and "02" fill their parts, "1" does not.
+    ::testing::Values(TypedDate{"3/1/2024", QDate(2024, 3, 1)},
+                      TypedDate{"11/30/2023", QDate(2023, 11, 30)},
+                      TypedDate{"1/20/2025", QDate(2025, 1, 20)},
+                      TypedDate{"02/29/2024", QDate(2024, 2, 29)}),
+    [](const ::testing::TestParamInfo<TypedDate>& info) {
+        return QString::fromLatin1(info.param.keys).replace(u'/', u'_').toStdString();
+    });
 
 TEST_F(DateFieldTest, FreeTextIsNotAccepted) {
     field.setFocus();

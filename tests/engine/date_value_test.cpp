@@ -53,4 +53,39 @@ TEST(DateValueTest, WeekdayNumbersRunFromSunday) {
     EXPECT_EQ(firstDayOfMonth(QDate(2010, 2, 28)), QDate(2010, 2, 1));
 }
 
+TEST(DateValueTest, AMonthGridStartsOnSundayWithTheWeekOfTheFirst) {
+    // August 2010 begins on a Sunday, March 2010 on a Monday, May 2010 on a Saturday.
+    EXPECT_EQ(monthGridCell(QDate(2010, 8, 20), 1).week, 0);
+    EXPECT_EQ(monthGridCell(QDate(2010, 8, 20), 1).column, 0);
+    EXPECT_EQ(monthGridCell(QDate(2010, 8, 20), 31).week, 4);
+    EXPECT_EQ(monthGridCell(QDate(2010, 8, 20), 31).column, 2);
+    EXPECT_EQ(monthGridCell(QDate(2010, 3, 1), 7).column, 0);
+    EXPECT_EQ(monthGridCell(QDate(2010, 3, 1), 7).week, 1);
+    EXPECT_EQ(monthGridCell(QDate(2010, 5, 1), 1).column, 6);
+    EXPECT_EQ(monthGridCell(QDate(2010, 5, 1), 31).week, 5);
+    EXPECT_EQ(monthGridCell(QDate(2010, 5, 1), 31).column, 1);
+}
+
+TEST(DateValueTest, AGridCellGivesBackItsDayAndCellsOutsideTheMonthFallOutside) {
+    // Every month start: February 2015 begins on a Sunday, August 2015 on a Saturday.
+    for (const QDate month : {QDate(2015, 2, 1), QDate(2015, 8, 1), QDate(2010, 3, 1)}) {
+        for (int day = 1; day <= month.daysInMonth(); ++day)
+            EXPECT_EQ(monthGridDay(month, monthGridCell(month, day)), day) << day;
+    }
+    EXPECT_EQ(monthGridDay(QDate(2015, 2, 1), {0, 0}), 1);
+    EXPECT_EQ(monthGridDay(QDate(2015, 8, 1), {0, 5}), 0);
+    EXPECT_EQ(monthGridDay(QDate(2015, 8, 1), {5, 2}), 32);
+}
+
+TEST(DateValueTest, GridColumnsNameQtsWeekdaysFromSunday) {
+    EXPECT_EQ(qtDayOfWeek(0), Qt::Sunday);
+    EXPECT_EQ(qtDayOfWeek(1), Qt::Monday);
+    EXPECT_EQ(qtDayOfWeek(6), Qt::Saturday);
+    // Each column holds the days whose weekday it names.
+    for (int day = 1; day <= 31; ++day) {
+        const QDate date(2010, 5, day);
+        EXPECT_EQ(qtDayOfWeek(monthGridCell(date, day).column), date.dayOfWeek());
+    }
+}
+
 } // namespace

@@ -65,13 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, ProfileKeyLinesEditTest,
     ::testing::Values(
         EditCase{"RemoveWithItsEnding", TwoSections,
-                 [](ProfileText& text) { text.removeKeyLine(List, 1); },
+                 [](ProfileText& text) { text.removeKeyLines(List, {1}); },
                  "[LIST]\r\na=1\r\n[OTHER]\r\nx=0\r\n[LIST]\r\nc=3\r\n\r\n"},
         EditCase{"RemoveFromTheSecondSection", TwoSections,
-                 [](ProfileText& text) { text.removeKeyLine(List, 2); },
+                 [](ProfileText& text) { text.removeKeyLines(List, {2}); },
                  "[LIST]\r\na=1\r\nb=2\r\n[OTHER]\r\nx=0\r\n[LIST]\r\n\r\n"},
         EditCase{"RemoveTheLastLineWithoutEnding", "[LIST]\na=1\nb=2",
-                 [](ProfileText& text) { text.removeKeyLine(List, 1); }, "[LIST]\na=1\n"},
+                 [](ProfileText& text) { text.removeKeyLines(List, {1}); }, "[LIST]\na=1\n"},
+        EditCase{"RemoveSeveralAcrossTheSections", TwoSections,
+                 [](ProfileText& text) {
+                     text.removeKeyLines(List, {0, 2});
+                 },
+                 "[LIST]\r\nb=2\r\n[OTHER]\r\nx=0\r\n[LIST]\r\n\r\n"},
+        EditCase{"RemoveNone", TwoSections,
+                 [](ProfileText& text) { text.removeKeyLines(List, {}); }, TwoSections},
         EditCase{"InsertBeforeALine", TwoSections,
                  [](ProfileText& text) { text.insertKeyLine(List, 1, u"n", u"5"); },
                  "[LIST]\r\na=1\r\nn=5\r\nb=2\r\n[OTHER]\r\nx=0\r\n[LIST]\r\nc=3\r\n\r\n"},

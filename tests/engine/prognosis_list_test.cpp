@@ -88,8 +88,6 @@ TEST(PrognosisListTest, OneLinePerDayFromTheLastMenstruation) {
     EXPECT_EQ(lines.at(28), u"Mon 29 Mar menstruation is due"_qs);
     EXPECT_EQ(lines.at(31), u"Thu 01 Apr"_qs);
     EXPECT_EQ(lines.at(96), u"Sat 05 Jun fertile day (girl)"_qs);
-    for (int row = 0; row < lines.size(); ++row)
-        EXPECT_EQ(lines.at(row), PrognosisLine(timeline, timeline.MDateIndex() + row));
 }
 
 TEST(PrognosisListTest, DayWordsAreTheLineAfterItsDate) {
@@ -120,7 +118,8 @@ TEST(PrognosisListTest, LinesFollowTheWindowLength) {
         const QStringList lines = BuildPrognosisList(timeline);
         ASSERT_EQ(lines.size(), count) << mdate.toString().toStdString();
         EXPECT_TRUE(lines.front().endsWith(u" last menstruation"));
-        EXPECT_EQ(lines.back(), PrognosisLine(timeline, CycleTimeline::LastIndex));
+        EXPECT_TRUE(lines.back().startsWith(
+            QLocale().toString(timeline.DayDates[CycleTimeline::LastIndex], u"ddd dd MMM"_qs)));
     }
 }
 
@@ -141,9 +140,9 @@ TEST(PrognosisListTest, LaterCodeOnTheFirstDayReplacesLastMenstruation) {
 
 TEST(PrognosisListTest, NamesComeFromTheLocale) {
     const ScopedLocale locale(QLocale(QLocale::German, QLocale::Germany));
-    const CycleTimeline timeline = rebuilt(QDate(2010, 3, 1));
-    EXPECT_EQ(PrognosisLine(timeline, 1), u"Mo 01 M\u00e4r last menstruation"_qs);
-    EXPECT_EQ(PrognosisLine(timeline, 97), u"Sa 05 Jun fertile day (girl)"_qs);
+    const QStringList lines = BuildPrognosisList(rebuilt(QDate(2010, 3, 1)));
+    EXPECT_EQ(lines.front(), u"Mo 01 M\u00e4r last menstruation"_qs);
+    EXPECT_EQ(lines.back(), u"Sa 05 Jun fertile day (girl)"_qs);
 }
 
 } // namespace

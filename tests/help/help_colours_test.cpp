@@ -1,7 +1,9 @@
+#include "engine/mark_group.h"
 #include "help/help_browser.h"
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
 #include "services/contrast.h"
+#include "services/help_topic.h"
 #include "tests/support/palettes.h"
 #include "tests/support/qt_printers.h"
 
@@ -42,6 +44,34 @@ QStringList illegibleText(const QTextBrowser& browser) {
         }
     }
     return found;
+}
+
+// The backgrounds a page gives the pieces of text that are `word` alone.
+QList<QColor> backgroundsOf(const QTextBrowser& browser, const QString& word) {
+    QList<QColor> found;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            const QBrush background = fragment.charFormat().background();
+            if (fragment.text().trimmed() == word && background.style() != Qt::NoBrush)
+                found << background.color();
+        }
+    }
+    return found;
+}
+
+TEST(HelpColoursTest, ThePagesSamplesOfTheMarksAreTheCalendarsColours) {
+    const QColor red = QColor::fromRgb(markColour(MarkGroup::Menstruation));
+    const QColor green = QColor::fromRgb(markColour(MarkGroup::FertileDays));
+    HelpWindowViewer viewer;
+    for (const HelpTopicId topic : {HelpTopicId::Calendar, HelpTopicId::Export}) {
+        SCOPED_TRACE(contextNumber(topic));
+        viewer.HtmlHelp(nullptr, helpFile, HtmlHelpCommand::HelpContext, contextNumber(topic));
+        const HelpBrowser& browser = *viewer.window()->browser();
+        ASSERT_TRUE(viewer.window()->showsPage());
+        EXPECT_EQ(backgroundsOf(browser, u"red"_qs), QList<QColor>{red});
+        EXPECT_EQ(backgroundsOf(browser, u"green"_qs), QList<QColor>{green});
+    }
 }
 
 TEST(HelpColoursTest, EveryPageReadsOnALightAndADarkDesktop) {

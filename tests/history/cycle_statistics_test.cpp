@@ -69,11 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         StatisticsCase{"Twelve", Twelve, 12, 28.5, 29, 26, 31, 1.78377},
         StatisticsCase{"OnlyTheLastTwelveOfFourteen", QList<int>{45, 19} + Twelve, 12, 28.5, 29, 26,
                        31, 1.78377},
-        StatisticsCase{"Irregular", {21, 35, 24, 40, 28}, 5, 29.6, 30, 21, 40, 7.82943}),
+        StatisticsCase{"Irregular", {21, 35, 24, 40, 28}, 5, 29.6, 30, 21, 40, 7.82943},
+        StatisticsCase{"HalfAYearIsStillACycle", {180, 28}, 2, 104.0, 104, 28, 180, 107.48023},
+        StatisticsCase{"AGapIsNoCycle", {28, 181, 30, 26}, 3, 28.0, 28, 26, 30, 2.0},
+        StatisticsCase{"AGapTakesNoPlaceAmongTheTwelve",
+                       QList<int>{45} + Twelve.first(6) + QList<int>{733628} + Twelve.sliced(6), 12,
+                       28.5, 29, 26, 31, 1.78377}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CycleStatisticsTest, NoneWithoutACycle) {
     EXPECT_FALSE(CycleStatistics::of(cyclesBetween({FirstStart})));
+    EXPECT_FALSE(CycleStatistics::of(cyclesBetween(startsOf({200}))));
 }
 
 TEST(CycleStatisticsTest, ARemovedDateJoinsItsTwoCycles) {

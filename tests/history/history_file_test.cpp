@@ -14,7 +14,8 @@
 
 namespace {
 
-const QDate Today(2010, 3, 10);
+// Far enough after the hand-edited files' 1 March for a new date today to begin a new cycle.
+const QDate Today(2010, 3, 14);
 
 class HistoryFileTest : public ::testing::Test {
 protected:
@@ -99,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
             RecordCase{"EarlierDateJoins", Settings + History, QDate(2010, 3, 1),
                        "start=2010-02-01\r\n"},
             RecordCase{"LaterDateCorrectsAMistake", Settings + History, QDate(2010, 1, 20), ""},
+            RecordCase{"DayAfterNextCorrectsAMisClick", Settings + History, QDate(2010, 2, 3), ""},
             RecordCase{"SameDate", Settings + History, QDate(2010, 2, 1), ""},
             RecordCase{"RecordedOnce", Settings + History + "start=2010-02-01\r\n",
                        QDate(2010, 3, 1), ""},
@@ -212,7 +214,7 @@ TEST_P(DamagedHistoryTest, ReadsSoundlyAndKeepsTheSkippedLines) {
 
     file.WriteLastMenstruation(DateValue::fromDate(Today));
     EXPECT_EQ(fileBytes(), "[LAST_MENSTRUATION]\r\n"
-                           "MDate=3/10/2010\r\n"
+                           "MDate=3/14/2010\r\n"
                            "MDateLocale=en\r\n"
                            "[CYCLE]\r\n"
                            "menses=5\r\n"
@@ -255,10 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {QDate(2010, 2, 1)},
                     0,
                     "[Period_History]\r\n START = \"2010-02-01\" \r\nstart=2010-03-01\r\n"},
-        DamagedCase{"MoreThanSixty",
+        DamagedCase{"MoreThanSixtyAllKept",
                     "[PERIOD_HISTORY]\r\n" + startLinesBefore(QDate(2010, 2, 1), 65),
-                    datesBefore(QDate(2010, 2, 1), 60), 5,
-                    "[PERIOD_HISTORY]\r\n" + startLinesBefore(QDate(2010, 2, 1), 59) +
+                    datesBefore(QDate(2010, 2, 1), 65), 0,
+                    "[PERIOD_HISTORY]\r\n" + startLinesBefore(QDate(2010, 2, 1), 65) +
                         "start=2010-03-01\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

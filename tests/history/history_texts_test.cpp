@@ -42,4 +42,14 @@ TEST(HistoryTextsTest, CyclesNeededCountsWhatIsMissing) {
     EXPECT_EQ(daysText(1), u"1 day"_qs);
 }
 
+TEST(HistoryTextsTest, GapsInTheLocalesNumbers) {
+    EXPECT_EQ(gapText(733628), u"gap, 733,628 days"_qs);
+    EXPECT_EQ(gapsText(1), u"1 gap of more than 180 days is not a cycle: the statistics and the "
+                           u"chart leave it out."_qs);
+    const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(gapsText(2), u"2 gaps of more than 180 days are not cycles: the statistics and "
+                           u"the chart leave them out."_qs);
+    EXPECT_EQ(gapText(1200), u"gap, 1.200 days"_qs);
+}
+
 } // namespace

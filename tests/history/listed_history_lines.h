@@ -15,7 +15,10 @@ public:
     qsizetype count() const override { return m_lines.size(); }
     QString key(qsizetype i) const override { return m_lines.at(i).section(u'=', 0, 0).trimmed(); }
     QString value(qsizetype i) const override { return m_lines.at(i).section(u'=', 1).trimmed(); }
-    void remove(qsizetype i) override { m_lines.removeAt(i); }
+    void remove(const QList<qsizetype>& lines) override {
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            m_lines.removeAt(*line);
+    }
     void insert(qsizetype i, const QString& key, const QString& value) override {
         m_lines.insert(i, key + u'=' + value);
     }

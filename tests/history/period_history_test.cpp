@@ -2,6 +2,7 @@
 #include "tests/history/listed_history_lines.h"
 #include "tests/support/qt_printers.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,14 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"end=2010-01-01"_qs, u"START=2010-01-04"_qs, u"starts=2010-02-01"_qs},
                  {QDate(2010, 1, 4)},
                  {}},
-        ReadCase{"NewestSixtyOfSixtyFive",
+        ReadCase{"EveryOneOfSixtyFive",
                  startLines(datesBefore(QDate(2010, 2, 1), 65)),
-                 Sixty,
-                 {{0, Skip::BeyondLimit},
-                  {1, Skip::BeyondLimit},
-                  {2, Skip::BeyondLimit},
-                  {3, Skip::BeyondLimit},
-                  {4, Skip::BeyondLimit}}}),
+                 datesBefore(QDate(2010, 2, 1), 65),
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AddCase {
@@ -111,7 +108,7 @@ struct AddCase {
 
 class HistoryAddTest : public ::testing::TestWithParam<AddCase> {};
 
-TEST_P(HistoryAddTest, KeepsTheLinesOldestFirstAndAtMostSixtyDates) {
+TEST_P(HistoryAddTest, KeepsTheLinesOldestFirstAndEveryDate) {
     const AddCase& c = GetParam();
     ListedHistoryLines lines(c.before);
     EXPECT_EQ(HistoryEdit(lines, LastMenstruation, Today).add(c.date), c.result);
@@ -158,16 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
                 AddResult::AlreadyRecorded,
                 {u"start=2010-02-01"_qs}},
         AddCase{"OlderThanSixtyRecorded", startLines(Sixty), Sixty.first().addDays(-1),
-                AddResult::OlderThanAFullHistory, startLines(Sixty)},
-        AddCase{"OldestDroppedWithItsDuplicateWhileDamageStays",
+                AddResult::Added, startLines(QList<QDate>{Sixty.first().addDays(-1)} + Sixty)},
+        AddCase{"NothingDroppedBeyondSixty",
                 sixtyWith({u"start=garbage"_qs, u"start="_qs + Sixty.first().toString(Qt::ISODate),
                            u"start=2010-03-11"_qs}),
                 QDate(2010, 2, 15), AddResult::Added,
-                startLines(Sixty.sliced(1)) + QStringList{u"start=garbage"_qs,
-                                                          u"start=2010-03-11"_qs,
-                                                          u"start=2010-02-15"_qs}},
-        AddCase{"HandEditedBeyondSixtyCutToSixty", startLines(datesBefore(QDate(2010, 1, 4), 62)),
-                QDate(2010, 2, 1), AddResult::Added, startLines(Sixty)}),
+                sixtyWith({u"start=garbage"_qs, u"start="_qs + Sixty.first().toString(Qt::ISODate),
+                           u"start=2010-03-11"_qs, u"start=2010-02-15"_qs})},
+        AddCase{"HandEditedBeyondSixtyKept", startLines(datesBefore(QDate(2010, 1, 4), 62)),
+                QDate(2010, 2, 1), AddResult::Added,
+                startLines(datesBefore(QDate(2010, 1, 4), 62) + QList<QDate>{QDate(2010, 2, 1)})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RecordCase {
@@ -181,7 +178,7 @@ struct RecordCase {
 
 class RecordReplacedTest : public ::testing::TestWithParam<RecordCase> {};
 
-TEST_P(RecordReplacedTest, OnlyAnEarlierDateJoinsOnce) {
+TEST_P(RecordReplacedTest, OnlyADateACycleEarlierJoinsOnce) {
     const RecordCase& c = GetParam();
     ListedHistoryLines lines({u"start=2010-01-04"_qs});
     EXPECT_EQ(HistoryEdit(lines, c.newDate, c.newDate).recordReplaced(c.replaced), c.recorded);
@@ -194,11 +191,82 @@ TEST_P(RecordReplacedTest, OnlyAnEarlierDateJoinsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, RecordReplacedTest,
-    ::testing::Values(RecordCase{"EarlierDate", QDate(2010, 2, 1), QDate(2010, 3, 1), true},
-                      RecordCase{"SameDate", QDate(2010, 3, 1), QDate(2010, 3, 1), false},
-                      RecordCase{"LaterDateCorrected", QDate(2010, 3, 5), QDate(2010, 3, 1), false},
-                      RecordCase{"RecordedBefore", QDate(2010, 1, 4), QDate(2010, 3, 1), false},
-                      RecordCase{"NoDateInTheFile", QDate(), QDate(2010, 3, 1), false}),
+    ::testing::Values(
+        RecordCase{"EarlierDate", QDate(2010, 2, 1), QDate(2010, 3, 1), true},
+        RecordCase{"SameDate", QDate(2010, 3, 1), QDate(2010, 3, 1), false},
+        RecordCase{"LaterDateCorrected", QDate(2010, 3, 5), QDate(2010, 3, 1), false},
+        // The 1st set, then the 3rd meant: a mis-click, no cycle of two days.
+        RecordCase{"EarlierDayCorrected", QDate(2010, 3, 1), QDate(2010, 3, 3), false},
+        RecordCase{"NineDaysEarlierCorrected", QDate(2010, 2, 20), QDate(2010, 3, 1), false},
+        RecordCase{"TheShortestCycleEarlier", QDate(2010, 2, 19), QDate(2010, 3, 1), true},
+        RecordCase{"RecordedBefore", QDate(2010, 1, 4), QDate(2010, 3, 1), false},
+        RecordCase{"NoDateInTheFile", QDate(), QDate(2010, 3, 1), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// History lines that count what an edit costs: a read of a line's key or value costs one
+// line, a removal a pass over all of them, as a removal from the file's text does.
+class CountingHistoryLines final : public HistoryLines {
+public:
+    explicit CountingHistoryLines(QStringList lines)
+        : m_lines(std::move(lines)) {}
+
+    qsizetype linesPassed() const { return m_passed; }
+
+    qsizetype count() const override { return m_lines.count(); }
+    QString key(qsizetype i) const override {
+        ++m_passed;
+        return m_lines.key(i);
+    }
+    QString value(qsizetype i) const override {
+        ++m_passed;
+        return m_lines.value(i);
+    }
+    void remove(const QList<qsizetype>& lines) override {
+        m_passed += m_lines.count();
+        m_lines.remove(lines);
+    }
+    void insert(qsizetype i, const QString& key, const QString& value) override {
+        m_passed += m_lines.count();
+        m_lines.insert(i, key, value);
+    }
+
+private:
+    ListedHistoryLines m_lines;
+    mutable qsizetype m_passed = 0;
+};
+
+struct CostCase {
+    const char* name;
+    QStringList lines;
+    std::function<void(HistoryEdit&)> edit;
+
+    friend void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HistoryEditCostTest : public ::testing::TestWithParam<CostCase> {};
+
+// However long the history, an edit passes over its lines a few times, not once per line.
+TEST_P(HistoryEditCostTest, PassesOverTheLinesAFewTimes) {
+    const CostCase& c = GetParam();
+    CountingHistoryLines lines(c.lines);
+    HistoryEdit edit(lines, LastMenstruation, Today);
+    c.edit(edit);
+    EXPECT_LE(lines.linesPassed(), 4 * c.lines.size());
+}
+
+const QStringList TwoThousand = startLines(datesBefore(QDate(2010, 2, 1), 2000));
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, HistoryEditCostTest,
+    ::testing::Values(
+        CostCase{"RecordingTheReplacedDate", TwoThousand,
+                 [](HistoryEdit& edit) { EXPECT_TRUE(edit.recordReplaced(QDate(2010, 2, 15))); }},
+        CostCase{
+            "AddingAForgottenDate", TwoThousand,
+            [](HistoryEdit& edit) { EXPECT_EQ(edit.add(QDate(2010, 1, 20)), AddResult::Added); }},
+        CostCase{"RemovingADateOfAThousandLines",
+                 TwoThousand.first(1000) + QStringList(1000, u"start=2010-02-01"_qs),
+                 [](HistoryEdit& edit) { EXPECT_TRUE(edit.remove(QDate(2010, 2, 1))); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HistoryRemoveTest, TakesEveryLineOfTheDateAndNothingElse) {

@@ -1,20 +1,28 @@
 // The history window as the user reaches it: from the History button of the wide main
 // window, on a settings file that holds a history.
 #include "controls/date_field.h"
+#include "controls/number_field.h"
+#include "engine/date_text.h"
 #include "engine/disclaimer.h"
+#include "history_window/cycle_chart.h"
 #include "history_window/history_window.h"
+#include "settings_dialog/settings_form.h"
 #include "tests/support/program_test.h"
+#include "tests/support/qt_printers.h"
 
 #include <functional>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <string_view>
 
 namespace {
 
@@ -50,8 +58,16 @@ QList<QPointF> pointsOf(const QChart& chart, const QString& name) {
     return {};
 }
 
+// The line through the lengths, drawn over the chart.
+const CycleLines* linesOf(const QChart& chart) {
+    for (const QGraphicsItem* item : chart.childItems())
+        if (const auto* lines = dynamic_cast<const CycleLines*>(item))
+            return lines;
+    return nullptr;
+}
+
 qreal at(QDate date) {
-    return static_cast<qreal>(date.startOfDay().toMSecsSinceEpoch());
+    return static_cast<qreal>(date.startOfDay(Qt::UTC).toMSecsSinceEpoch());
 }
 
 class HistoryWindowTest : public ProgramTest {
@@ -124,6 +140,9 @@ TEST_P(HistoryViewTest, ShowsTheCyclesTheirChartAndTheCalendarMethod) {
         EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs), lengths);
         EXPECT_EQ(pointsOf(*chart, u"Cycle length setting"_qs),
                   (QList<QPointF>{{at(starts.first()), 28}, {at(LastMenstruation), 28}}));
+        const CycleLines* lines = linesOf(*chart);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->runs(), QList<QList<QPointF>>{lengths});
     });
 }
 
@@ -164,6 +183,173 @@ TEST_F(HistoryWindowTest, TheAverageBecomesTheCycleLengthAsApplyWouldSetIt) {
     EXPECT_EQ(mainWindow().settings().CycleLength, 29);
     EXPECT_TRUE(mainWindow().listCollapsed());
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// Without a cycle that counts there is no average to take: no past date, or only a gap.
+struct AverageCase {
+    const char* name;
+    QList<int> lengths;
+    bool usable;
+
+    friend void PrintTo(const AverageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UseAverageTest : public HistoryWindowTest,
+                       public ::testing::WithParamInterface<AverageCase> {};
+
+TEST_P(UseAverageTest, NeedsACycleThatCounts) {
+    startOn(GetParam().lengths);
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(findControl<QPushButton>(window, "UseAverageBtn").isEnabled(), GetParam().usable);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, UseAverageTest,
+                         ::testing::Values(AverageCase{"NoPastDate", {}, false},
+                                           AverageCase{"OnlyAGap", {400}, false},
+                                           AverageCase{"AGapAndACycle", {400, 27}, true},
+                                           AverageCase{"OneCycle", {27}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The settings dialog shows the length the history wrote, so that its next Apply, after a
+// change of another length only, keeps it.
+TEST_F(HistoryWindowTest, TheSettingsDialogShowsTheAverageTaken) {
+    startOn({26, 30, 28, 31, 27, 29, 32, 30});
+    const QByteArray before = settingsBytes();
+    openHistory([&](HistoryWindow& window) {
+        QTest::mouseClick(&findControl<QPushButton>(window, "UseAverageBtn"), Qt::LeftButton);
+    });
+
+    TSettingsForm& dialog = settingsDialog();
+    EXPECT_EQ(findControl<NumberField>(dialog, "SpinEdit2").text(), u"29"_qs);
+    EXPECT_FALSE(dialog.SettingsChanged());
+    findControl<NumberField>(dialog, "SpinEdit1").setValue(4);
+    dialog.ApplyBtnClick();
+
+    EXPECT_EQ(settingsBytes(),
+              QByteArray(before).replace("period=28", "period=29").replace("menses=5", "menses=4"));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+// After a first load that failed, the settings in memory were never loaded: the window
+// says so and writes nothing from them.
+TEST_F(HistoryWindowTest, AfterAFailedLoadItSaysWhyAndWritesNothing) {
+    const QByteArray broken =
+        settingsWith(startsOf({26, 30, 28, 31, 27, 29, 32})).replace("period=28", "period=abc");
+    writeSettings(broken);
+    start();
+    mainWindow().ListBtnClick();
+    boxes.clear();
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_TRUE(rows(window).isEmpty());
+        EXPECT_EQ(text(window, "StatisticsLbl"),
+                  u"Your settings did not load from the settings file, so the history cannot "
+                  u"be shown or changed: it depends on them. Once they load without an error, "
+                  u"open this window again."_qs);
+        EXPECT_EQ(text(window, "CalendarMethodLbl"), QString());
+        EXPECT_EQ(text(window, "DisclaimerLbl"), QString());
+        for (const char* name : {"RemoveBtn", "AddBtn", "UseAverageBtn"}) {
+            auto& button = findControl<QPushButton>(window, name);
+            EXPECT_FALSE(button.isEnabled()) << name;
+            QTest::mouseClick(&button, Qt::LeftButton);
+        }
+        EXPECT_FALSE(findControl<DateField>(window, "AddDateField").isEnabled());
+    });
+
+    EXPECT_EQ(settingsBytes(), broken);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+// A typed date long before the others (a year 1 for 2009) opens no cycle but a gap: the
+// window opens whole, and the statistics, the chart and the calendar method leave it out.
+TEST_F(HistoryWindowTest, ADateCenturiesAgoIsAGapLeftOutOfTheStatistics) {
+    const QList<int> lengths{26, 30, 28, 31, 27, 29, 32};
+    const QList<QDate> starts = startsOf(lengths);
+    writeSettings(settingsWith(QList<QDate>{QDate(1, 1, 1)} + starts));
+    start();
+    mainWindow().ListBtnClick();
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(rows(window).size(), 9);
+        EXPECT_EQ(rows(window).last(), (QStringList{u"1/1/0001"_qs, u"gap, 733,628 days"_qs}));
+        EXPECT_EQ(text(window, "StatisticsLbl"),
+                  u"Over the last 7 cycles: average 29.0 days, shortest 26 days, longest 32 "
+                  u"days, spread (standard deviation) 2.2 days."_qs);
+        EXPECT_EQ(text(window, "CalendarMethodLbl"),
+                  u"By the calendar method, the fertile days of this cycle are day 8 to day 21 "
+                  u"(shortest cycle 26 - 18, longest cycle 32 - 11): 3/8/2010 to 3/21/2010."_qs);
+        EXPECT_EQ(text(window, "GapsLbl"),
+                  u"1 gap of more than 180 days is not a cycle: the statistics and the chart "
+                  u"leave it out."_qs);
+        EXPECT_FALSE(findControl<QPushButton>(window, "RemoveBtn").isEnabled());
+
+        const auto& field = findControl<DateField>(window, "AddDateField");
+        EXPECT_EQ(field.minimumDate(), earliestShortDate());
+        EXPECT_EQ(field.date(), QDate(1, 1, 1));
+
+        const QChart* chart = findControl<QChartView>(window, "CycleChart").chart();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs).size(), lengths.size());
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs).first(),
+                  QPointF(at(starts.first()), lengths.first()));
+        const CycleLines* lines = linesOf(*chart);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->runs(), QList<QList<QPointF>>{pointsOf(*chart, u"Cycle length"_qs)});
+    });
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+// A gap between recorded cycles breaks the chart's line: no line is drawn through days of
+// which nothing is known.
+TEST_F(HistoryWindowTest, AGapBetweenCyclesBreaksTheChartsLine) {
+    const QList<int> lengths{26, 30, 28, 181, 31, 27, 29};
+    const QList<QDate> starts = startsOf(lengths);
+    writeSettings(settingsWith(starts));
+    start();
+    mainWindow().ListBtnClick();
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(rows(window).at(4),
+                  (QStringList{shortDateText(starts.at(3)), u"gap, 181 days"_qs}));
+        EXPECT_EQ(text(window, "StatisticsLbl"),
+                  u"Over the last 6 cycles: average 28.5 days, shortest 26 days, longest 31 "
+                  u"days, spread (standard deviation) 1.9 days."_qs);
+
+        const QChart* chart = findControl<QChartView>(window, "CycleChart").chart();
+        ASSERT_NE(chart, nullptr);
+        const QList<QPointF> before{
+            {at(starts.at(0)), 26}, {at(starts.at(1)), 30}, {at(starts.at(2)), 28}};
+        const QList<QPointF> after{
+            {at(starts.at(4)), 31}, {at(starts.at(5)), 27}, {at(starts.at(6)), 29}};
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs), before + after);
+        const CycleLines* lines = linesOf(*chart);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->runs(), (QList<QList<QPointF>>{before, after}));
+        // Drawn as two lines of three points each, inside the plot area.
+        ASSERT_FALSE(chart->plotArea().isEmpty());
+        const QList<QPolygonF>& drawn = lines->lines();
+        ASSERT_EQ(drawn.size(), 2);
+        for (const QPolygonF& line : drawn) {
+            EXPECT_EQ(line.size(), 3);
+            for (const QPointF& point : line)
+                EXPECT_TRUE(chart->plotArea().adjusted(-1, -1, 1, 1).contains(point))
+                    << point.x() << ", " << point.y();
+        }
+    });
+}
+
+// Every recorded date is listed, however many; the statistics take the last 12 cycles.
+TEST_F(HistoryWindowTest, ListsEveryRecordedDate) {
+    startOn(QList<int>(58, 28) + QList<int>(12, 30));
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(rows(window).size(), 71);
+        EXPECT_EQ(text(window, "StatisticsLbl"),
+                  u"Over the last 12 cycles: average 30.0 days, shortest 30 days, longest 30 "
+                  u"days, spread (standard deviation) 0.0 days."_qs);
+        EXPECT_EQ(text(window, "SkippedLbl"), QString());
+    });
 }
 
 struct RemoveCase {
@@ -221,6 +407,34 @@ TEST_F(HistoryWindowTest, AForgottenDateJoinsInItsPlace) {
     });
 
     EXPECT_EQ(settingsBytes(), settingsWith(QList<QDate>{forgotten} + starts));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The field proposes 12/7/2009, a cycle before the oldest date; the user types another
+// date over it, separators and all, and Enter adds the typed one.
+TEST_F(HistoryWindowTest, AForgottenDateTypedWithItsSeparatorsIsAddedByEnter) {
+    const QList<int> lengths{28, 28};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+
+    openHistory([&](HistoryWindow& window) {
+        // The keyboard, as the desktop gives it to a window that opens.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        auto& field = findControl<DateField>(window, "AddDateField");
+        ASSERT_EQ(field.shownDate(), QDate(2009, 12, 7));
+        auto* text = field.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(text, nullptr);
+        // The month part.
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
+        // Each key goes where the keyboard is, as the user's keys do.
+        for (const char key : std::string_view("11/30/2009"))
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(rows(window).last(), (QStringList{u"11/30/2009"_qs, u"35 days"_qs}));
+    });
+
+    EXPECT_EQ(settingsBytes(), settingsWith(QList<QDate>{QDate(2009, 11, 30)} + starts));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

@@ -80,6 +80,23 @@ void inModalWindow(const std::function<void()>& opening, const std::function<voi
     }
 }
 
+// Runs `action`; a modal window that it brings up is closed at once. Gives that window's
+// title, empty when none came.
+QString modalWindowOf(const std::function<void()>& action) {
+    QString title;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&title] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            modal->close();
+        }
+    });
+    poll.start();
+    action();
+    return title;
+}
+
 // The controls Tab stops at from the one with the focus round to it again.
 QList<QWidget*> tabCycle() {
     QList<QWidget*> stops{QApplication::focusWidget()};
@@ -233,3 +250,92 @@ TEST_F(MainWindowTest, EveryFlowRunsWithKeysAlone) {
     press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(window.hasQuit());
 }
+
+TEST_F(MainWindowTest, EnterTwiceInTheListClosesThePanelAndOpensItAgain) {
+    TForm1& window = start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.ListBtnClick();
+    listBox().setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focusName(), u"ListBox1"_qs);
+
+    press(Qt::Key_Return);
+    EXPECT_TRUE(window.listCollapsed());
+    EXPECT_EQ(focusName(), u"ListBtn"_qs);
+
+    EXPECT_EQ(modalWindowOf([] { press(Qt::Key_Return); }), QString());
+    EXPECT_FALSE(window.listCollapsed());
+}
+
+namespace {
+
+// The accelerators of the list panel's buttons click them in both widths, although the
+// narrow window leaves the buttons hidden beyond its edge.
+struct PanelAccelerator {
+    const char* button;
+    Qt::Key letter;
+    const char* modalWindow; // the title of the window the button opens, if any
+    std::function<bool(const TestProgram&)> acted;
+};
+
+void PrintTo(const PanelAccelerator& accelerator, std::ostream* out) {
+    *out << accelerator.button;
+}
+
+} // namespace
+
+class PanelAcceleratorTest
+    : public MainWindowTest,
+      public ::testing::WithParamInterface<std::tuple<PanelAccelerator, bool>> {};
+
+TEST_P(PanelAcceleratorTest, ClicksItsButtonInEitherWidth) {
+    const auto& [c, wide] = GetParam();
+    TForm1& window = start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    if (wide)
+        window.ListBtnClick();
+    ASSERT_EQ(button(c.button).isVisible(), wide);
+    // A help topic that none of the buttons gives.
+    window.SRLabel1Click();
+    int clicks = 0;
+    QObject::connect(&button(c.button), &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    boxes.answerNext(QMessageBox::Cancel);
+
+    const Qt::Key letter = c.letter;
+    const QString opened = modalWindowOf([letter] { accelerator(letter); });
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(c.acted(*this));
+    EXPECT_EQ(opened, QString::fromUtf8(c.modalWindow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListPanel, PanelAcceleratorTest,
+    ::testing::Combine(
+        ::testing::Values(PanelAccelerator{"CloseListBtn", Qt::Key_C, "",
+                                           [](const TestProgram& program) {
+                                               return program.mainWindow().listCollapsed() &&
+                                                      program.mainWindow().helpTopic() ==
+                                                          HelpTopicId::Calendar;
+                                           }},
+                          PanelAccelerator{"BitBtn4", Qt::Key_P, "",
+                                           [](const TestProgram& program) {
+                                               return program.boxes.shown().size() == 1 &&
+                                                      program.boxes.shown().first().title ==
+                                                          u"Print listbox. Prepare printer.";
+                                           }},
+                          PanelAccelerator{"ExportBtn", Qt::Key_E, "",
+                                           [](const TestProgram& program) {
+                                               return program.fileDialog.requests.size() == 1;
+                                           }},
+                          PanelAccelerator{"HistoryBtn", Qt::Key_Y, "History of your periods",
+                                           [](const TestProgram& program) {
+                                               return program.mainWindow().helpTopic() ==
+                                                      HelpTopicId::History;
+                                           }}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).button) +
+               (std::get<1>(info.param) ? "_Wide" : "_Narrow");
+    });

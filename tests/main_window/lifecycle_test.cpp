@@ -200,7 +200,8 @@ TEST_F(MainWindowTest, BadStoredLengthStopsTheStartUpWhereItFailed) {
     EXPECT_EQ(boxes.shown().first(),
               (Box{u"Zindara"_qs, u"'twenty' is not a valid integer value."_qs,
                    QMessageBox::Critical, QMessageBox::Ok}));
-    EXPECT_EQ(window.frameGeometry().width(), TForm1::WideWidth);
+    // The client area keeps the width it was made with; the frame comes on top.
+    EXPECT_EQ(window.width(), TForm1::WideWidth);
     EXPECT_FALSE(window.listCollapsed());
     EXPECT_EQ(window.helpTopic(), HelpTopicId::QuickStart);
     EXPECT_EQ(listBox().count(), 0);
@@ -243,7 +244,8 @@ TEST_F(MainWindowTest, DoubleClickOnADayAsksAndStoresItOnYes) {
     writeSettings(threeKeys);
     TForm1& window = start();
     boxes.answerNext(QMessageBox::Yes);
-    const QDate chosen(2010, 3, 10);
+    // The shortest cycle after the stored date, so that the date replaced is a past period.
+    const QDate chosen(2010, 3, 11);
 
     clickCell(chosen);
     QTest::mouseDClick(&calendar(), Qt::LeftButton, {}, calendar().dayRect(chosen.day()).center());
@@ -255,11 +257,11 @@ TEST_F(MainWindowTest, DoubleClickOnADayAsksAndStoresItOnYes) {
                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
     // The date it replaced joins the history.
     EXPECT_EQ(settingsBytes(), QByteArray(threeKeys).replace("MDate=3/1/2010\n",
-                                                             "MDate=3/10/2010\nMDateLocale=en\n") +
+                                                             "MDate=3/11/2010\nMDateLocale=en\n") +
                                    "[PERIOD_HISTORY]\nstart=2010-03-01\n");
     EXPECT_EQ(window.settings().MDate, DateValue::fromDate(chosen));
-    EXPECT_EQ(button("MDateSet").toolTip(), u"Wed 10 Mar last menstruation");
-    EXPECT_EQ(listBox().count(), 88);
+    EXPECT_EQ(button("MDateSet").toolTip(), u"Thu 11 Mar last menstruation");
+    EXPECT_EQ(listBox().count(), 87);
     EXPECT_EQ(calendar().SelectedDate().date(), today());
 }
 

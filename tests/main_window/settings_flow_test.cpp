@@ -4,8 +4,11 @@
 #include "main_window_fixture.h"
 #include "settings_dialog/settings_form.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <string_view>
 
 namespace {
 
@@ -104,4 +107,30 @@ TEST_F(SettingsFlowTest, SetDateFarFromTheStartUpDateMovesTheDialogWithIt) {
     EXPECT_EQ(date.minimumDate(), chosen.addDays(-40));
     EXPECT_EQ(date.maximumDate(), chosen.addDays(40));
     EXPECT_FALSE(dialog->SettingsChanged());
+}
+
+TEST_F(SettingsFlowTest, ADateTypedWithItsSeparatorsIsApplied) {
+    writeSettings("[LAST_MENSTRUATION]\nMDate=2/10/2010\n[CYCLE]\nmenses=1\nperiod=28\n"
+                  "luteal_phase=14\n");
+    TForm1& window = startWithDialog();
+
+    openDialog([this] {
+        // The keyboard, as the desktop gives it to a dialog that opens.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == dialog; }));
+        auto& date = findControl<DateField>(*dialog, "DateTimePicker");
+        auto* text = date.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(text, nullptr);
+        // The month part.
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
+        // Each key goes where the keyboard is, as the user's keys do.
+        for (const char key : std::string_view("3/1/2010"))
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::mouseClick(&findControl<QPushButton>(*dialog, "ApplyBtn"), Qt::LeftButton);
+    });
+
+    const QByteArray written = settingsBytes();
+    EXPECT_TRUE(written.contains("MDate=3/1/2010\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("menses=1\n")) << written.toStdString();
+    EXPECT_EQ(window.settings().MDate.date(), QDate(2010, 3, 1));
 }

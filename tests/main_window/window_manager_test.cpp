@@ -34,6 +34,26 @@ TEST_F(MainWindowTest, TheOuterWidthHoldsFromTheFirstShowingOn) {
     }
 }
 
+// A start-up whose load fails leaves the window as it was made: its client area, not its
+// frame, is the wide width.
+TEST_F(MainWindowTest, AFailedStartUpLoadKeepsTheClientAreaOfTheWideWindow) {
+    writeSettings("[CYCLE]\nperiod=twenty\n");
+    TForm1& window = start();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    ASSERT_TRUE(framed(&window)) << "the window manager gave the window no frame";
+
+    const auto framedWidth = [&] {
+        const QMargins frame = window.windowHandle()->frameMargins();
+        return window.frameGeometry().width() == window.width() + frame.left() + frame.right();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(framedWidth));
+    // The frame's arrival must not take its width from the client area.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return window.width() != TForm1::WideWidth; }, 1000))
+        << "client width " << window.width();
+    EXPECT_EQ(window.width(), TForm1::WideWidth);
+    EXPECT_FALSE(window.listCollapsed());
+}
+
 TEST(WindowManagerBoxesTest, EveryKindOfBoxIsCentredOnTheScreen) {
     const struct {
         const char* kind;

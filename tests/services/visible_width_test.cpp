@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -65,6 +66,29 @@ TEST_F(VisibleWidthTest, AControlTheWindowHidesItselfIsNotShownByWidening) {
     window.resize(180, 200);
     window.resize(400, 200);
     EXPECT_FALSE(right->isVisible()) << "hidden by the window";
+}
+
+TEST_F(VisibleWidthTest, AHiddenButtonKeepsItsAcceleratorInEitherWidth) {
+    right->setText(u"&Right"_qs);
+    hiddenRight->setText(u"&Hidden"_qs);
+    int rightClicks = 0;
+    int hiddenClicks = 0;
+    QObject::connect(right, &QPushButton::clicked, [&rightClicks] { ++rightClicks; });
+    QObject::connect(hiddenRight, &QPushButton::clicked, [&hiddenClicks] { ++hiddenClicks; });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const int width : {180, 400, 180}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 200);
+        ASSERT_EQ(right->isVisible(), width > 250);
+        const int before = rightClicks;
+        QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+        // A shown button's own accelerator clicks it a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rightClicks == before + 1; }));
+        QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+    }
+    EXPECT_EQ(rightClicks, 3);
+    EXPECT_EQ(hiddenClicks, 0) << "hidden by the window, not by the edge";
 }
 
 // A bar that places its panels itself once it is shown, as a status bar does.

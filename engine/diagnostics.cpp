@@ -1,0 +1,3 @@
+#include "engine/diagnostics.h"
+
+Q_LOGGING_CATEGORY(zindaraLog, "zindara")

@@ -1,0 +1,70 @@
+#include "controls/program_dialog.h"
+#include "services/error_guard.h"
+#include "tests/support/qt_printers.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+class SmallDialog : public ProgramDialog {
+public:
+    explicit SmallDialog(const ErrorGuard& guard)
+        : ProgramDialog(guard, u"SmallDialog"_qs, u"A small dialog"_qs, {200, 120}, nullptr) {
+        button->setGeometry(10, 10, 80, 25);
+        createStatusBar();
+        setStatusText(GeneralHelp);
+        watchHover(button, u"Does the thing"_qs);
+    }
+
+    QPushButton* button = new QPushButton(u"Go"_qs, this);
+};
+
+class ProgramDialogTest : public ::testing::Test {
+protected:
+    QString statusText() const { return dialog.findChild<QLabel*>(u"StatusText"_qs)->text(); }
+
+    QStringList errors;
+    ErrorGuard guard{[this](const QString& text) { errors << text; }};
+    SmallDialog dialog{guard};
+};
+
+TEST_F(ProgramDialogTest, TheDialogIsFixedAndModalToItsWindowWithOnlyTheCloseBox) {
+    EXPECT_EQ(dialog.objectName(), u"SmallDialog"_qs);
+    EXPECT_EQ(dialog.windowTitle(), u"A small dialog"_qs);
+    EXPECT_EQ(dialog.size(), QSize(200, 120));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+TEST_F(ProgramDialogTest, TheStatusBarFillsTheFootAndComesAfterTheControls) {
+    const auto* bar = dialog.findChild<QStatusBar*>(u"StatusBar"_qs);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(0, 101, 200, 19));
+    EXPECT_FALSE(bar->isSizeGripEnabled());
+    EXPECT_EQ(bar->toolTip(), u"Immediate help"_qs);
+    EXPECT_GT(dialog.children().indexOf(bar), dialog.children().indexOf(dialog.button));
+    EXPECT_EQ(statusText(), ProgramDialog::GeneralHelp);
+}
+
+TEST_F(ProgramDialogTest, MovingOverAControlShowsItsTextWhichStays) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.button->accessibleDescription(), u"Does the thing"_qs);
+    QTest::mouseMove(dialog.button, QPoint(5, 5));
+    EXPECT_EQ(statusText(), u"Does the thing"_qs);
+    QTest::mouseMove(&dialog, QPoint(150, 50));
+    EXPECT_EQ(statusText(), u"Does the thing"_qs);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+} // namespace
