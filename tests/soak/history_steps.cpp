@@ -2,6 +2,7 @@
 // removed, the average taken as the cycle length. Whatever its rules refuse, it writes
 // nothing the user did not choose.
 #include "controls/date_field.h"
+#include "engine/cycle_settings.h"
 #include "history_window/history_window.h"
 #include "tests/soak/soak_checks.h"
 #include "tests/soak/soak_fixture.h"
@@ -70,8 +71,8 @@ void GuiSoak::historyStep(HistoryWindow& window) {
     EXPECT_EQ(iso(stored->MDate.date()), iso(settingsBefore->MDate.date()));
     EXPECT_EQ(stored->MensesLength, settingsBefore->MensesLength);
     EXPECT_EQ(stored->LutealLength, settingsBefore->LutealLength);
-    EXPECT_GE(stored->CycleLength, TSettingsForm::MinimumCycleLength);
-    EXPECT_LE(stored->CycleLength, TSettingsForm::MaximumCycleLength);
+    EXPECT_GE(stored->CycleLength, CycleLimits.minimum);
+    EXPECT_LE(stored->CycleLength, CycleLimits.maximum);
     expectFileKeepsItsForm();
 }
 
