@@ -53,54 +53,73 @@ install_missing() {
     fi
 }
 
-jobs=$(nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL, as for CMake itself, sets fewer jobs than processors.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-configure() { # configure DIR [cmake options...]
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+configure() { # configure DIR COMPILER [cmake options...]
+    local dir=$1 compiler=$2
+    shift 2
+    # CMake drops every cached option, even those given with the change, when a tree's
+    # compiler changes; a tree set up with another compiler (by hand, say) starts afresh.
+    local fresh=() cached
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+        [ "$cached" = "$compiler" ] || [ "$cached" = "$(command -v "$compiler")" ] || fresh=(--fresh)
+    fi
+    cmake -S . -B "$dir" -G Ninja "${fresh[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER="$compiler" "$@" >/dev/null
 }
 
-build() { # build DIR [cmake options...]
+build() { # build DIR COMPILER [cmake options...]
     configure "$@"
     cmake --build "$1" --parallel "$jobs"
+}
+
+# run, test and bench share build/ and one configuration of it, so that none of them
+# undoes another's: GCC, warnings as errors, the tests and the benchmarks.
+build_main() {
+    build build g++ -DZINDARA_WERROR=ON -DZINDARA_TESTS=ON -DZINDARA_BENCH=ON
 }
 
 command=${1:-run}
 install_missing
 case "$command" in
 run)
-    build build
+    build_main
     exec ./build/zindara
     ;;
 test)
-    build build -DCMAKE_CXX_COMPILER=g++ -DZINDARA_WERROR=ON -DZINDARA_TESTS=ON -DZINDARA_BENCH=ON
+    build_main
     ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
     ;;
 sanitize)
     # The other compiler: between them the two test builds keep both free of warnings.
-    build build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DZINDARA_WERROR=ON -DZINDARA_SANITIZE=ON \
+    build build-sanitize clang++ -DZINDARA_WERROR=ON -DZINDARA_SANITIZE=ON \
         -DZINDARA_TESTS=ON -DZINDARA_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --timeout 900
     ;;
 fuzz)
     seconds=${2:-60}
-    CC=clang CXX=clang++ configure build-fuzz -DZINDARA_FUZZ=ON -DZINDARA_TESTS=OFF -DZINDARA_BENCH=OFF
+    configure build-fuzz clang++ -DZINDARA_FUZZ=ON -DZINDARA_TESTS=OFF -DZINDARA_BENCH=OFF
     cmake --build build-fuzz --parallel "$jobs" --target settings_file_fuzzer
     mkdir -p build-fuzz/corpus
     # Every input writes a settings file; memory-backed files make that much faster.
     scratch=/dev/shm
     [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
-    # A small quarantine keeps the sanitizer's memory flat over long runs; the inputs that
-    # fail land in the fuzz build folder, not in the source tree.
-    TMPDIR=$scratch ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} \
+    # The sanitizer keeps every new stack it records for an allocation. Qt's libraries keep
+    # no frame pointers, so its fast unwinding takes stale words on the stack for callers
+    # and nearly every input makes new stacks: memory grew by 20 MB a minute. Two frames
+    # a stack, and a small quarantine, keep it flat; for whole stacks, run a failing input
+    # again with ASAN_OPTIONS=fast_unwind_on_malloc=0. The inputs that fail land in the
+    # fuzz build folder, not in the source tree.
+    TMPDIR=$scratch ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=2} \
         ./build-fuzz/fuzz/settings_file_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix=build-fuzz/ \
         build-fuzz/corpus fuzz/seeds
     ;;
 bench)
-    build build -DZINDARA_BENCH=ON
+    build_main
     for benchmark in build/bench/*_bench; do "$benchmark"; done
     ;;
 *)

@@ -5,10 +5,8 @@
 #include "controls/link_label.h"
 #include "controls/number_field.h"
 #include "controls/shadow_label.h"
-#include "engine/error.h"
 #include "engine/settings_file.h"
 #include "tests/soak/soak_fixture.h"
-#include "tests/support/settings_load.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,11 +21,8 @@ void GuiSoak::driveSettings() {
         ADD_FAILURE() << "the settings dialog closed before its steps ran";
         return;
     }
-    if (!activate(settings)) {
-        ADD_FAILURE() << "the settings dialog did not become active";
-        settings.close();
+    if (!activateShown(settings))
         return;
-    }
     const int steps = uniform(0, 6);
     for (int index = 0; index < steps && settings.isVisible(); ++index) {
         settingsStep(settings);
@@ -116,19 +111,8 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
     case 8:
         apply(settings);
         break;
-    default: {
-        const qsizetype requests = helpRequests.calls.size();
-        auto* button = dialogControl<QPushButton>("HelpBtn");
-        if (uniform(0, 1) == 0) {
-            note(u"HelpBtn"_qs);
-            click(button);
-        } else {
-            note(u"Alt+H"_qs);
-            pressAccelerator(focusedIn(&settings), Qt::Key_H, button);
-        }
-        ASSERT_EQ(helpRequests.calls.size(), requests + 1);
-        EXPECT_EQ(lastHelpTopic(), HelpTopicId::SettingsDialog);
-    }
+    default:
+        pressHelp(settings, *dialogControl<QPushButton>("HelpBtn"), HelpTopicId::SettingsDialog);
     }
 }
 
@@ -182,16 +166,13 @@ void GuiSoak::apply(TSettingsForm& settings) {
         EXPECT_EQ(directory.read(u"Zindara.INI"_qs), file);
         return;
     }
-    CycleSettings stored;
-    try {
-        loadSettings(app().settingsFile(), stored);
-    } catch (const Error& error) {
-        FAIL() << "the settings file does not load after Apply: " << error.what();
-    }
-    EXPECT_EQ(iso(stored.MDate.date()), iso(date));
-    EXPECT_EQ(stored.MensesLength, dialogControl<NumberField>("SpinEdit1")->value());
-    EXPECT_EQ(stored.CycleLength, dialogControl<NumberField>("SpinEdit2")->value());
-    EXPECT_EQ(stored.LutealLength, dialogControl<NumberField>("SpinEdit3")->value());
+    const std::optional<CycleSettings> stored = storedSettings("Apply");
+    if (!stored)
+        return;
+    EXPECT_EQ(iso(stored->MDate.date()), iso(date));
+    EXPECT_EQ(stored->MensesLength, dialogControl<NumberField>("SpinEdit1")->value());
+    EXPECT_EQ(stored->CycleLength, dialogControl<NumberField>("SpinEdit2")->value());
+    EXPECT_EQ(stored->LutealLength, dialogControl<NumberField>("SpinEdit3")->value());
     EXPECT_FALSE(button->isEnabled());
 }
 
@@ -236,11 +217,8 @@ void GuiSoak::driveAbout() {
         ADD_FAILURE() << "the about box closed before its steps ran";
         return;
     }
-    if (!activate(box)) {
-        ADD_FAILURE() << "the about box did not become active";
-        box.close();
+    if (!activateShown(box))
         return;
-    }
     const int steps = uniform(0, 3);
     for (int index = 0; index < steps && box.isVisible(); ++index)
         aboutStep(box);

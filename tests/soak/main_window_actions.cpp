@@ -8,6 +8,8 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -166,7 +168,38 @@ void GuiSoak::focusedKey() {
                               Qt::Key_Down, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
                               Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown});
     note(keyName(key) + u" on "_qs + nameOf(target));
-    QTest::keyClick(target, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    if (key == Qt::Key_Return)
+        pressEnter(target);
+    else
+        QTest::keyClick(target, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void GuiSoak::pressEnter(QWidget* target) {
+    // A radio button is a choice, not a button to click: the rule says nothing of it.
+    QAbstractButton* clicked =
+        qobject_cast<QRadioButton*>(target) ? nullptr : qobject_cast<QAbstractButton*>(target);
+    if (target == &listBox())
+        clicked = &button("ListBtn");
+    const bool collapsed = form->listCollapsed();
+    std::optional<QSignalSpy> clicks;
+    if (clicked)
+        clicks.emplace(clicked, &QAbstractButton::clicked);
+    QTest::keyClick(target, Qt::Key_Return);
+    if (!clicks)
+        return;
+    EXPECT_EQ(clicks->count(), 1) << "Enter on " << text(nameOf(target)) << " clicks "
+                                  << text(nameOf(clicked));
+    if (target == &listBox()) {
+        EXPECT_NE(form->listCollapsed(), collapsed) << "Enter in the list toggles the panel";
+    }
+}
+
+void GuiSoak::showListStrip() {
+    if (form->listCollapsed()) {
+        note(u"ListBtn opens the list:"_qs);
+        click(&button("ListBtn"));
+    }
+    EXPECT_FALSE(form->listCollapsed());
 }
 
 void GuiSoak::clickListLine() {
@@ -187,7 +220,9 @@ void GuiSoak::clickListLine() {
 }
 
 void GuiSoak::listKey() {
+    // A closed list takes no focus, and the keys go where the focus stays.
     listBox().setFocus(Qt::TabFocusReason);
+    QWidget* target = focusedIn(form);
     // Letters jump to the next line of that day name; Control moves without selecting.
     Qt::Key key =
         pick({Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
@@ -196,12 +231,11 @@ void GuiSoak::listKey() {
         key = Qt::Key_Space;
     const Qt::KeyboardModifiers modifiers =
         uniform(0, 5) == 0 ? Qt::ControlModifier : Qt::NoModifier;
-    const bool collapsed = form->listCollapsed();
-    note((modifiers ? u"Ctrl+"_qs : QString()) + keyName(key));
-    QTest::keyClick(&listBox(), key, modifiers);
-    if (key == Qt::Key_Return && !modifiers) {
-        EXPECT_NE(form->listCollapsed(), collapsed) << "Enter in the list toggles the panel";
-    }
+    note((modifiers ? u"Ctrl+"_qs : QString()) + keyName(key) + u" on "_qs + nameOf(target));
+    if (key == Qt::Key_Return && !modifiers)
+        pressEnter(target);
+    else
+        QTest::keyClick(target, key, modifiers);
 }
 
 void GuiSoak::switchMode() {
@@ -265,7 +299,8 @@ void GuiSoak::accelerator() {
         {Qt::Key_H, &button("HelpBtn")},      {Qt::Key_A, &button("AboutBtn")},
         {Qt::Key_C, &button("CloseListBtn")}, {Qt::Key_P, &button("BitBtn4")},
         {Qt::Key_S, &button("SettingsBtn")},  {Qt::Key_L, &button("ListBtn")},
-        {Qt::Key_Q, &button("QuitBtn")},      {Qt::Key_X, nullptr}};
+        {Qt::Key_Q, &button("QuitBtn")},      {Qt::Key_E, &button("ExportBtn")},
+        {Qt::Key_Y, &button("HistoryBtn")},   {Qt::Key_X, nullptr}};
     const Accelerator& chosen =
         accelerators[uniform(0, static_cast<int>(std::size(accelerators)) - 1)];
     QWidget* receiver = focusedIn(form);

@@ -38,6 +38,13 @@ std::string text(const QString& value) {
     return value.toStdString();
 }
 
+// The lines of `lines` that `others` lacks, a line that repeats counting each time.
+QStringList linesMissingFrom(QStringList lines, const QStringList& others) {
+    for (const QString& line : others)
+        lines.removeOne(line);
+    return lines;
+}
+
 } // namespace
 
 ::testing::AssertionResult sameLines(const QStringList& actual, const QStringList& expected) {
@@ -50,6 +57,17 @@ std::string text(const QString& value) {
         return ::testing::AssertionFailure()
                << actual.size() << " lines, expected " << expected.size();
     return ::testing::AssertionSuccess();
+}
+
+void expectOnlyLinesChanged(const QByteArray& before, const QByteArray& after,
+                            const QString& change, const LineTest& mayAdd,
+                            const LineTest& mayRemove) {
+    const QStringList linesBefore = QString::fromUtf8(before).split(u"\r\n"_qs);
+    const QStringList linesAfter = QString::fromUtf8(after).split(u"\r\n"_qs);
+    for (const QString& line : linesMissingFrom(linesAfter, linesBefore))
+        EXPECT_TRUE(mayAdd(line)) << text(change) << " added the line \"" << text(line) << '"';
+    for (const QString& line : linesMissingFrom(linesBefore, linesAfter))
+        EXPECT_TRUE(mayRemove(line)) << text(change) << " removed the line \"" << text(line) << '"';
 }
 
 void expectMarksMatchTimeline(const TForm1& window) {

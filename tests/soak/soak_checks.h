@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QStringList>
 
@@ -8,6 +9,14 @@ class TForm1;
 
 // Equal lists of lines, or the first line where they part.
 ::testing::AssertionResult sameLines(const QStringList& actual, const QStringList& expected);
+
+using LineTest = std::function<bool(const QString& line)>;
+
+// Every line that `change` added to the settings file is one that `mayAdd` accepts, and
+// every line it took away one that `mayRemove` accepts.
+void expectOnlyLinesChanged(const QByteArray& before, const QByteArray& after,
+                            const QString& change, const LineTest& mayAdd,
+                            const LineTest& mayRemove);
 
 // What the main window must show, worked out again from its settings, its timeline and
 // the clock rather than read back from the window's own routines. Each check reports

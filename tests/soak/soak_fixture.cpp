@@ -3,7 +3,10 @@
 #include "controls/link_label.h"
 #include "controls/list_box.h"
 #include "controls/month_calendar.h"
+#include "engine/error.h"
+#include "export_dialog/reminder_options_box.h"
 #include "history_window/history_window.h"
+#include "tests/support/settings_load.h"
 
 #include <QAbstractButton>
 #include <QMap>
@@ -29,24 +32,23 @@ private:
     std::function<void()> m_shown;
 };
 
-// Runs its callback whenever a history window is shown; the window is made anew at each
-// opening, so the watch is on the whole application.
-class HistoryShowWatcher : public QObject {
+// Runs its callback whenever a window of the type is shown; such windows are made anew
+// at each opening, so the watch is on the whole application.
+template <typename Window> class WindowTypeShowWatcher : public QObject {
 public:
-    HistoryShowWatcher(QObject* parent, std::function<void(HistoryWindow&)> shown)
+    WindowTypeShowWatcher(QObject* parent, std::function<void(Window&)> shown)
         : QObject(parent)
         , m_shown(std::move(shown)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (auto* window = qobject_cast<HistoryWindow*>(watched);
-            window && event->type() == QEvent::Show)
+        if (auto* window = qobject_cast<Window*>(watched); window && event->type() == QEvent::Show)
             QTimer::singleShot(0, window, [this, window] { m_shown(*window); });
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void(HistoryWindow&)> m_shown;
+    std::function<void(Window&)> m_shown;
 };
 } // namespace
 
@@ -61,6 +63,7 @@ QMessageBox::StandardButton GuiSoak::answerAtRandom(const ScriptedMessageBoxes::
         return QMessageBox::NoButton;
     std::uniform_int_distribution<qsizetype> choice(0, offered.size() - 1);
     const QMessageBox::StandardButton answer = offered[choice(random)];
+    answers.append(answer);
     // The box is still open: the program has not seen the answer yet.
     if (box.title == SetDateTitle && answer == QMessageBox::Yes)
         setDateAnswered = selectedDay();
@@ -97,12 +100,10 @@ void GuiSoak::start() {
         });
     watchShowing(about, &GuiSoak::driveAbout);
     watchShowing(dialog, &GuiSoak::driveSettings);
-    // The history window only informs here: each showing is closed from its own loop.
-    qApp->installEventFilter(new HistoryShowWatcher(form, [this](HistoryWindow& history) {
-        ++counts.historyShown;
-        note(u"| history: CloseBtn"_qs);
-        findControl<QAbstractButton>(history, "CloseBtn").click();
-    }));
+    qApp->installEventFilter(new WindowTypeShowWatcher<HistoryWindow>(
+        form, [this](HistoryWindow& window) { driveHistory(window); }));
+    qApp->installEventFilter(new WindowTypeShowWatcher<ReminderOptionsBox>(
+        form, [this](ReminderOptionsBox& box) { driveReminderBox(box); }));
     ensureActive();
 }
 
@@ -152,6 +153,14 @@ bool GuiSoak::activate(QWidget& window) {
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
+bool GuiSoak::activateShown(QWidget& window) {
+    if (activate(window))
+        return true;
+    ADD_FAILURE() << text(nameOf(&window)) << " did not become active";
+    window.close();
+    return false;
+}
+
 void GuiSoak::click(QWidget* widget, QPoint at) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
 }
@@ -171,4 +180,48 @@ QWidget* GuiSoak::focusedIn(QWidget* window) {
 
 QDate GuiSoak::selectedDay() const {
     return calendar().SelectedDate().date();
+}
+
+void GuiSoak::closeDialog(QDialog& window, QAbstractButton& closeButton) {
+    switch (uniform(0, 2)) {
+    case 0:
+        note(nameOf(&closeButton));
+        click(&closeButton);
+        break;
+    case 1:
+        note(u"Escape"_qs);
+        QTest::keyClick(focusedIn(&window), Qt::Key_Escape);
+        break;
+    default:
+        note(u"close box"_qs);
+        window.close();
+    }
+    if (window.isVisible()) {
+        ADD_FAILURE() << text(nameOf(&window)) << " stayed open";
+        window.close();
+    }
+}
+
+void GuiSoak::pressHelp(QWidget& window, QAbstractButton& helpButton, HelpTopicId topic) {
+    const qsizetype requests = helpRequests.calls.size();
+    if (uniform(0, 1) == 0) {
+        note(u"HelpBtn"_qs);
+        click(&helpButton);
+    } else {
+        note(u"Alt+H"_qs);
+        pressAccelerator(focusedIn(&window), Qt::Key_H, &helpButton);
+    }
+    ASSERT_EQ(helpRequests.calls.size(), requests + 1);
+    EXPECT_EQ(lastHelpTopic(), topic);
+}
+
+std::optional<CycleSettings> GuiSoak::storedSettings(const char* after) const {
+    CycleSettings stored;
+    try {
+        loadSettings(app().settingsFile(), stored);
+    } catch (const Error& error) {
+        ADD_FAILURE() << "the settings file does not load after " << after << ": " << error.what();
+        return std::nullopt;
+    }
+    return stored;
 }

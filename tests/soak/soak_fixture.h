@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/cycle_settings.h"
+#include "engine/export_choices.h"
+#include "engine/menstruation_reminder.h"
 #include "help/about_frm.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/main_window/main_window_fixture.h"
 #include "tests/soak/soak_doubles.h"
+#include "tests/support/temporary_directory.h"
 
 #include <deque>
 #include <functional>
@@ -17,7 +21,9 @@
 #include <utility>
 #include <vector>
 
+class HistoryWindow;
 class NumberField;
+class ReminderOptionsBox;
 
 // The program's three windows as it starts them, on a fixed day with a fixed seed,
 // driven by random user input. Each action adds its details to `step`, so that a
@@ -60,6 +66,10 @@ protected:
         int applies = 0;
         int aboutShown = 0;
         int historyShown = 0;
+        int historySteps = 0;
+        int exports = 0;
+        int exportsWritten = 0;
+        int calendarsWritten = 0;
         int printed = 0;
         int restarts = 0;
         int goalsStored = 0;
@@ -95,6 +105,9 @@ protected:
     // shows, nor back when a dialog closes; the user would click into the window.
     static bool activate(QWidget& window);
     void ensureActive() { EXPECT_TRUE(activate(*form)) << "the main window is not active"; }
+    // Activates a window that has just been shown; one that does not become active is
+    // closed, failing the step.
+    static bool activateShown(QWidget& window);
 
     static void click(QWidget* widget, QPoint at = {});
     // A button's keyboard accelerator clicks it after a short press animation.
@@ -133,6 +146,10 @@ protected:
     void setDateButton();
     void help();
     void quit();
+    // The buttons above the list show with the list only.
+    void showListStrip();
+    void exportPrognosis();
+    void openHistory();
 
     // ---- the dialogs, driven from inside their modal showing ----
 
@@ -155,6 +172,26 @@ protected:
     void driveAbout();
     void aboutStep(TAboutFrm& box);
     void closeAbout(TAboutFrm& box);
+    void driveReminderBox(ReminderOptionsBox& box);
+    void expectCalendarRevision(const QByteArray& file, const CalendarRevision& last,
+                                const CalendarRevision& now);
+    void driveHistory(HistoryWindow& window);
+    void historyStep(HistoryWindow& window);
+    void addPastDate(HistoryWindow& window);
+    void removePastDate(HistoryWindow& window);
+    void useAverage(HistoryWindow& window);
+
+    // Closes `window` with `closeButton`, Escape or the close box; one that stays open
+    // fails the step.
+    void closeDialog(QDialog& window, QAbstractButton& closeButton);
+    // Clicks a dialog's Help button or presses Alt+H; one request for `topic` must follow.
+    void pressHelp(QWidget& window, QAbstractButton& helpButton, HelpTopicId topic);
+    // What the settings file holds; one that does not load fails the step.
+    std::optional<CycleSettings> storedSettings(const char* after) const;
+
+    // Enter clicks the focused button; in the list, which is no button, it clicks the
+    // window's default button, which opens and closes the panel.
+    void pressEnter(QWidget* target);
 
     // ---- checks after every action ----
 
@@ -175,6 +212,17 @@ protected:
     QList<QUrl> openedLinks;
     std::deque<PrintJob> jobs;
     std::optional<QDate> setDateAnswered;
+    // Every answer given to a box, in order.
+    QList<QMessageBox::StandardButton> answers;
+    // The export's and the history window's boxes are theirs to word: while they run, any
+    // box passes that offers a button to answer it with.
+    bool anyAnsweredBoxPasses = false;
+    // Where exports go, away from the program's own folder.
+    TemporaryDirectory exports;
+    bool reminderAsked = false;
+    std::optional<MenstruationReminder> reminderChosen; // empty: the box was cancelled
+    // The last calendar file written, without its time stamps and sequence numbers.
+    QByteArray lastCalendar;
     int printsAnsweredOk = 0;
     QString step;
     std::deque<QString> recent;

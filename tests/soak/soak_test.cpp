@@ -66,6 +66,8 @@ void GuiSoak::expectBoxesAndPrints(const Before& before) {
             ++printErrors;
             continue;
         }
+        if (anyAnsweredBoxPasses && box.buttons != QMessageBox::NoButton)
+            continue;
         ADD_FAILURE() << "unexpected box: " << ::testing::PrintToString(box);
     }
 
@@ -132,6 +134,7 @@ void GuiSoak::afterAction(const Before& before) {
     // Let the windows paint and the dialogs' leftovers run.
     QCoreApplication::processEvents();
     expectBoxesAndPrints(before);
+    anyAnsweredBoxPasses = false;
     if (setDateAnswered) {
         CycleSettings stored;
         loadSettings(app().settingsFile(), stored);
@@ -178,6 +181,8 @@ const GuiSoak::Action& GuiSoak::chooseAction() {
         {"set-date button", 2, &GuiSoak::setDateButton},
         {"help", 2, &GuiSoak::help},
         {"quit and start again", 1, &GuiSoak::quit},
+        {"export", 3, &GuiSoak::exportPrognosis},
+        {"history window", 3, &GuiSoak::openHistory},
     };
     int total = 0;
     for (const Action& action : actions)
@@ -225,10 +230,11 @@ TEST_F(GuiSoak, RandomUserInputKeepsTheWindowsConsistent) {
     }
 
     std::printf("soak: %d actions, seed %u, %.1f s; %d boxes (set date: %d yes, %d no), "
-                "%d settings dialogs with %d applies, %d about boxes, %d history windows, "
-                "%d print jobs, "
+                "%d settings dialogs with %d applies, %d about boxes, %d history windows "
+                "with %d steps, %d exports (%d written, %d of them calendars), %d print jobs, "
                 "%d restarts (%d storing the goal)\n",
                 actions, Seed, elapsed.elapsed() / 1000.0, counts.boxes, counts.setDateYes,
                 counts.setDateNo, counts.settingsShown, counts.applies, counts.aboutShown,
-                counts.historyShown, counts.printed, counts.restarts, counts.goalsStored);
+                counts.historyShown, counts.historySteps, counts.exports, counts.exportsWritten,
+                counts.calendarsWritten, counts.printed, counts.restarts, counts.goalsStored);
 }
