@@ -13,9 +13,10 @@
 namespace {
 
 // The settings folder of the user: a relative XDG_CONFIG_HOME is to be ignored.
-QString configurationFolder(const QString& configHome, const QString& home) {
-    const QString base =
-        QDir::isAbsolutePath(configHome) ? configHome : QDir(home).filePath(u".config"_qs);
+QString configurationFolder(const ProgramLayout::Folders& folders) {
+    const QString base = QDir::isAbsolutePath(folders.configHome)
+                             ? folders.configHome
+                             : QDir(folders.home).filePath(u".config"_qs);
     return QDir::cleanPath(QDir(base).filePath(u"zindara"_qs));
 }
 
@@ -25,16 +26,15 @@ QString settingsFileIn(const QString& folder) {
 
 } // namespace
 
-ProgramLayout::ProgramLayout(const QString& programDirectory, const QString& configHome,
-                             const QString& home)
+ProgramLayout::ProgramLayout(const Folders& folders)
     : m_portable(
-          QFileInfo::exists(QDir(programDirectory).filePath(QString::fromLatin1(PortableMarker)))) {
+          QFileInfo::exists(QDir(folders.program).filePath(QString::fromLatin1(PortableMarker)))) {
     if (m_portable) {
-        m_files = ProgramFiles::beside(programDirectory);
+        m_files = ProgramFiles::beside(folders.program);
         return;
     }
-    const QDir program(programDirectory);
-    m_files = {settingsFileIn(configurationFolder(configHome, home)),
+    const QDir program(folders.program);
+    m_files = {settingsFileIn(configurationFolder(folders)),
                QDir::cleanPath(program.filePath(QString::fromUtf8(ZINDARA_DATA_FOLDER) + u'/' +
                                                 QString::fromLatin1(ProgramFiles::HelpFileName)))};
     m_earlierSettingsFile = settingsFileIn(
@@ -44,8 +44,9 @@ ProgramLayout::ProgramLayout(const QString& programDirectory, const QString& con
 ProgramLayout ProgramLayout::ofThisProcess() {
     const QString programDirectory =
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath());
-    return ProgramLayout(programDirectory, qEnvironmentVariable("XDG_CONFIG_HOME"),
-                         QDir::homePath());
+    return ProgramLayout({.program = programDirectory,
+                          .configHome = qEnvironmentVariable("XDG_CONFIG_HOME"),
+                          .home = QDir::homePath()});
 }
 
 ProgramLayout ProgramLayout::portableIn(const QString& programDirectory) {

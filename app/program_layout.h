@@ -13,8 +13,14 @@ class ProgramLayout {
 public:
     static constexpr auto PortableMarker = "zindara.portable";
 
-    // `configHome` is XDG_CONFIG_HOME as set (empty when unset), `home` the user's home.
-    ProgramLayout(const QString& programDirectory, const QString& configHome, const QString& home);
+    // What the layout is decided from.
+    struct Folders {
+        QString program;    // the executable's
+        QString configHome; // XDG_CONFIG_HOME as set, empty when unset
+        QString home;       // the user's home
+    };
+
+    explicit ProgramLayout(const Folders& folders);
     // This process: the folder of its executable and its environment.
     static ProgramLayout ofThisProcess();
     // A portable copy in `programDirectory`, marker or not: one whose folder is known to

@@ -51,7 +51,8 @@ void recordNewDate(benchmark::State& state) {
     const QString path = QDir(dir.path()).filePath(SettingsFile::FileName);
     const QByteArray settings = historySettingsOf(state.range(0));
     const SystemClock clock;
-    const SettingsFile settingsFile(path, clock, recordingInHistory());
+    const SettingsFile settingsFile(path, clock);
+    const HistoryFile history(settingsFile, clock);
     for (auto _ : state) {
         state.PauseTiming();
         if (!writeFile(path, settings)) {
@@ -59,7 +60,7 @@ void recordNewDate(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        settingsFile.WriteLastMenstruation(DateValue::fromDate(LastMenstruation.addDays(28)));
+        history.replaceLastMenstruation(DateValue::fromDate(LastMenstruation.addDays(28)));
     }
     state.SetComplexityN(state.range(0));
     state.counters["dates"] = static_cast<double>(settings.count("\nstart="));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/export_choices.h"
+#include "calendar_export/export_choices.h"
 #include "engine/menstruation_reminder.h"
 
 #include <optional>

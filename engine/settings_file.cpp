@@ -5,17 +5,12 @@
 #include "engine/error.h"
 #include "engine/settings_folder.h"
 
-#include <limits>
 #include <optional>
 #include <QLocale>
 
 namespace {
 
-const QString LastMenstruationSection = u"LAST_MENSTRUATION"_qs;
-const QString CycleSection = u"CYCLE"_qs;
-const QString GoalSection = u"GOAL"_qs;
-// The locale the date was written in, beside it; readers that do not know it ignore it.
-const QString DateLocaleKey = u"MDateLocale"_qs;
+using namespace SettingsKeys;
 
 // The name the file records a locale by. bcp47Name() names every locale Qt knows but
 // the C locale, which it calls "en".
@@ -37,89 +32,7 @@ std::optional<QLocale> localeNamed(const QString& name) {
 // A date is read as it was written: in the locale the file names beside it, else in the
 // user's own, which a hand edit uses too.
 QLocale dateLocaleOf(const ProfileText& text) {
-    return localeNamed(text.value(LastMenstruationSection, DateLocaleKey, QString()))
-        .value_or(QLocale());
-}
-
-// The date the file holds; invalid when it holds none that reads.
-QDate storedDate(const ProfileText& text, QDate today) {
-    return readShortDate(text.value(LastMenstruationSection, u"MDate", QString()), today,
-                         dateLocaleOf(text))
-        .value_or(QDate());
-}
-
-const QString ExportSection = u"EXPORT"_qs;
-const QString ExportFolderKey = u"folder"_qs;
-const QString ReminderKey = u"reminder_days"_qs;
-const QString NoReminder = u"none"_qs;
-const QString CalendarIdKey = u"calendar_id"_qs;
-const QString CalendarSequenceKey = u"calendar_sequence"_qs;
-const QString CalendarDigestKey = u"calendar_digest"_qs;
-
-QString reminderText(const MenstruationReminder& reminder) {
-    return reminder.daysBefore ? QString::number(*reminder.daysBefore) : NoReminder;
-}
-
-std::optional<MenstruationReminder> readReminder(const QString& text) {
-    if (text.compare(NoReminder, Qt::CaseInsensitive) == 0)
-        return MenstruationReminder{std::nullopt};
-    bool ok = false;
-    const int days = text.toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return MenstruationReminder{days};
-}
-
-// A sequence that can still grow; anything else starts again from 0.
-int readSequence(const QString& text) {
-    bool ok = false;
-    const int sequence = text.toInt(&ok, 10);
-    return ok && sequence >= 0 && sequence < std::numeric_limits<int>::max() ? sequence : 0;
-}
-
-ExportChoices exportChoicesIn(const ProfileText& text) {
-    ExportChoices choices;
-    choices.folder = text.value(ExportSection, ExportFolderKey, QString());
-    if (const std::optional<MenstruationReminder> reminder =
-            readReminder(text.value(ExportSection, ReminderKey, QString())))
-        choices.reminder = *reminder;
-    choices.calendar = {text.value(ExportSection, CalendarIdKey, QString()),
-                        readSequence(text.value(ExportSection, CalendarSequenceKey, QString())),
-                        text.value(ExportSection, CalendarDigestKey, QString())};
-    return choices;
-}
-
-// The date in the locale's short format, and that locale, in one replacement with
-// whatever else is written, so that the two never disagree.
-QList<ProfileFile::Entry> dateEntries(DateValue date) {
-    const QLocale locale;
-    return {{LastMenstruationSection, u"MDate"_qs, shortDateText(date.date(), locale)},
-            {LastMenstruationSection, DateLocaleKey, localeName(locale)}};
-}
-
-void setEntries(ProfileText& text, const QList<ProfileFile::Entry>& entries) {
-    for (const ProfileFile::Entry& entry : entries)
-        text.setValue(entry.section, entry.key, entry.value);
-}
-
-// The keys of `choices` that differ from `stored`. A stored calendar id is never replaced:
-// that would orphan every event imported so far.
-QList<ProfileFile::Entry> changedExportEntries(const ExportChoices& stored,
-                                               const ExportChoices& choices) {
-    QList<ProfileFile::Entry> changed;
-    const auto change = [&changed](bool differs, const QString& key, const QString& value) {
-        if (differs)
-            changed.append({ExportSection, key, value});
-    };
-    change(stored.folder != choices.folder, ExportFolderKey, choices.folder);
-    change(stored.reminder != choices.reminder, ReminderKey, reminderText(choices.reminder));
-    change(stored.calendar.copyId.isEmpty() && !choices.calendar.copyId.isEmpty(), CalendarIdKey,
-           choices.calendar.copyId);
-    change(stored.calendar.sequence != choices.calendar.sequence, CalendarSequenceKey,
-           QString::number(choices.calendar.sequence));
-    change(stored.calendar.digest != choices.calendar.digest, CalendarDigestKey,
-           choices.calendar.digest);
-    return changed;
+    return localeNamed(MDateLocale.read(text)).value_or(QLocale());
 }
 
 } // namespace
@@ -137,26 +50,20 @@ int toInteger(const QString& text) {
     return value;
 }
 
-SettingsFile::SettingsFile(QString path, const Clock& clock, DateReplaced dateReplaced)
+SettingsFile::SettingsFile(QString path, const Clock& clock)
     : m_file(std::move(path))
-    , m_clock(clock)
-    , m_dateReplaced(std::move(dateReplaced)) {}
+    , m_clock(clock) {}
 
 StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
     const ProfileText stored = text();
     const QDate today = m_clock.todayDate();
     const QLocale dateLocale = dateLocaleOf(stored);
-    StoredDate date{
-        stored.value(LastMenstruationSection, u"MDate", shortDateText(today, dateLocale)),
-        dateLocale, today};
+    StoredDate date{MDate.read(stored, shortDateText(today, dateLocale)), dateLocale, today};
     // A number is kept as its low 16 bits, whatever its range.
-    settings.CycleLength = static_cast<quint16>(
-        toInteger(stored.value(CycleSection, u"period", QString::number(CycleLimits.byDefault))));
-    settings.LutealLength = static_cast<quint16>(toInteger(
-        stored.value(CycleSection, u"luteal_phase", QString::number(LutealLimits.byDefault))));
-    settings.MensesLength = static_cast<quint16>(
-        toInteger(stored.value(CycleSection, u"menses", QString::number(MensesLimits.byDefault))));
-    settings.GoalConceive = stored.value(GoalSection, u"pregnant", u"true"_qs) == u"true";
+    settings.CycleLength = static_cast<quint16>(toInteger(Period.read(stored)));
+    settings.LutealLength = static_cast<quint16>(toInteger(LutealPhase.read(stored)));
+    settings.MensesLength = static_cast<quint16>(toInteger(Menses.read(stored)));
+    settings.GoalConceive = Pregnant.read(stored) == u"true";
     return date;
 }
 
@@ -168,20 +75,42 @@ DateValue SettingsFile::ConvertDate(const StoredDate& date) {
 }
 
 void SettingsFile::WriteLastMenstruation(DateValue date) const {
-    writeDate(date, {});
+    edit([date](ProfileText& text) {
+        setLastMenstruation(text, date);
+        return true;
+    });
 }
 
 void SettingsFile::WriteCycleParameters(DateValue date, CycleLengths lengths) const {
-    writeDate(date, {{CycleSection, u"menses"_qs, QString::number(lengths.menses)},
-                     {CycleSection, u"period"_qs, QString::number(lengths.cycle)},
-                     {CycleSection, u"luteal_phase"_qs, QString::number(lengths.lutealPhase)}});
+    edit([date, lengths](ProfileText& text) {
+        setLastMenstruation(text, date, lengths);
+        return true;
+    });
 }
 
 void SettingsFile::WriteGoal(bool goalConceive) const {
     edit([goalConceive](ProfileText& text) {
-        text.setValue(GoalSection, u"pregnant"_qs, goalConceive ? u"true"_qs : u"false"_qs);
+        Pregnant.write(text, goalConceive ? u"true"_qs : u"false"_qs);
         return true;
     });
+}
+
+QDate SettingsFile::storedDate(const ProfileText& text, QDate today) {
+    return readShortDate(MDate.read(text), today, dateLocaleOf(text)).value_or(QDate());
+}
+
+// The date in the locale's short format, and that locale, in one replacement with the
+// lengths, so that the two never disagree.
+void SettingsFile::setLastMenstruation(ProfileText& text, DateValue date,
+                                       const std::optional<CycleLengths>& lengths) {
+    const QLocale locale;
+    MDate.write(text, shortDateText(date.date(), locale));
+    MDateLocale.write(text, localeName(locale));
+    if (!lengths)
+        return;
+    Menses.write(text, QString::number(lengths->menses));
+    Period.write(text, QString::number(lengths->cycle));
+    LutealPhase.write(text, QString::number(lengths->lutealPhase));
 }
 
 ProfileText SettingsFile::text() const {
@@ -189,34 +118,6 @@ ProfileText SettingsFile::text() const {
     if (!text)
         throw Error(tooLarge(u"was not read"_qs));
     return std::move(*text);
-}
-
-void SettingsFile::writeDate(DateValue date, const QList<ProfileFile::Entry>& others) const {
-    edit([&](ProfileText& text) {
-        if (m_dateReplaced) {
-            const QDate today = m_clock.todayDate();
-            m_dateReplaced(text, storedDate(text, today), date.date(), today);
-        }
-        setEntries(text, dateEntries(date) + others);
-        return true;
-    });
-}
-
-ExportChoices SettingsFile::LoadExportChoices() const {
-    const std::optional<ProfileText> text = m_file.read();
-    return text ? exportChoicesIn(*text) : ExportChoices();
-}
-
-void SettingsFile::WriteExportChoices(const ExportChoices& choices) const {
-    if (changedExportEntries(LoadExportChoices(), choices).isEmpty())
-        return;
-    edit([&choices](ProfileText& text) {
-        // Compared again with the file as the lock holds it, which may have changed since.
-        const QList<ProfileFile::Entry> changed =
-            changedExportEntries(exportChoicesIn(text), choices);
-        setEntries(text, changed);
-        return !changed.isEmpty();
-    });
 }
 
 void SettingsFile::edit(const ProfileFile::Change& change) const {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/cycle_settings.h"
-#include "engine/export_choices.h"
 #include "engine/profile_file.h"
+#include "engine/setting_key.h"
 
+#include <optional>
 #include <QDate>
 #include <QLocale>
 
@@ -23,19 +24,32 @@ struct StoredDate {
     QDate today;
 };
 
-// The program's settings file: five keys in three sections of a profile file, and the
-// export's choices in a section of their own.
+// The program's own keys, each with what a file without it reads as. A feature that keeps
+// a section of its own declares its keys in a table like this one beside the feature.
+namespace SettingsKeys {
+inline const QString LastMenstruationSection = u"LAST_MENSTRUATION"_qs;
+inline const QString CycleSection = u"CYCLE"_qs;
+inline const QString GoalSection = u"GOAL"_qs;
+
+// No fallback: a load of a file without a date proposes today.
+inline const SettingKey MDate{LastMenstruationSection, u"MDate"_qs, {}};
+// The locale the date was written in, beside it; readers that do not know it ignore it.
+inline const SettingKey MDateLocale{LastMenstruationSection, u"MDateLocale"_qs, {}};
+inline const SettingKey Menses{CycleSection, u"menses"_qs, QString::number(MensesLimits.byDefault)};
+inline const SettingKey Period{CycleSection, u"period"_qs, QString::number(CycleLimits.byDefault)};
+inline const SettingKey LutealPhase{CycleSection, u"luteal_phase"_qs,
+                                    QString::number(LutealLimits.byDefault)};
+inline const SettingKey Pregnant{GoalSection, u"pregnant"_qs, u"true"_qs};
+} // namespace SettingsKeys
+
+// The program's settings file: the five keys above in three sections of a profile file.
+// A feature's section is read and written by a class of the feature's own over text() and
+// edit() (HistoryFile, ExportChoicesFile).
 class SettingsFile {
 public:
     static constexpr auto FileName = "Zindara.INI";
 
-    // Told inside every write of a last menstruation date, in the same replacement of the
-    // file, before the date is set: the text as it is now, the date it holds (invalid when
-    // it holds none that reads), the new date and today. It may change other lines.
-    using DateReplaced =
-        std::function<void(ProfileText& text, QDate replaced, QDate newDate, QDate today)>;
-
-    SettingsFile(QString path, const Clock& clock, DateReplaced dateReplaced = {});
+    SettingsFile(QString path, const Clock& clock);
 
     const QString& path() const { return m_file.path(); }
 
@@ -53,20 +67,18 @@ public:
     // value that ProfileText refuses, with the value named (unableToWriteValue). A file
     // that the write would make too large to read throws the too-large error and is
     // unchanged.
+    // The date's writers record nothing in the history: a date the user sets is written
+    // by HistoryFile::replaceLastMenstruation, which also records the one it replaces.
     void WriteLastMenstruation(DateValue date) const;
     void WriteCycleParameters(DateValue date, CycleLengths lengths) const;
     void WriteGoal(bool goalConceive) const;
 
-    // The section EXPORT: `folder`, `reminder_days` (a number of days, or "none"), and the
-    // last calendar export's `calendar_id`, `calendar_sequence` and `calendar_digest`.
-    // A missing key, a reminder that is neither a whole number nor "none", and a file
-    // too large to read give the defaults: no folder, the reminder two days before, no
-    // calendar exported; a sequence that is no number from 0 on reads as 0.
-    ExportChoices LoadExportChoices() const;
-    // Writes, in one locked replacement, the keys whose choice differs from what the file
-    // holds then, so an export that changed nothing leaves the file alone; a stored
-    // calendar_id is never replaced. Throws as the writers above do.
-    void WriteExportChoices(const ExportChoices& choices) const;
+    // For the writers of other sections inside an edit(): the date `text` holds, invalid
+    // when it holds none that reads, and the new date with the locale it is written in,
+    // then the lengths when given, as the writers above set them.
+    static QDate storedDate(const ProfileText& text, QDate today);
+    static void setLastMenstruation(ProfileText& text, DateValue date,
+                                    const std::optional<CycleLengths>& lengths = std::nullopt);
 
     // The file's text, for the readers of sections of their own. A file too large to be a
     // settings file throws, as a load does.
@@ -77,12 +89,10 @@ public:
     void edit(const ProfileFile::Change& change) const;
 
 private:
-    void writeDate(DateValue date, const QList<ProfileFile::Entry>& others) const;
     QString tooLarge(const QString& consequence) const;
 
     ProfileFile m_file;
     const Clock& m_clock;
-    DateReplaced m_dateReplaced;
 };
 
 // An optional sign and decimal digits within 32 bits; throws the integer conversion error.

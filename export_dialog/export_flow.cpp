@@ -1,6 +1,7 @@
 #include "export_dialog/export_flow.h"
 
 #include "calendar_export/calendar_file.h"
+#include "calendar_export/export_choices_file.h"
 #include "engine/atomic_file.h"
 #include "engine/clock.h"
 #include "engine/cycle_settings.h"
@@ -37,7 +38,7 @@ QString proposedFolder(const QString& remembered) {
 void ExportFlow::remember(const SettingsFile& file, const ExportChoices& choices,
                           const QString& written, bool copyIdIsNew) const {
     try {
-        file.WriteExportChoices(choices);
+        ExportChoicesFile(file).write(choices);
     } catch (const Error& error) {
         QString text =
             u"The prognosis was written to %1.\n\nIts folder and choices could not "
@@ -55,7 +56,7 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
     if (!timeline.dateOfRow(0).isValid())
         throw Error(u"There is no prognosis to export"_qs);
     const SettingsFile remembered = m_app.settingsFile();
-    ExportChoices choices = remembered.LoadExportChoices();
+    ExportChoices choices = ExportChoicesFile(remembered).read();
 
     const ExportFormat proposedFormat = ExportFormat::Calendar;
     const QString proposedPath =

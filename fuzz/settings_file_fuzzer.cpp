@@ -119,7 +119,8 @@ void checkValues(const Values& actual, const Values& expected) {
 // The skipped history lines, which a write must keep: the history drops no line.
 QList<ProfileText::KeyLine> keptHistoryLines(ProfileText text, QDate newDate, QDate today) {
     const ProfileHistoryLines lines(text);
-    const PeriodHistory history = PeriodHistory::read(lines, newDate, today);
+    const PeriodHistory history =
+        PeriodHistory::read(lines, {.lastMenstruation = newDate, .today = today});
     QList<ProfileText::KeyLine> kept;
     for (const PeriodHistory::SkippedLine& line : history.skipped())
         kept.append({lines.key(line.line), lines.value(line.line)});
@@ -129,7 +130,8 @@ QList<ProfileText::KeyLine> keptHistoryLines(ProfileText text, QDate newDate, QD
 void checkHistory(ProfileText text, QDate newDate, QDate today,
                   const QList<ProfileText::KeyLine>& kept) {
     const ProfileHistoryLines lines(text);
-    const QList<QDate> recorded = PeriodHistory::read(lines, newDate, today).recorded();
+    const QList<QDate> recorded =
+        PeriodHistory::read(lines, {.lastMenstruation = newDate, .today = today}).recorded();
     for (qsizetype i = 0; i < recorded.size(); ++i) {
         if (recorded.at(i) >= newDate || (i > 0 && recorded.at(i - 1) >= recorded.at(i)))
             fail("the history's dates are not sorted before the new date");
@@ -163,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QLocale reader = environment.locale(choice(2));
 
     Values expected = environment.readAll();
-    const SettingsFile settingsFile(environment.path(), environment.clock(), recordingInHistory());
+    const SettingsFile settingsFile(environment.path(), environment.clock());
     CycleSettings settings;
     QLocale::setDefault(reader);
     try {
@@ -185,7 +187,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (goal)
             settingsFile.WriteGoal(choice(0) & 2);
         else
-            settingsFile.WriteCycleParameters(DateValue::fromDate(date), {menses, cycle, luteal});
+            HistoryFile(settingsFile, environment.clock())
+                .replaceLastMenstruation(DateValue::fromDate(date),
+                                         CycleLengths{menses, cycle, luteal});
     } catch (const Error&) {
         // Only a file that cannot be written back as it was may refuse, and it stays.
         if (ProfileText(input.toByteArray()).fileBytes())

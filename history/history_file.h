@@ -12,14 +12,18 @@ public:
         , m_clock(clock) {}
 
     PeriodHistory read(QDate lastMenstruation) const;
+
+    // Writes a last menstruation date the user set, with the lengths when given, and
+    // records the date it replaces (HistoryEdit::recordReplaced), all in one replacement.
+    void replaceLastMenstruation(DateValue newDate,
+                                 const std::optional<CycleLengths>& lengths = std::nullopt) const;
+
     HistoryEdit::AddResult add(QDate date, QDate lastMenstruation) const;
     bool remove(QDate date, QDate lastMenstruation) const;
 
 private:
+    HistoryDays daysOf(QDate lastMenstruation) const;
+
     const SettingsFile& m_file;
     const Clock& m_clock;
 };
-
-// For the settings file's writers: the date that a new last menstruation date replaces
-// joins the history in the same replacement (HistoryEdit::recordReplaced).
-SettingsFile::DateReplaced recordingInHistory();

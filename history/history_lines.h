@@ -1,7 +1,15 @@
 #pragma once
 
+#include "engine/setting_key.h"
+
 #include <QList>
 #include <QString>
+
+// The history's keys: a section of its own with a `start` line for each recorded date.
+// A file without it has no history.
+namespace HistoryKeys {
+inline const SettingKey Start{u"PERIOD_HISTORY"_qs, u"start"_qs, {}};
+} // namespace HistoryKeys
 
 // The key lines of the history sections of the settings file, every section of that
 // name in the order the lines stand, as the history reads and edits them. The settings
@@ -9,8 +17,6 @@
 // else of the file.
 class HistoryLines {
 public:
-    static constexpr auto Section = u"PERIOD_HISTORY";
-
     virtual ~HistoryLines() = default;
 
     virtual qsizetype count() const = 0;

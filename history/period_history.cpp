@@ -11,7 +11,7 @@
 namespace {
 
 bool isStartLine(const HistoryLines& lines, qsizetype i) {
-    return QStringView(lines.key(i)).compare(PeriodHistory::Key, Qt::CaseInsensitive) == 0;
+    return QStringView(lines.key(i)).compare(HistoryKeys::Start.name, Qt::CaseInsensitive) == 0;
 }
 
 // Exactly yyyy-MM-dd: the form the program writes, in no locale's hands.
@@ -32,11 +32,11 @@ struct DatedLine {
 
 } // namespace
 
-PeriodHistory PeriodHistory::read(const HistoryLines& lines, QDate lastMenstruation, QDate today) {
+PeriodHistory PeriodHistory::read(const HistoryLines& lines, HistoryDays days) {
     PeriodHistory history;
-    history.m_lastMenstruation = lastMenstruation;
+    history.m_lastMenstruation = days.lastMenstruation;
     QList<DatedLine> counted;
-    QSet<QDate> seen{lastMenstruation};
+    QSet<QDate> seen{days.lastMenstruation};
     for (qsizetype i = 0; i < lines.count(); ++i) {
         if (!isStartLine(lines, i))
             continue;
@@ -45,9 +45,9 @@ PeriodHistory PeriodHistory::read(const HistoryLines& lines, QDate lastMenstruat
         std::optional<Skip> reason;
         if (!date)
             reason = Skip::NotADate;
-        else if (*date > today)
+        else if (*date > days.today)
             reason = Skip::InTheFuture;
-        else if (*date > lastMenstruation)
+        else if (*date > days.lastMenstruation)
             reason = Skip::AfterLastMenstruation;
         else if (seen.contains(*date))
             reason = Skip::Duplicate;
@@ -76,31 +76,31 @@ QList<QDate> PeriodHistory::starts() const {
     return starts;
 }
 
-HistoryEdit::HistoryEdit(HistoryLines& lines, QDate lastMenstruation, QDate today)
+HistoryEdit::HistoryEdit(HistoryLines& lines, HistoryDays days)
     : m_lines(lines)
-    , m_lastMenstruation(lastMenstruation)
-    , m_today(today) {}
+    , m_days(days) {}
 
 HistoryEdit::AddResult HistoryEdit::add(QDate date) {
-    if (date > m_today)
+    if (date > m_days.today)
         return AddResult::InTheFuture;
-    if (date > m_lastMenstruation)
+    if (date > m_days.lastMenstruation)
         return AddResult::AfterLastMenstruation;
-    const PeriodHistory history = PeriodHistory::read(m_lines, m_lastMenstruation, m_today);
+    const PeriodHistory history = PeriodHistory::read(m_lines, m_days);
     const QList<QDate>& recorded = history.recorded();
     const auto later = std::lower_bound(recorded.begin(), recorded.end(), date);
-    if (date == m_lastMenstruation || (later != recorded.end() && *later == date))
+    if (date == m_days.lastMenstruation || (later != recorded.end() && *later == date))
         return AddResult::AlreadyRecorded;
 
     const qsizetype at = later == recorded.end()
                              ? m_lines.count()
                              : history.m_recordedLines.at(later - recorded.begin());
-    m_lines.insert(at, QStringView(PeriodHistory::Key).toString(), date.toString(Qt::ISODate));
+    m_lines.insert(at, HistoryKeys::Start.name, date.toString(Qt::ISODate));
     return AddResult::Added;
 }
 
 bool HistoryEdit::recordReplaced(QDate replaced) {
-    return replaced.isValid() && replaced.daysTo(m_lastMenstruation) >= Cycle::ShortestLength &&
+    return replaced.isValid() &&
+           replaced.daysTo(m_days.lastMenstruation) >= Cycle::ShortestLength &&
            add(replaced) == AddResult::Added;
 }
 

@@ -6,6 +6,12 @@
 
 class HistoryLines;
 
+// The two days a history is read and changed against, named so they cannot be swapped.
+struct HistoryDays {
+    QDate lastMenstruation; // inside a write of a new date, the new date
+    QDate today;
+};
+
 // The past first days of menstruation that the settings file records, one "start" line
 // each with an ISO date (2010-03-01), so the history never depends on the locale. With
 // the last menstruation date (MDate) they are the first days of every known cycle.
@@ -16,8 +22,6 @@ class HistoryLines;
 // history keeps every date recorded: a person's record is not the program's to drop.
 class PeriodHistory {
 public:
-    static constexpr auto Key = u"start";
-
     enum class Skip {
         NotADate,              // no valid date written yyyy-MM-dd
         InTheFuture,           // after today
@@ -31,7 +35,7 @@ public:
         Skip reason = Skip::NotADate;
     };
 
-    static PeriodHistory read(const HistoryLines& lines, QDate lastMenstruation, QDate today);
+    static PeriodHistory read(const HistoryLines& lines, HistoryDays days);
 
     // The counted dates, oldest first.
     const QList<QDate>& recorded() const { return m_recorded; }
@@ -62,8 +66,7 @@ public:
         AlreadyRecorded, // recorded already, or the last menstruation date itself
     };
 
-    // Inside a write of a new last menstruation date, `lastMenstruation` is the new date.
-    HistoryEdit(HistoryLines& lines, QDate lastMenstruation, QDate today);
+    HistoryEdit(HistoryLines& lines, HistoryDays days);
 
     // Puts `date` after the recorded dates older than it, so the lines stay oldest first.
     AddResult add(QDate date);
@@ -80,6 +83,5 @@ public:
 
 private:
     HistoryLines& m_lines;
-    QDate m_lastMenstruation;
-    QDate m_today;
+    HistoryDays m_days;
 };

@@ -8,14 +8,14 @@ class ProfileHistoryLines final : public HistoryLines {
 public:
     explicit ProfileHistoryLines(ProfileText& text)
         : m_text(text)
-        , m_lines(text.keyLines(Section)) {}
+        , m_lines(text.keyLines(HistoryKeys::Start.section)) {}
 
     qsizetype count() const override { return m_lines.size(); }
     QString key(qsizetype i) const override { return m_lines.at(i).key; }
     QString value(qsizetype i) const override { return m_lines.at(i).value; }
 
     void remove(const QList<qsizetype>& lines) override {
-        m_text.removeKeyLines(Section, lines);
+        m_text.removeKeyLines(HistoryKeys::Start.section, lines);
         QList<ProfileText::KeyLine> kept;
         kept.reserve(m_lines.size() - lines.size());
         auto removed = lines.begin();
@@ -28,7 +28,7 @@ public:
         m_lines = std::move(kept);
     }
     void insert(qsizetype i, const QString& key, const QString& value) override {
-        m_text.insertKeyLine(Section, i, key, value);
+        m_text.insertKeyLine(HistoryKeys::Start.section, i, key, value);
         m_lines.insert(i, {key, value});
     }
 

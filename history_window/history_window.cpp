@@ -317,10 +317,15 @@ void HistoryWindow::UseAverageBtnClick() {
         return;
     const int length =
         std::clamp(statistics->roundedAverage(), CycleLimits.minimum, CycleLimits.maximum);
-    // The settings dialog's write: the date and the three lengths in one replacement.
-    m_app.settingsFile().WriteCycleParameters(
-        settings.MDate,
-        {.menses = settings.MensesLength, .cycle = length, .lutealPhase = settings.LutealLength});
+    // The settings dialog's write: the date and the three lengths in one replacement. The
+    // date is the one shown, so nothing joins the history unless another copy changed the
+    // file's date since, which then is recorded as any replaced date is.
+    const SettingsFile file = m_app.settingsFile();
+    HistoryFile(file, m_app.clock())
+        .replaceLastMenstruation(settings.MDate,
+                                 CycleLengths{.menses = settings.MensesLength,
+                                              .cycle = length,
+                                              .lutealPhase = settings.LutealLength});
     settings.CycleLength = static_cast<quint16>(length);
     m_cycleLengthChanged = true;
     showHistory();

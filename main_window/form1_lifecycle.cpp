@@ -9,6 +9,7 @@
 #include "engine/error.h"
 #include "engine/prognosis_list.h"
 #include "engine/settings_file.h"
+#include "history/history_file.h"
 #include "main_window/form1.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -91,7 +92,8 @@ void TForm1::MDateSetClick() {
                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         m_settings.MDate = selected;
         try {
-            m_app.settingsFile().WriteLastMenstruation(m_settings.MDate);
+            const SettingsFile file = m_app.settingsFile();
+            HistoryFile(file, m_app.clock()).replaceLastMenstruation(m_settings.MDate);
         } catch (const Error& error) {
             // The reload below brings memory back to what the file holds before we report.
             writeFailure = error;

@@ -2,7 +2,6 @@
 
 #include "engine/clock.h"
 #include "engine/settings_file.h"
-#include "history/history_file.h"
 #include "services/message_boxes.h"
 
 #include <QDir>
@@ -26,9 +25,8 @@ void Application::HelpContext(HelpTopicId topic) {
     m_helpHook(HelpCommand::Context, contextNumber(topic), callHelp);
 }
 
-// Every write of a new date records the date it replaces in the history.
 SettingsFile Application::settingsFile() const {
-    return SettingsFile(m_files.settingsFile, m_clock, recordingInHistory());
+    return SettingsFile(m_files.settingsFile, m_clock);
 }
 
 void Application::showError(const QString& text) const {

@@ -8,6 +8,7 @@
 #include "controls/shadow_label.h"
 #include "engine/design_colours.h"
 #include "engine/settings_file.h"
+#include "history/history_file.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
 #include "widget_support/contrast.h"
@@ -181,7 +182,8 @@ void TSettingsForm::ApplyBtnClick() {
                                .lutealPhase = SpinEdit3->shownValue()};
     if (m_app.refusedFutureDate(mDate))
         return;
-    m_app.settingsFile().WriteCycleParameters(DateValue::fromDate(mDate), lengths);
+    const SettingsFile file = m_app.settingsFile();
+    HistoryFile(file, m_app.clock()).replaceLastMenstruation(DateValue::fromDate(mDate), lengths);
     ApplyBtn->setEnabled(false);
 }
 

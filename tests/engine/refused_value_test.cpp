@@ -1,10 +1,11 @@
 // No value the settings file's writers set may change the file's lines: every writer,
 // with every kind of control character, is refused as a whole and leaves the file as
 // it was; what the reader keeps on one line is written and reads back as it was given.
+#include "calendar_export/export_choices_file.h"
 #include "engine/error.h"
 #include "engine/settings_file.h"
-#include "tests/support/qt_printers.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
 
 #include <functional>
@@ -35,11 +36,16 @@ struct Writer {
     friend void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
 };
 
-// A last menstruation date's write as the history recorder takes part in it: the value
-// goes into the history line it adds.
-SettingsFile recordingLine(const QString& path, const Clock& clock, const QString& value) {
-    return SettingsFile(path, clock, [value](ProfileText& text, QDate, QDate, QDate) {
+const DateValue March15 = DateValue::fromDate(QDate(2010, 3, 15));
+
+// A last menstruation date's write as the history's takes part in it: the value goes
+// into a history line added in the same replacement.
+void writeDateWithLine(const QString& path, const Clock& clock, const QString& value,
+                       const std::optional<CycleLengths>& lengths) {
+    SettingsFile(path, clock).edit([&](ProfileText& text) {
         text.insertKeyLine(HistorySection, text.keyLines(HistorySection).size(), u"start", value);
+        SettingsFile::setLastMenstruation(text, March15, lengths);
+        return true;
     });
 }
 
@@ -48,31 +54,29 @@ QString lastHistoryLine(const SettingsFile& file) {
 }
 
 QString exportFolder(const SettingsFile& file) {
-    return file.LoadExportChoices().folder;
+    return ExportChoicesFile(file).read().folder;
 }
-
-const DateValue March15 = DateValue::fromDate(QDate(2010, 3, 15));
 
 const Writer Writers[] = {
     {"ExportFolder",
      [](const QString& path, const Clock& clock, const QString& value) {
-         SettingsFile(path, clock).WriteExportChoices({value, {2}});
+         ExportChoicesFile(SettingsFile(path, clock)).write({value, {2}});
      },
      exportFolder},
     // The reminder would be written after the folder: it is not remembered either.
     {"ExportFolderAndReminder",
      [](const QString& path, const Clock& clock, const QString& value) {
-         SettingsFile(path, clock).WriteExportChoices({value, {5}});
+         ExportChoicesFile(SettingsFile(path, clock)).write({value, {5}});
      },
      exportFolder},
     {"HistoryLineOfTheLastMenstruationDate",
      [](const QString& path, const Clock& clock, const QString& value) {
-         recordingLine(path, clock, value).WriteLastMenstruation(March15);
+         writeDateWithLine(path, clock, value, std::nullopt);
      },
      lastHistoryLine},
     {"HistoryLineOfTheCycleParameters",
      [](const QString& path, const Clock& clock, const QString& value) {
-         recordingLine(path, clock, value).WriteCycleParameters(March15, {5, 29, 12});
+         writeDateWithLine(path, clock, value, CycleLengths{5, 29, 12});
      },
      lastHistoryLine},
     // The goal's and the date's way: a key's value replaced where it stands.

@@ -1,5 +1,7 @@
+#include "calendar_export/export_choices_file.h"
 #include "engine/error.h"
 #include "engine/settings_file.h"
+#include "tests/engine/file_events.h"
 #include "tests/engine/file_system_entries.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/engine/occupants.h"
@@ -16,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -408,7 +409,7 @@ const Writer Writers[] = {
     {"Goal", [](const SettingsFile& f) { f.WriteGoal(false); }},
     {"ExportChoices",
      [](const SettingsFile& f) {
-         f.WriteExportChoices({u"/x"_qs, {5}});
+         ExportChoicesFile(f).write({u"/x"_qs, {5}});
      }},
 };
 
@@ -421,55 +422,6 @@ std::optional<QString> refusalOf(const Writer& writer, const SettingsFile& file)
     }
     return std::nullopt;
 }
-
-// Opens and replacements of the settings file in a folder, as the kernel reports them.
-class FileEvents {
-public:
-    explicit FileEvents(const QString& folder)
-        : m_watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        // Closes are watched too, though not counted: the kernel merges an event into the
-        // one before it when they are the same, so two opens in a row would count as one.
-        if (m_watch < 0 ||
-            ::inotify_add_watch(m_watch, QFile::encodeName(folder).constData(),
-                                IN_OPEN | IN_CLOSE_NOWRITE | IN_MOVED_TO | IN_CLOSE_WRITE) < 0)
-            ADD_FAILURE() << "cannot watch " << folder.toStdString();
-    }
-    ~FileEvents() { ::close(m_watch); }
-    FileEvents(const FileEvents&) = delete;
-    FileEvents& operator=(const FileEvents&) = delete;
-
-    struct Counts {
-        int opens = 0;
-        int replacements = 0; // renames onto the file and writes into it
-
-        friend bool operator==(const Counts&, const Counts&) = default;
-        friend void PrintTo(const Counts& c, std::ostream* os) {
-            *os << c.opens << " opens, " << c.replacements << " replacements";
-        }
-    };
-
-    // What happened to the settings file since the last call.
-    Counts take() {
-        Counts counts;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t size; (size = ::read(m_watch, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < size;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                at += ssize_t(sizeof(inotify_event)) + event->len;
-                if (event->len == 0 || QByteArray(event->name) != SettingsFile::FileName)
-                    continue;
-                if (event->mask & IN_OPEN)
-                    ++counts.opens;
-                if (event->mask & (IN_MOVED_TO | IN_CLOSE_WRITE))
-                    ++counts.replacements;
-            }
-        }
-        return counts;
-    }
-
-private:
-    int m_watch;
-};
 
 // A load reads the file once, and each writer reads it once and replaces it once, so that
 // at no moment does it hold a new date with the old lengths.

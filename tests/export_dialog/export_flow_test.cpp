@@ -1,4 +1,5 @@
 #include "calendar_export/calendar_file.h"
+#include "calendar_export/export_choices_file.h"
 #include "controls/number_field.h"
 #include "engine/disclaimer.h"
 #include "engine/prognosis_events.h"
@@ -131,7 +132,7 @@ TEST_F(ExportFlowTest, CalendarFileHoldsTheReminderChosenAndIsRemembered) {
     EXPECT_TRUE(boxShown);
     EXPECT_EQ(window.helpTopic(), HelpTopicId::Export);
     const QByteArray written = exports.read(u"zindara-2010-03-01.ics"_qs);
-    const ExportChoices remembered = app().settingsFile().LoadExportChoices();
+    const ExportChoices remembered = ExportChoicesFile(app().settingsFile()).read();
     EXPECT_EQ(written,
               calendarFileFor(window.timeline(), clock, MenstruationReminder{5}, remembered));
     const ReadCalendar read = readWithLibical(written);
@@ -186,7 +187,7 @@ TEST_F(ExportFlowTest, ACalendarExportAfterANewDateKeepsTheUidsAndGrowsTheSequen
     startWide();
     answer(exportPath(u"first.ics"_qs), 0);
     exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
-    const ExportChoices first = app().settingsFile().LoadExportChoices();
+    const ExportChoices first = ExportChoicesFile(app().settingsFile()).read();
     QByteArray changed = settingsBytes();
     changed.replace("MDate=3/1/2010", "MDate=3/2/2010");
     writeSettings(changed);
@@ -203,7 +204,7 @@ TEST_F(ExportFlowTest, ACalendarExportAfterANewDateKeepsTheUidsAndGrowsTheSequen
     EXPECT_EQ(uidsOf(after), uidsOf(before));
     for (const ReadEvent& event : readWithLibical(after).events)
         EXPECT_EQ(event.sequence, 1) << event.uid.constData();
-    const ExportChoices second = app().settingsFile().LoadExportChoices();
+    const ExportChoices second = ExportChoicesFile(app().settingsFile()).read();
     EXPECT_EQ(second.calendar.copyId, first.calendar.copyId);
     EXPECT_EQ(second.calendar.sequence, 1);
     EXPECT_TRUE(settingsBytes().contains("\r\ncalendar_sequence=1\r\n"));
@@ -295,7 +296,7 @@ TEST_F(ExportFlowTest, TheReminderBoxStartsWithTheReminderChosenLast) {
     EXPECT_FALSE(checked);
     EXPECT_EQ(exports.read(u"a.ics"_qs),
               calendarFileFor(window.timeline(), clock, MenstruationReminder{std::nullopt},
-                              app().settingsFile().LoadExportChoices()));
+                              ExportChoicesFile(app().settingsFile()).read()));
 }
 
 struct CancelCase {

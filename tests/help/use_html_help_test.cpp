@@ -60,7 +60,9 @@ class HelpRouting : public ProgramTest {};
 TEST_F(HelpRouting, NamesTheHelpFileOfTheProgramsLayout) {
     const QString program = directory.filePath(u"bin"_qs);
     ASSERT_TRUE(QDir().mkpath(program));
-    const ProgramLayout installed(program, directory.filePath(u"config"_qs), directory.path());
+    const ProgramLayout installed({.program = program,
+                                   .configHome = directory.filePath(u"config"_qs),
+                                   .home = directory.path()});
     ASSERT_FALSE(installed.isPortable());
     const QString helpFile = installed.files().helpFile;
     ASSERT_NE(QDir::cleanPath(QFileInfo(helpFile).path()), QDir::cleanPath(program));

@@ -86,9 +86,10 @@ TEST(CycleStatisticsTest, ARemovedDateJoinsItsTwoCycles) {
     const QDate last(2010, 3, 1);
     ListedHistoryLines lines(
         startLines({QDate(2009, 12, 7), QDate(2010, 1, 4), QDate(2010, 2, 1)}));
-    HistoryEdit(lines, last, last).remove(QDate(2010, 1, 4));
+    HistoryEdit(lines, {.lastMenstruation = last, .today = last}).remove(QDate(2010, 1, 4));
 
-    const QList<Cycle> cycles = cyclesBetween(PeriodHistory::read(lines, last, last).starts());
+    const QList<Cycle> cycles = cyclesBetween(
+        PeriodHistory::read(lines, {.lastMenstruation = last, .today = last}).starts());
     ASSERT_EQ(cycles.size(), 2);
     EXPECT_EQ(cycles.at(0).start, QDate(2009, 12, 7));
     EXPECT_EQ(cycles.at(0).length, 56);

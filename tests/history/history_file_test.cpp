@@ -2,6 +2,7 @@
 // changed by the history window's edits, and read with damaged lines skipped and kept.
 #include "engine/error.h"
 #include "history/history_file.h"
+#include "tests/engine/file_events.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/qt_printers.h"
@@ -34,7 +35,7 @@ protected:
 
     TemporaryDirectory dir;
     FixedClock clock{QDateTime(Today, QTime(10, 30))};
-    SettingsFile file{path(), clock, recordingInHistory()};
+    SettingsFile file{path(), clock};
 };
 
 const QByteArray Settings("[LAST_MENSTRUATION]\r\n"
@@ -47,17 +48,24 @@ const QByteArray Settings("[LAST_MENSTRUATION]\r\n"
 const QByteArray History("[PERIOD_HISTORY]\r\n"
                          "start=2010-01-04\r\n");
 
+// Each way to set a new date: the history's, which records the replaced one, and the
+// settings file's own, which records nothing.
 struct Writer {
     const char* name;
-    std::function<void(const SettingsFile&, QDate)> write;
+    std::function<void(const HistoryFile&, QDate)> recording;
+    std::function<void(const SettingsFile&, QDate)> plain;
 
     friend void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
 };
 
 const Writer Writers[] = {
     {"SetDate",
+     [](const HistoryFile& f, QDate date) { f.replaceLastMenstruation(DateValue::fromDate(date)); },
      [](const SettingsFile& f, QDate date) { f.WriteLastMenstruation(DateValue::fromDate(date)); }},
     {"Apply",
+     [](const HistoryFile& f, QDate date) {
+         f.replaceLastMenstruation(DateValue::fromDate(date), CycleLengths{4, 30, 13});
+     },
      [](const SettingsFile& f, QDate date) {
          f.WriteCycleParameters(DateValue::fromDate(date), {4, 30, 13});
      }},
@@ -76,18 +84,18 @@ class HistoryRecordingTest : public HistoryFileTest,
                              public ::testing::WithParamInterface<std::tuple<RecordCase, Writer>> {
 };
 
-// The same write through a settings file that keeps no history changes every byte but
+// The settings file's own write, which keeps no history, changes every byte but
 // the recorded line in the same way.
 TEST_P(HistoryRecordingTest, RecordsTheReplacedDateInTheSameReplacement) {
     const auto& [c, writer] = GetParam();
     const TemporaryDirectory withoutHistory;
     if (!c.before.isEmpty())
         withoutHistory.write(SettingsFile::FileName, c.before);
-    writer.write(SettingsFile(withoutHistory.filePath(SettingsFile::FileName), clock), c.newDate);
+    writer.plain(SettingsFile(withoutHistory.filePath(SettingsFile::FileName), clock), c.newDate);
     if (!c.before.isEmpty())
         writeFile(c.before);
 
-    writer.write(file, c.newDate);
+    writer.recording(HistoryFile(file, clock), c.newDate);
 
     EXPECT_EQ(fileBytes(), withoutHistory.read(SettingsFile::FileName) + c.added);
     EXPECT_EQ(load().MDate, c.newDate);
@@ -113,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+class HistoryWriterTest : public HistoryFileTest, public ::testing::WithParamInterface<Writer> {};
+
+// The replaced date and the new one are read and written together, so that at no moment
+// does the file hold the new date without the old one in its history.
+TEST_P(HistoryWriterTest, ReadsTheFileOnceAndReplacesItOnce) {
+    writeFile(Settings + History);
+    FileEvents events(dir.path());
+
+    GetParam().recording(HistoryFile(file, clock), QDate(2010, 3, 1));
+
+    EXPECT_EQ(events.take(), (FileEvents::Counts{1, 1}));
+    EXPECT_EQ(history(QDate(2010, 3, 1)).recorded(),
+              (QList<QDate>{QDate(2010, 1, 4), QDate(2010, 2, 1)}));
+    EXPECT_EQ(load().MDate, QDate(2010, 3, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, HistoryWriterTest, ::testing::ValuesIn(Writers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 const QByteArray Utf16Bom("\xff\xfe");
 
@@ -147,7 +174,7 @@ TEST_P(HistoryRefusalTest, RecordsNothingAndLosesNothing) {
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
 
     try {
-        writer.write(file, QDate(2010, 3, 1));
+        writer.recording(HistoryFile(file, clock), QDate(2010, 3, 1));
         FAIL() << "the write was not refused";
     } catch (const Error& error) {
         EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
@@ -212,7 +239,7 @@ TEST_P(DamagedHistoryTest, ReadsSoundlyAndKeepsTheSkippedLines) {
     EXPECT_EQ(read.recorded(), c.recorded);
     EXPECT_EQ(read.skipped().size(), c.skipped);
 
-    file.WriteLastMenstruation(DateValue::fromDate(Today));
+    HistoryFile(file, clock).replaceLastMenstruation(DateValue::fromDate(Today));
     EXPECT_EQ(fileBytes(), "[LAST_MENSTRUATION]\r\n"
                            "MDate=3/14/2010\r\n"
                            "MDateLocale=en\r\n"

@@ -41,7 +41,8 @@ class PeriodHistoryReadTest : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(PeriodHistoryReadTest, CountsPastDatesAndSkipsTheRest) {
     const ReadCase& c = GetParam();
     const ListedHistoryLines lines(c.lines);
-    const PeriodHistory history = PeriodHistory::read(lines, LastMenstruation, Today);
+    const PeriodHistory history =
+        PeriodHistory::read(lines, {.lastMenstruation = LastMenstruation, .today = Today});
 
     EXPECT_EQ(history.recorded(), c.recorded);
     QList<QDate> starts = c.recorded;
@@ -111,7 +112,9 @@ class HistoryAddTest : public ::testing::TestWithParam<AddCase> {};
 TEST_P(HistoryAddTest, KeepsTheLinesOldestFirstAndEveryDate) {
     const AddCase& c = GetParam();
     ListedHistoryLines lines(c.before);
-    EXPECT_EQ(HistoryEdit(lines, LastMenstruation, Today).add(c.date), c.result);
+    EXPECT_EQ(
+        HistoryEdit(lines, {.lastMenstruation = LastMenstruation, .today = Today}).add(c.date),
+        c.result);
     EXPECT_EQ(lines.lines(), c.after);
 }
 
@@ -181,9 +184,12 @@ class RecordReplacedTest : public ::testing::TestWithParam<RecordCase> {};
 TEST_P(RecordReplacedTest, OnlyADateACycleEarlierJoinsOnce) {
     const RecordCase& c = GetParam();
     ListedHistoryLines lines({u"start=2010-01-04"_qs});
-    EXPECT_EQ(HistoryEdit(lines, c.newDate, c.newDate).recordReplaced(c.replaced), c.recorded);
+    EXPECT_EQ(HistoryEdit(lines, {.lastMenstruation = c.newDate, .today = c.newDate})
+                  .recordReplaced(c.replaced),
+              c.recorded);
 
-    const PeriodHistory history = PeriodHistory::read(lines, c.newDate, c.newDate);
+    const PeriodHistory history =
+        PeriodHistory::read(lines, {.lastMenstruation = c.newDate, .today = c.newDate});
     EXPECT_EQ(history.recorded().contains(c.replaced),
               c.recorded || c.replaced == QDate(2010, 1, 4));
     EXPECT_EQ(lines.count(), c.recorded ? 2 : 1);
@@ -249,7 +255,7 @@ class HistoryEditCostTest : public ::testing::TestWithParam<CostCase> {};
 TEST_P(HistoryEditCostTest, PassesOverTheLinesAFewTimes) {
     const CostCase& c = GetParam();
     CountingHistoryLines lines(c.lines);
-    HistoryEdit edit(lines, LastMenstruation, Today);
+    HistoryEdit edit(lines, {.lastMenstruation = LastMenstruation, .today = Today});
     c.edit(edit);
     EXPECT_LE(lines.linesPassed(), 4 * c.lines.size());
 }
@@ -272,14 +278,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HistoryRemoveTest, TakesEveryLineOfTheDateAndNothingElse) {
     ListedHistoryLines lines({u"start=2010-01-04"_qs, u"start=2010-02-01"_qs, u"start=garbage"_qs,
                               u"start=2010-02-01"_qs, u"end=2010-02-01"_qs});
-    HistoryEdit edit(lines, LastMenstruation, Today);
+    HistoryEdit edit(lines, {.lastMenstruation = LastMenstruation, .today = Today});
 
     EXPECT_FALSE(edit.remove(QDate(2009, 12, 7)));
     EXPECT_EQ(lines.count(), 5);
     EXPECT_TRUE(edit.remove(QDate(2010, 2, 1)));
     EXPECT_EQ(lines.lines(),
               QStringList({u"start=2010-01-04"_qs, u"start=garbage"_qs, u"end=2010-02-01"_qs}));
-    EXPECT_EQ(PeriodHistory::read(lines, LastMenstruation, Today).recorded(),
+    EXPECT_EQ(PeriodHistory::read(lines, {.lastMenstruation = LastMenstruation, .today = Today})
+                  .recorded(),
               QList<QDate>{QDate(2010, 1, 4)});
 }
 

@@ -36,7 +36,8 @@ public:
     }
 
     ProgramLayout layout(const QString& configHome) const {
-        return ProgramLayout(programFolder(), configHome, home());
+        return ProgramLayout(
+            {.program = programFolder(), .configHome = configHome, .home = home()});
     }
 
     // Writes `bytes` to `file`, making its folders, and gives it `mode`.

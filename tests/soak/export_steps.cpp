@@ -1,5 +1,6 @@
 // The export from the list strip: the file dialog's answer, the reminder box driven from
 // inside its modal showing, and what the export leaves written and remembered.
+#include "calendar_export/export_choices_file.h"
 #include "controls/number_field.h"
 #include "engine/settings_file.h"
 #include "export_dialog/reminder_options_box.h"
@@ -95,7 +96,7 @@ void GuiSoak::exportPrognosis() {
                                           earlier ? u" over an earlier file"_qs : QString()));
 
     const QByteArray settingsBefore = directory.read(u"Zindara.INI"_qs);
-    const ExportChoices remembered = app().settingsFile().LoadExportChoices();
+    const ExportChoices remembered = ExportChoicesFile(app().settingsFile()).read();
     const QStringList placesBefore = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const std::size_t requests = fileDialog.requests.size();
     const qsizetype answersBefore = answers.size();
@@ -142,7 +143,7 @@ void GuiSoak::exportPrognosis() {
 
     // The export remembers nothing but the folder it wrote to and the reminder chosen, and
     // changes no other line of the settings file.
-    const ExportChoices now = app().settingsFile().LoadExportChoices();
+    const ExportChoices now = ExportChoicesFile(app().settingsFile()).read();
     if (!writes) {
         EXPECT_EQ(now, remembered) << "an export that wrote nothing remembered something";
         EXPECT_EQ(directory.read(u"Zindara.INI"_qs), settingsBefore);

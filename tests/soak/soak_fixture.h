@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calendar_export/export_choices.h"
 #include "engine/cycle_settings.h"
-#include "engine/export_choices.h"
 #include "engine/menstruation_reminder.h"
 #include "help/about_frm.h"
 #include "settings_dialog/settings_form.h"

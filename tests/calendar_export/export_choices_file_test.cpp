@@ -1,3 +1,4 @@
+#include "calendar_export/export_choices_file.h"
 #include "engine/error.h"
 #include "engine/settings_file.h"
 #include "tests/support/fixed_clock.h"
@@ -57,7 +58,7 @@ TEST_P(ExportChoicesLoadTest, ReadsTheRememberedChoicesOrTheDefaults) {
     if (c.section)
         dir.write(FileName, Stored + c.section);
 
-    EXPECT_EQ(file().LoadExportChoices(), c.expected);
+    EXPECT_EQ(ExportChoicesFile(file()).read(), c.expected);
 }
 
 const MenstruationReminder None{std::nullopt};
@@ -88,17 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExportChoicesTest, AddsItsSectionAndKeepsEveryOtherByte) {
     dir.write(FileName, Stored);
 
-    file().WriteExportChoices({u"/home/user/Documents"_qs, {5}});
+    ExportChoicesFile(file()).write({u"/home/user/Documents"_qs, {5}});
     EXPECT_EQ(dir.read(FileName),
               Stored + "[EXPORT]\r\nfolder=/home/user/Documents\r\nreminder_days=5\r\n");
 
-    file().WriteExportChoices({u"/tmp"_qs, None});
+    ExportChoicesFile(file()).write({u"/tmp"_qs, None});
     EXPECT_EQ(dir.read(FileName), Stored + "[EXPORT]\r\nfolder=/tmp\r\nreminder_days=none\r\n");
-    EXPECT_EQ(file().LoadExportChoices(), (ExportChoices{u"/tmp"_qs, None}));
+    EXPECT_EQ(ExportChoicesFile(file()).read(), (ExportChoices{u"/tmp"_qs, None}));
 }
 
 TEST_F(ExportChoicesTest, CreatesAMissingFileWithItsSectionOnly) {
-    file().WriteExportChoices({u"/x"_qs, {0}});
+    ExportChoicesFile(file()).write({u"/x"_qs, {0}});
 
     EXPECT_EQ(dir.read(FileName), "[EXPORT]\nfolder=/x\nreminder_days=0\n");
 }
@@ -108,23 +109,36 @@ TEST_F(ExportChoicesTest, CreatesAMissingFileWithItsSectionOnly) {
 TEST_F(ExportChoicesTest, KeepsTheCalendarRevisionAndNeverReplacesTheCopyId) {
     dir.write(FileName, Stored);
 
-    file().WriteExportChoices({QString(), {2}, {u"first"_qs, 0, u"d1"_qs}});
+    ExportChoicesFile(file()).write({QString(), {2}, {u"first"_qs, 0, u"d1"_qs}});
     EXPECT_EQ(dir.read(FileName),
               Stored + "[EXPORT]\r\ncalendar_id=first\r\ncalendar_digest=d1\r\n");
 
-    file().WriteExportChoices({QString(), {2}, {u"second"_qs, 1, u"d2"_qs}});
+    ExportChoicesFile(file()).write({QString(), {2}, {u"second"_qs, 1, u"d2"_qs}});
     EXPECT_EQ(dir.read(FileName), Stored + "[EXPORT]\r\ncalendar_id=first\r\ncalendar_digest=d2\r\n"
                                            "calendar_sequence=1\r\n");
-    EXPECT_EQ(file().LoadExportChoices().calendar, (CalendarRevision{u"first"_qs, 1, u"d2"_qs}));
+    EXPECT_EQ(ExportChoicesFile(file()).read().calendar,
+              (CalendarRevision{u"first"_qs, 1, u"d2"_qs}));
+}
+
+// A file too large to be a settings file keeps no export from proposing: it reads as the
+// defaults, and only a write that has something to write is refused.
+TEST_F(ExportChoicesTest, FileTooLargeReadsAsTheDefaults) {
+    const QByteArray tooLarge = "[EXPORT]\nfolder=/x\n" + QByteArray(ProfileFile::SizeLimit, ';');
+    dir.write(FileName, tooLarge);
+
+    EXPECT_EQ(ExportChoicesFile(file()).read(), ExportChoices());
+    EXPECT_NO_THROW(ExportChoicesFile(file()).write(ExportChoices()));
+    EXPECT_THROW(ExportChoicesFile(file()).write({u"/y"_qs, {2}}), Error);
+    EXPECT_EQ(dir.read(FileName), tooLarge);
 }
 
 // A directory in the file's place refuses every write and reads as no file, so only
 // a save that has something to write can fail.
 TEST_F(ExportChoicesTest, WritesOnlyWhatTheFileDoesNotHoldYet) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(FileName)));
-    EXPECT_NO_THROW(file().WriteExportChoices({QString(), {2}}));
+    EXPECT_NO_THROW(ExportChoicesFile(file()).write({QString(), {2}}));
     try {
-        file().WriteExportChoices({QString(), {3}});
+        ExportChoicesFile(file()).write({QString(), {3}});
         ADD_FAILURE() << "a changed reminder was not written, yet no error";
     } catch (const Error& error) {
         EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
