@@ -17,6 +17,8 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 struct Program::ProcessSeams {
     SystemClock clock;
     QtMessageBoxes boxes;
@@ -42,9 +44,9 @@ Program::Program(const Seams& seams, ProgramLayout layout)
 }
 
 void Program::start() {
-    QApplication::setApplicationName(u"Zindara"_qs);
+    QApplication::setApplicationName(u"Zindara"_s);
     // Matches the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(u"org.example.Zindara"_qs);
+    QGuiApplication::setDesktopFileName(u"org.example.Zindara"_s);
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
     installMonthCalendarAccessibility();
@@ -52,7 +54,7 @@ void Program::start() {
     installWindowAccessibility();
 
     m_helpRouting = std::make_unique<TUseHTMLHelp>(m_app, m_helpViewer);
-    m_app.setTitle(u"Zindara"_qs);
+    m_app.setTitle(u"Zindara"_s);
     // Before the main window loads the settings, so an upgraded install shows its dates.
     m_app.guard().run([this] { m_layout.adoptEarlierSettings(); });
     m_form1 = std::make_unique<TForm1>(m_app, m_fileDialog);

@@ -10,14 +10,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The settings folder of the user: a relative XDG_CONFIG_HOME is to be ignored.
 QString configurationFolder(const ProgramLayout::Folders& folders) {
     const QString base = QDir::isAbsolutePath(folders.configHome)
                              ? folders.configHome
-                             : QDir(folders.home).filePath(u".config"_qs);
-    return QDir::cleanPath(QDir(base).filePath(u"zindara"_qs));
+                             : QDir(folders.home).filePath(u".config"_s);
+    return QDir::cleanPath(QDir(base).filePath(u"zindara"_s));
 }
 
 QString settingsFileIn(const QString& folder) {

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
-    QLabel window(u"Zindara"_qs);
+    QLabel window(u"Zindara"_s);
     window.setFixedSize(260, 523);
     new FirstPaintReport(&window);
     window.show();

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A settings file as the program and a hand edit leave it.
@@ -34,7 +36,7 @@ const QByteArray RealisticFile = "; Zindara settings\r\n"
 
 // A size in kibibytes from /proc/self/status, such as VmRSS or VmHWM.
 qint64 statusKiB(const char* field) {
-    QFile status(u"/proc/self/status"_qs);
+    QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (QByteArray line; !(line = status.readLine()).isEmpty();) {
@@ -48,7 +50,7 @@ qint64 statusKiB(const char* field) {
 double peakMiB(const std::function<void()>& load) {
     // Memory freed earlier, laying out the file for one, would otherwise be reused unseen.
     ::malloc_trim(0);
-    QFile clear(u"/proc/self/clear_refs"_qs);
+    QFile clear(u"/proc/self/clear_refs"_s);
     // Writing 5 resets the high-water mark to what the process holds now.
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return -1;
@@ -160,7 +162,7 @@ BENCHMARK(loadThreeGigabytes);
 
 // A link to /dev/zero, which never ends: never opened.
 void loadLinkToAnEndlessDevice(benchmark::State& state) {
-    loadBench(state, [](const QString& path) { return QFile::link(u"/dev/zero"_qs, path); });
+    loadBench(state, [](const QString& path) { return QFile::link(u"/dev/zero"_s, path); });
 }
 BENCHMARK(loadLinkToAnEndlessDevice);
 

@@ -6,11 +6,13 @@
 #include <limits>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace ExportKeys;
 
-const QString NoReminder = u"none"_qs;
+const QString NoReminder = u"none"_s;
 
 QString reminderText(const MenstruationReminder& reminder) {
     return reminder.daysBefore ? QString::number(*reminder.daysBefore) : NoReminder;

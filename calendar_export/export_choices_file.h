@@ -10,14 +10,17 @@ class SettingsFile;
 // `calendar_digest`. A file without them reads as no folder, the reminder two days before
 // and no calendar exported.
 namespace ExportKeys {
-inline const QString Section = u"EXPORT"_qs;
 
-inline const SettingKey Folder{Section, u"folder"_qs, {}};
-inline const SettingKey ReminderDays{Section, u"reminder_days"_qs,
+using namespace Qt::StringLiterals;
+
+inline const QString Section = u"EXPORT"_s;
+
+inline const SettingKey Folder{Section, u"folder"_s, {}};
+inline const SettingKey ReminderDays{Section, u"reminder_days"_s,
                                      QString::number(MenstruationReminder::DefaultDaysBefore)};
-inline const SettingKey CalendarId{Section, u"calendar_id"_qs, {}};
-inline const SettingKey CalendarSequence{Section, u"calendar_sequence"_qs, u"0"_qs};
-inline const SettingKey CalendarDigest{Section, u"calendar_digest"_qs, {}};
+inline const SettingKey CalendarId{Section, u"calendar_id"_s, {}};
+inline const SettingKey CalendarSequence{Section, u"calendar_sequence"_s, u"0"_s};
+inline const SettingKey CalendarDigest{Section, u"calendar_digest"_s, {}};
 } // namespace ExportKeys
 
 // The export's choices as the settings file holds them, written only by an export, each

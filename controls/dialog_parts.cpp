@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The free stand-ins for the dialogs' fonts run wider than the originals: a text keeps
@@ -25,7 +27,7 @@ QFont narrowedToFit(QFont font, const QString& text, int width) {
 
 GradientBackground* createDialogBackground(QWidget* dialog, int height) {
     auto* background = new GradientBackground(dialog);
-    background->setObjectName(u"SRGradient1"_qs);
+    background->setObjectName(u"SRGradient1"_s);
     background->setGeometry(0, 0, dialog->width(), height);
     background->setStartColor(QColor::fromRgb(design_colours::DialogGradientStart));
     background->setEndColor(QColor::fromRgb(design_colours::DialogGradientEnd));
@@ -45,7 +47,7 @@ ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QSt
                                  const QRect& place) {
     ShadowLabel* label =
         createDialogLabel(dialog, name, text, place,
-                          designFont(u"MS Sans Serif"_qs, pointsInPixels(10), FontStyle::Bold));
+                          designFont(u"MS Sans Serif"_s, pointsInPixels(10), FontStyle::Bold));
     setTextColor(label, QColor::fromRgb(design_colours::Emphasis));
     return label;
 }

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyle>
 
+using namespace Qt::StringLiterals;
+
 LinkLabel::LinkLabel(const QString& text, const ErrorGuard& guard, QWidget* parent)
     : ShadowLabel(text, parent)
     , m_guard(guard)
@@ -22,7 +24,7 @@ void LinkLabel::setLink(LinkType type, const QString& address) {
 
 QUrl LinkLabel::target() const {
     if (m_type == LinkType::EMail)
-        return QUrl(u"mailto:"_qs + m_address);
+        return QUrl(u"mailto:"_s + m_address);
     return QUrl(m_address);
 }
 

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int StepButtonWidth = 15;
@@ -20,8 +22,8 @@ constexpr int StepButtonWidth = 15;
 NumberField::NumberField(const ErrorGuard& guard, QWidget* parent)
     : QLineEdit(parent)
     , m_guard(guard)
-    , m_upButton(createStepButton(Qt::UpArrow, u"UpButton"_qs, 1))
-    , m_downButton(createStepButton(Qt::DownArrow, u"DownButton"_qs, -1)) {
+    , m_upButton(createStepButton(Qt::UpArrow, u"UpButton"_s, 1))
+    , m_downButton(createStepButton(Qt::DownArrow, u"DownButton"_s, -1)) {
     setTextMargins(0, 0, StepButtonWidth, 0);
     // Typing and editing commands reach OnChange here; the field's own changes call it
     // directly, so that an error in the handler reaches their caller.
@@ -66,7 +68,7 @@ void NumberField::checkValue() {
         return;
     }
     // Digits past what a number holds still lie beyond one bound.
-    static const QRegularExpression longNumber(u"^\\s*([+-]?)[0-9]+\\s*$"_qs);
+    static const QRegularExpression longNumber(u"^\\s*([+-]?)[0-9]+\\s*$"_s);
     const QRegularExpressionMatch match = longNumber.match(text());
     if (match.hasMatch())
         setValue(match.captured(1) == u"-" ? m_minimum : m_maximum);
@@ -81,8 +83,8 @@ int NumberField::shownValue() {
 }
 
 void NumberField::setStepNames(const QString& quantity) {
-    m_upButton->setAccessibleName(u"Increase "_qs + quantity);
-    m_downButton->setAccessibleName(u"Decrease "_qs + quantity);
+    m_upButton->setAccessibleName(u"Increase "_s + quantity);
+    m_downButton->setAccessibleName(u"Decrease "_s + quantity);
 }
 
 void NumberField::keyPressEvent(QKeyEvent* event) {

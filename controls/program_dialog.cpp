@@ -5,11 +5,15 @@
 #include <QLabel>
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int StatusBarHeight = 19;
 
 } // namespace
+
+const QString ProgramDialog::GeneralHelp = u"Hover with mouse over components for immediate help"_s;
 
 ProgramDialog::ProgramDialog(const ErrorGuard& guard, const QString& name, const QString& title,
                              QSize size, QWidget* parent)
@@ -25,12 +29,12 @@ ProgramDialog::ProgramDialog(const ErrorGuard& guard, const QString& name, const
 
 void ProgramDialog::createStatusBar() {
     auto* bar = new QStatusBar(this);
-    bar->setObjectName(u"StatusBar"_qs);
+    bar->setObjectName(u"StatusBar"_s);
     bar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
     bar->setSizeGripEnabled(false);
-    bar->setToolTip(u"Immediate help"_qs);
+    bar->setToolTip(u"Immediate help"_s);
     m_statusText = new QLabel(bar);
-    m_statusText->setObjectName(u"StatusText"_qs);
+    m_statusText->setObjectName(u"StatusText"_s);
     bar->addWidget(m_statusText, 1);
 }
 

@@ -16,8 +16,7 @@ class ProgramDialog : public QDialog {
 
 public:
     // The status text until the mouse meets a control that explains itself.
-    static inline const QString GeneralHelp =
-        u"Hover with mouse over components for immediate help"_qs;
+    static const QString GeneralHelp;
 
 protected:
     ProgramDialog(const ErrorGuard& guard, const QString& name, const QString& title, QSize size,

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Where the new bytes go, and the file that stands there now.
@@ -258,7 +260,7 @@ bool AtomicFile::replace(QByteArrayView bytes) const {
 
 QString AtomicFile::lockPath() const {
     const std::optional<Target> target = resolveTarget(QFile::encodeName(m_path));
-    return QFile::decodeName(target ? target->path : QFile::encodeName(m_path)) + u".lock"_qs;
+    return QFile::decodeName(target ? target->path : QFile::encodeName(m_path)) + u".lock"_s;
 }
 
 AtomicFile::Update AtomicFile::update(qint64 sizeLimit, const Change& change) const {

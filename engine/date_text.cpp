@@ -3,6 +3,8 @@
 #include <QCalendar>
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The format with its year field (a run of two or four 'y' outside quotes) replaced
@@ -109,6 +111,6 @@ std::optional<QDate> readShortDate(const QString& text, QDate today, const QLoca
 }
 
 QString MonthYearText(QDate date) {
-    return QLocale().standaloneMonthName(date.month(), QLocale::LongFormat) + u", "_qs +
+    return QLocale().standaloneMonthName(date.month(), QLocale::LongFormat) + u", "_s +
            QString::number(date.year());
 }

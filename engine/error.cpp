@@ -1,5 +1,7 @@
 #include "engine/error.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // All of them lie in the basic plane, so a pair of surrogates is never one.
@@ -12,18 +14,18 @@ bool isShownAsEscape(QChar c) {
 QString escaped(QChar c) {
     switch (c.unicode()) {
     case u'\0':
-        return u"\\0"_qs;
+        return u"\\0"_s;
     case u'\t':
-        return u"\\t"_qs;
+        return u"\\t"_s;
     case u'\n':
-        return u"\\n"_qs;
+        return u"\\n"_s;
     case u'\r':
-        return u"\\r"_qs;
+        return u"\\r"_s;
     default:
         break;
     }
     const bool ascii = c.unicode() < 0x80;
-    return (ascii ? u"\\x"_qs : u"\\u"_qs) +
+    return (ascii ? u"\\x"_s : u"\\u"_s) +
            QString::number(c.unicode(), 16).toUpper().rightJustified(ascii ? 2 : 4, u'0');
 }
 
@@ -49,7 +51,7 @@ qsizetype cutBefore(QStringView value, qsizetype at) {
 } // namespace
 
 QString quotedValue(QStringView value) {
-    QString text = u"'"_qs;
+    QString text = u"'"_s;
     if (value.size() <= QuotedValueLength) {
         appendVisibly(text, value);
     } else {

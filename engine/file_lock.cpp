@@ -15,6 +15,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 enum class FileLock::Attempt {
     Locked,
     Again,   // the lock went, or one left behind was removed: at once once more
@@ -74,7 +76,7 @@ std::chrono::milliseconds ageOf(const struct stat& status) {
 // it runs on.
 QByteArray lockContents() {
     return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-           QFileInfo(QFile::symLinkTarget(u"/proc/self/exe"_qs)).fileName().toUtf8() + '\n' +
+           QFileInfo(QFile::symLinkTarget(u"/proc/self/exe"_s)).fileName().toUtf8() + '\n' +
            QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
            QSysInfo::bootUniqueId() + '\n';
 }

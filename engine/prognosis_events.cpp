@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Hands out cycle numbers: the count of expected menstruations begun so far, kept
@@ -64,9 +66,9 @@ QString prognosisEventSummary(PrognosisEventKind kind) {
     case PrognosisEventKind::Menstruation:
         return dayCodeSuffix(DayCode::MenstruationDue).trimmed();
     case PrognosisEventKind::FertileDays:
-        return u"fertile days"_qs;
+        return u"fertile days"_s;
     case PrognosisEventKind::Ovulation:
         break;
     }
-    return u"ovulation due"_qs;
+    return u"ovulation due"_s;
 }

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QStringBuilder>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The locale's names and the padded day numbers, made once per list rather than once
@@ -46,21 +48,21 @@ QString ZeroPad(const QString& text, QChar fill, int width) {
 QString dayCodeSuffix(DayCode code) {
     switch (code) {
     case DayCode::LastMenstruation:
-        return u" last menstruation"_qs;
+        return u" last menstruation"_s;
     case DayCode::Menstruation:
-        return u" menstruation"_qs;
+        return u" menstruation"_s;
     case DayCode::MenstruationDue:
-        return u" menstruation is due"_qs;
+        return u" menstruation is due"_s;
     case DayCode::LowFertilityGirl:
-        return u" low fertility (girl)"_qs;
+        return u" low fertility (girl)"_s;
     case DayCode::FertileDayGirl:
-        return u" fertile day (girl)"_qs;
+        return u" fertile day (girl)"_s;
     case DayCode::OvulationDue:
-        return u" ovulation due (boy)"_qs;
+        return u" ovulation due (boy)"_s;
     case DayCode::FertileDayBoy:
-        return u" fertile day (boy)"_qs;
+        return u" fertile day (boy)"_s;
     case DayCode::LowFertilityBoy:
-        return u" low fertility (boy)"_qs;
+        return u" low fertility (boy)"_s;
     case DayCode::NoCode:
         break;
     }
@@ -74,7 +76,7 @@ QString dayWords(const CycleTimeline& timeline, QDate date) {
         if (!suffix.isEmpty())
             return suffix.mid(1);
     }
-    return u"no prognosis"_qs;
+    return u"no prognosis"_s;
 }
 
 QStringList BuildPrognosisList(const CycleTimeline& timeline) {

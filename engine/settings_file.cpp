@@ -8,6 +8,8 @@
 #include <optional>
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace SettingsKeys;
@@ -15,7 +17,7 @@ using namespace SettingsKeys;
 // The name the file records a locale by. bcp47Name() names every locale Qt knows but
 // the C locale, which it calls "en".
 QString localeName(const QLocale& locale) {
-    return locale == QLocale::c() ? u"C"_qs : locale.bcp47Name();
+    return locale == QLocale::c() ? u"C"_s : locale.bcp47Name();
 }
 
 // The locale a recorded name stands for; nothing for a name Qt does not know, which it
@@ -90,7 +92,7 @@ void SettingsFile::WriteCycleParameters(DateValue date, CycleLengths lengths) co
 
 void SettingsFile::WriteGoal(bool goalConceive) const {
     edit([goalConceive](ProfileText& text) {
-        Pregnant.write(text, goalConceive ? u"true"_qs : u"false"_qs);
+        Pregnant.write(text, goalConceive ? u"true"_s : u"false"_s);
         return true;
     });
 }
@@ -116,7 +118,7 @@ void SettingsFile::setLastMenstruation(ProfileText& text, DateValue date,
 ProfileText SettingsFile::text() const {
     std::optional<ProfileText> text = m_file.read();
     if (!text)
-        throw Error(tooLarge(u"was not read"_qs));
+        throw Error(tooLarge(u"was not read"_s));
     return std::move(*text);
 }
 
@@ -135,7 +137,7 @@ void SettingsFile::edit(const ProfileFile::Change& change) const {
     case ProfileFile::WriteResult::Unchanged:
         return;
     case ProfileFile::WriteResult::TooLarge:
-        throw Error(tooLarge(u"was not changed"_qs));
+        throw Error(tooLarge(u"was not changed"_s));
     case ProfileFile::WriteResult::ForeignLock:
         throw foreignLock(m_file.path(), m_file.lockPath());
     case ProfileFile::WriteResult::Refused:

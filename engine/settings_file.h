@@ -27,19 +27,22 @@ struct StoredDate {
 // The program's own keys, each with what a file without it reads as. A feature that keeps
 // a section of its own declares its keys in a table like this one beside the feature.
 namespace SettingsKeys {
-inline const QString LastMenstruationSection = u"LAST_MENSTRUATION"_qs;
-inline const QString CycleSection = u"CYCLE"_qs;
-inline const QString GoalSection = u"GOAL"_qs;
+
+using namespace Qt::StringLiterals;
+
+inline const QString LastMenstruationSection = u"LAST_MENSTRUATION"_s;
+inline const QString CycleSection = u"CYCLE"_s;
+inline const QString GoalSection = u"GOAL"_s;
 
 // No fallback: a load of a file without a date proposes today.
-inline const SettingKey MDate{LastMenstruationSection, u"MDate"_qs, {}};
+inline const SettingKey MDate{LastMenstruationSection, u"MDate"_s, {}};
 // The locale the date was written in, beside it; readers that do not know it ignore it.
-inline const SettingKey MDateLocale{LastMenstruationSection, u"MDateLocale"_qs, {}};
-inline const SettingKey Menses{CycleSection, u"menses"_qs, QString::number(MensesLimits.byDefault)};
-inline const SettingKey Period{CycleSection, u"period"_qs, QString::number(CycleLimits.byDefault)};
-inline const SettingKey LutealPhase{CycleSection, u"luteal_phase"_qs,
+inline const SettingKey MDateLocale{LastMenstruationSection, u"MDateLocale"_s, {}};
+inline const SettingKey Menses{CycleSection, u"menses"_s, QString::number(MensesLimits.byDefault)};
+inline const SettingKey Period{CycleSection, u"period"_s, QString::number(CycleLimits.byDefault)};
+inline const SettingKey LutealPhase{CycleSection, u"luteal_phase"_s,
                                     QString::number(LutealLimits.byDefault)};
-inline const SettingKey Pregnant{GoalSection, u"pregnant"_qs, u"true"_qs};
+inline const SettingKey Pregnant{GoalSection, u"pregnant"_s, u"true"_s};
 } // namespace SettingsKeys
 
 // The program's settings file: the five keys above in three sections of a profile file.

@@ -19,9 +19,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString Caption = u"Export the prognosis"_qs;
+const QString Caption = u"Export the prognosis"_s;
 
 // A folder deleted since, or none remembered, gives way to the user's documents.
 QString proposedFolder(const QString& remembered) {
@@ -42,10 +44,10 @@ void ExportFlow::remember(const SettingsFile& file, const ExportChoices& choices
     } catch (const Error& error) {
         QString text =
             u"The prognosis was written to %1.\n\nIts folder and choices could not "
-            "be remembered for the next export: %2"_qs.arg(written, errorBoxText(error.text()));
+            "be remembered for the next export: %2"_s.arg(written, errorBoxText(error.text()));
         if (copyIdIsNew)
             text += u"\nImporting the next calendar export may add its events beside these "
-                    "instead of replacing them."_qs;
+                    "instead of replacing them."_s;
         m_app.boxes().ask(Caption, text, QMessageBox::Warning, QMessageBox::Ok);
     }
 }
@@ -54,7 +56,7 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
                      const CycleTimeline& timeline) {
     // Every rebuild dates the timeline's days; a first load that failed built none.
     if (!timeline.dateOfRow(0).isValid())
-        throw Error(u"There is no prognosis to export"_qs);
+        throw Error(u"There is no prognosis to export"_s);
     const SettingsFile remembered = m_app.settingsFile();
     ExportChoices choices = ExportChoicesFile(remembered).read();
 
@@ -73,7 +75,7 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
     // The dialog asked about replacing the name it gave, not the one with the suffix.
     if (target.suffixAdded && QFileInfo::exists(target.path) &&
         m_app.boxes().ask(
-            Caption, u"%1 already exists.\nDo you want to replace it?"_qs.arg(target.path),
+            Caption, u"%1 already exists.\nDo you want to replace it?"_s.arg(target.path),
             QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
 

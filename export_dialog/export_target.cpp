@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct FormatName {
@@ -33,7 +35,7 @@ QString exportSuffix(ExportFormat format) {
 }
 
 QString proposedExportName(QDate lastMenstruation, ExportFormat format) {
-    return u"zindara-"_qs + lastMenstruation.toString(u"yyyy-MM-dd") + u'.' + exportSuffix(format);
+    return u"zindara-"_s + lastMenstruation.toString(u"yyyy-MM-dd") + u'.' + exportSuffix(format);
 }
 
 ExportTarget exportTarget(const QString& chosenPath, ExportFormat filter) {

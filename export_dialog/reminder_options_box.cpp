@@ -12,14 +12,16 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString DaysHelp = u"0 to 7 days before the first day; 0 reminds you on the day itself"_qs;
+const QString DaysHelp = u"0 to 7 days before the first day; 0 reminds you on the day itself"_s;
 
 } // namespace
 
 ReminderOptionsBox::ReminderOptionsBox(Application& app, QWidget* parent)
-    : ProgramDialog(app.guard(), u"ReminderOptionsBox"_qs, u"Calendar reminder"_qs, {353, 149},
+    : ProgramDialog(app.guard(), u"ReminderOptionsBox"_s, u"Calendar reminder"_s, {353, 149},
                     parent)
     , m_app(app) {
     // The main window's font.
@@ -33,33 +35,31 @@ ReminderOptionsBox::ReminderOptionsBox(Application& app, QWidget* parent)
 void ReminderOptionsBox::createControls() {
     SRGradient1 = createDialogBackground(this, 129);
 
-    HeadingLbl =
-        createDialogHeading(this, u"HeadingLbl"_qs,
-                            u"Reminder before each expected menstruation:"_qs, {24, 16, 305, 16});
+    HeadingLbl = createDialogHeading(
+        this, u"HeadingLbl"_s, u"Reminder before each expected menstruation:"_s, {24, 16, 305, 16});
 
-    RemindCheck = new QCheckBox(u"&Remind me"_qs, this);
-    RemindCheck->setObjectName(u"RemindCheck"_qs);
+    RemindCheck = new QCheckBox(u"&Remind me"_s, this);
+    RemindCheck->setObjectName(u"RemindCheck"_s);
     RemindCheck->setGeometry(24, 48, 97, 20);
-    RemindCheck->setToolTip(u"Remind me before each expected menstruation"_qs);
+    RemindCheck->setToolTip(u"Remind me before each expected menstruation"_s);
 
     DaysEdit = new NumberField(m_app.guard(), this);
-    DaysEdit->setObjectName(u"DaysEdit"_qs);
+    DaysEdit->setObjectName(u"DaysEdit"_s);
     DaysEdit->setGeometry(128, 47, 41, 22);
     DaysEdit->setRange(MenstruationReminder::MinDaysBefore, MenstruationReminder::MaxDaysBefore);
-    DaysEdit->setToolTip(u"Default value: %1"_qs.arg(MenstruationReminder::DefaultDaysBefore));
+    DaysEdit->setToolTip(u"Default value: %1"_s.arg(MenstruationReminder::DefaultDaysBefore));
 
     DaysLbl =
-        createDialogHeading(this, u"DaysLbl"_qs, u"&days before, at 09:00"_qs, {176, 50, 153, 16});
+        createDialogHeading(this, u"DaysLbl"_s, u"&days before, at 09:00"_s, {176, 50, 153, 16});
     DaysLbl->setBuddy(DaysEdit);
 
-    HelpBtn =
-        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
-                         {24, 88, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
+                               {24, 88, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     ExportBtn =
-        createPushButton(this, u"ExportBtn"_qs, u" &Export"_qs, buttonPicture(ButtonPicture::Ok),
+        createPushButton(this, u"ExportBtn"_s, u" &Export"_s, buttonPicture(ButtonPicture::Ok),
                          {120, 88, 113, 25}, EnterKey::LeftToWindow, DefaultButton::Yes);
     CancelBtn =
-        createPushButton(this, u"CancelBtn"_qs, u" &Cancel"_qs, buttonPicture(ButtonPicture::Close),
+        createPushButton(this, u"CancelBtn"_s, u" &Cancel"_s, buttonPicture(ButtonPicture::Close),
                          {248, 88, 89, 25}, EnterKey::LeftToWindow, DefaultButton::No);
 
     chainTabOrder({RemindCheck, DaysEdit, HelpBtn, ExportBtn, CancelBtn});
@@ -74,12 +74,12 @@ void ReminderOptionsBox::connectControls() {
 
     watchHover(SRGradient1, GeneralHelp);
     watchHover(HeadingLbl, GeneralHelp);
-    watchHover(RemindCheck, u"A reminder in your calendar before each expected menstruation"_qs);
+    watchHover(RemindCheck, u"A reminder in your calendar before each expected menstruation"_s);
     watchHover(DaysEdit, DaysHelp);
     watchHover(DaysLbl, DaysHelp);
-    watchHover(HelpBtn, u"More help on exporting"_qs);
-    watchHover(ExportBtn, u"Write the calendar file"_qs);
-    watchHover(CancelBtn, u"Write nothing. Return to Calendar"_qs);
+    watchHover(HelpBtn, u"More help on exporting"_s);
+    watchHover(ExportBtn, u"Write the calendar file"_s);
+    watchHover(CancelBtn, u"Write nothing. Return to Calendar"_s);
 }
 
 std::optional<MenstruationReminder> ReminderOptionsBox::ask(MenstruationReminder reminder) {

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // "ics" of "Calendar (*.ics)"; empty for a filter without one pattern of that form.
 QString suffixOf(const QString& filter) {
-    static const QRegularExpression pattern(uR"(\(\*\.(\w+)\))"_qs);
+    static const QRegularExpression pattern(uR"(\(\*\.(\w+)\))"_s);
     return pattern.match(filter).captured(1);
 }
 

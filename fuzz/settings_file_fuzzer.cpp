@@ -28,6 +28,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Key {
@@ -45,7 +47,7 @@ constexpr std::array<Key, 6> Keys = {{{u"LAST_MENSTRUATION", u"MDate"},
                                       {u"LAST_MENSTRUATION", u"MDateLocale"}}};
 
 // Stands for a key that the file does not hold; no value can contain a line break.
-const QString Missing = u"\n"_qs;
+const QString Missing = u"\n"_s;
 
 using Values = std::array<QString, Keys.size()>;
 
@@ -150,7 +152,7 @@ void checkHistory(ProfileText text, QDate newDate, QDate today,
 // while making it leaves, is taken over only after a second: the engine tests cover it.)
 void leaveLock(const Environment& environment, uint8_t choice) {
     if (choice & 1)
-        environment.write(environment.path() + u".lock"_qs, "4194305\n\n\n");
+        environment.write(environment.path() + u".lock"_s, "4194305\n\n\n");
 }
 
 } // namespace
@@ -202,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     environment.checkNothingLeftBeside();
 
     if (goal) {
-        expected[Pregnant] = choice(0) & 2 ? u"true"_qs : u"false"_qs;
+        expected[Pregnant] = choice(0) & 2 ? u"true"_s : u"false"_s;
         checkValues(environment.readAll(), expected);
         return 0;
     }

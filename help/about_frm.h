@@ -15,9 +15,6 @@ class TAboutFrm : public QDialog {
     Q_OBJECT
 
 public:
-    static inline const QString HomePage = u"https://zindara.example.org/"_qs;
-    static inline const QString MailAddress = u"hello@zindara.example.org"_qs;
-
     explicit TAboutFrm(Application& app, QWidget* parent = nullptr);
 
     void BitBtn1Click();

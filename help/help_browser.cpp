@@ -6,10 +6,12 @@
 #include <QDesktopServices>
 #include <QEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isPageOfHelpFile(const QUrl& url) {
-    return url.scheme() == u"qthelp"_qs;
+    return url.scheme() == u"qthelp"_s;
 }
 
 // The headings' own colours, where they read on the page, and the orange that tints the
@@ -26,7 +28,7 @@ QColor tinted(const QColor& page, qreal share) {
 
 bool isForTheSystem(const QUrl& url) {
     const QString scheme = url.scheme();
-    return scheme == u"http"_qs || scheme == u"https"_qs || scheme == u"mailto"_qs;
+    return scheme == u"http"_s || scheme == u"https"_s || scheme == u"mailto"_s;
 }
 
 } // namespace

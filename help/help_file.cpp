@@ -4,6 +4,8 @@
 #include <QHelpFilterEngine>
 #include <QHelpLink>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::optional<QUrl> firstPage(const QList<QHelpLink>& links) {
@@ -16,7 +18,7 @@ std::optional<QUrl> firstPage(const QList<QHelpLink>& links) {
 
 HelpFile::HelpFile(const QString& path)
     : m_path(path)
-    , m_engine(m_collectionDirectory.filePath(u"zindara.qhc"_qs)) {
+    , m_engine(m_collectionDirectory.filePath(u"zindara.qhc"_s)) {
     if (!m_collectionDirectory.isValid() || !QFileInfo(path).isFile())
         return;
     m_engine.setReadOnly(false);
@@ -27,11 +29,11 @@ HelpFile::HelpFile(const QString& path)
 }
 
 std::optional<QUrl> HelpFile::topicPage(int topic) const {
-    return identifierPage(u"topic-%1"_qs.arg(topic));
+    return identifierPage(u"topic-%1"_s.arg(topic));
 }
 
 std::optional<QUrl> HelpFile::defaultPage() const {
-    return identifierPage(u"contents"_qs);
+    return identifierPage(u"contents"_s);
 }
 
 QStringList HelpFile::keywords() const {

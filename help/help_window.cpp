@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString windowCaption() {
@@ -21,7 +23,7 @@ QString windowCaption() {
 } // namespace
 
 HelpWindow::HelpWindow() {
-    setObjectName(u"HelpWindow"_qs);
+    setObjectName(u"HelpWindow"_s);
     setWindowTitle(windowCaption());
     resize(720, 520);
     createControls();
@@ -29,16 +31,16 @@ HelpWindow::HelpWindow() {
 
 void HelpWindow::createControls() {
     m_contents = new QToolButton;
-    m_contents->setObjectName(u"HelpContents"_qs);
+    m_contents->setObjectName(u"HelpContents"_s);
     m_contents->setText(tr("&Contents"));
     m_contents->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
     m_back = new QToolButton;
-    m_back->setObjectName(u"HelpBack"_qs);
+    m_back->setObjectName(u"HelpBack"_s);
     m_back->setText(tr("&Back"));
     m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     m_back->setEnabled(false);
     m_forward = new QToolButton;
-    m_forward->setObjectName(u"HelpForward"_qs);
+    m_forward->setObjectName(u"HelpForward"_s);
     m_forward->setText(tr("&Forward"));
     m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     m_forward->setEnabled(false);
@@ -52,7 +54,7 @@ void HelpWindow::createControls() {
     buttons->addStretch();
 
     m_index = new QListWidget;
-    m_index->setObjectName(u"HelpIndex"_qs);
+    m_index->setObjectName(u"HelpIndex"_s);
     auto* indexLabel = new QLabel(tr("&Index"));
     indexLabel->setBuddy(m_index);
     auto* indexPane = new QWidget;
@@ -62,7 +64,7 @@ void HelpWindow::createControls() {
     indexLayout->addWidget(m_index);
 
     m_browser = new HelpBrowser;
-    m_browser->setObjectName(u"HelpBrowser"_qs);
+    m_browser->setObjectName(u"HelpBrowser"_s);
     m_browser->setAccessibleName(tr("Help page"));
 
     auto* splitter = new QSplitter;
@@ -140,5 +142,5 @@ void HelpWindow::updateTitle() {
     // The start page is titled as the window is; its name is not repeated.
     const QString title = m_browser->documentTitle();
     const bool ownTitle = !title.isEmpty() && title != windowCaption();
-    setWindowTitle(ownTitle ? windowCaption() + u" - "_qs + title : windowCaption());
+    setWindowTitle(ownTitle ? windowCaption() + u" - "_s + title : windowCaption());
 }

@@ -8,7 +8,10 @@
 // The history's keys: a section of its own with a `start` line for each recorded date.
 // A file without it has no history.
 namespace HistoryKeys {
-inline const SettingKey Start{u"PERIOD_HISTORY"_qs, u"start"_qs, {}};
+
+using namespace Qt::StringLiterals;
+
+inline const SettingKey Start{u"PERIOD_HISTORY"_s, u"start"_s, {}};
 } // namespace HistoryKeys
 
 // The key lines of the history sections of the settings file, every section of that

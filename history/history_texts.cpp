@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Numbers in the locale's digits, like its dates.
@@ -19,26 +21,26 @@ QString number(double value) {
 } // namespace
 
 QString daysText(int days) {
-    return (days == 1 ? u"%1 day"_qs : u"%1 days"_qs).arg(number(days));
+    return (days == 1 ? u"%1 day"_s : u"%1 days"_s).arg(number(days));
 }
 
 QString statisticsText(const CycleStatistics& statistics) {
     if (statistics.cycles == 1)
-        return u"One cycle so far, of %1."_qs.arg(daysText(statistics.shortest));
+        return u"One cycle so far, of %1."_s.arg(daysText(statistics.shortest));
     return u"Over the last %1 cycles: average %2 days, shortest %3, longest %4, spread "
-           u"(standard deviation) %5 days."_qs.arg(
+           u"(standard deviation) %5 days."_s.arg(
                number(statistics.cycles), number(statistics.average), daysText(statistics.shortest),
                daysText(statistics.longest), number(*statistics.standardDeviation));
 }
 
 QString noCycleText() {
     return u"No past period is recorded yet. The history begins when you set a new "
-           u"menstruation date, or add a past one here."_qs;
+           u"menstruation date, or add a past one here."_s;
 }
 
 QString calendarMethodText(const CalendarMethodWindow& window, const CycleStatistics& statistics) {
     return u"By the calendar method, the fertile days of this cycle are day %1 to day %2 "
-           u"(shortest cycle %3 - %4, longest cycle %5 - %6): %7 to %8."_qs.arg(
+           u"(shortest cycle %3 - %4, longest cycle %5 - %6): %7 to %8."_s.arg(
                number(window.firstDay), number(window.lastDay), number(statistics.shortest),
                number(CalendarMethodWindow::ShortestCycleOffset), number(statistics.longest),
                number(CalendarMethodWindow::LongestCycleOffset), shortDateText(window.first),
@@ -47,25 +49,25 @@ QString calendarMethodText(const CalendarMethodWindow& window, const CycleStatis
 
 QString cyclesNeededText(int cycles) {
     const int needed = CalendarMethodWindow::cyclesStillNeeded(cycles);
-    return u"The calendar method needs at least %1 cycles; %2 more %3 needed."_qs.arg(
+    return u"The calendar method needs at least %1 cycles; %2 more %3 needed."_s.arg(
         number(CalendarMethodWindow::MinimumCycles), number(needed),
-        needed == 1 ? u"cycle is"_qs : u"cycles are"_qs);
+        needed == 1 ? u"cycle is"_s : u"cycles are"_s);
 }
 
 QString gapText(int days) {
-    return u"gap, %1"_qs.arg(daysText(days));
+    return u"gap, %1"_s.arg(daysText(days));
 }
 
 QString gapsText(qsizetype gaps) {
     return (gaps == 1 ? u"%1 gap of more than %2 days is not a cycle: the statistics and the "
-                        u"chart leave it out."_qs
+                        u"chart leave it out."_s
                       : u"%1 gaps of more than %2 days are not cycles: the statistics and the "
-                        u"chart leave them out."_qs)
+                        u"chart leave them out."_s)
         .arg(number(static_cast<int>(gaps)), number(Cycle::LongestLength));
 }
 
 QString notLoadedText() {
     return u"Your settings did not load from the settings file, so the history cannot be shown "
            u"or changed: it depends on them. Once they load without an error, open this window "
-           u"again."_qs;
+           u"again."_s;
 }

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isStartLine(const HistoryLines& lines, qsizetype i) {
@@ -16,7 +18,7 @@ bool isStartLine(const HistoryLines& lines, qsizetype i) {
 
 // Exactly yyyy-MM-dd: the form the program writes, in no locale's hands.
 std::optional<QDate> isoDate(const QString& text) {
-    static const QRegularExpression form(u"^([0-9]{4})-([0-9]{2})-([0-9]{2})$"_qs);
+    static const QRegularExpression form(u"^([0-9]{4})-([0-9]{2})-([0-9]{2})$"_s);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;

@@ -8,6 +8,8 @@
 #include <QPen>
 #include <QValueAxis>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor LengthColor(192, 0, 96);
@@ -48,7 +50,7 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
 
     // The series shows the points and names them in the legend; CycleLines draws the line.
     auto* lengths = new QLineSeries(chart);
-    lengths->setName(u"Cycle length"_qs);
+    lengths->setName(u"Cycle length"_s);
     lengths->setPen(QPen(LengthColor, LineWidth, Qt::NoPen));
     lengths->setPointsVisible(true);
     lengths->setLightMarker(pointMarker());
@@ -77,7 +79,7 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     const QDate first =
         counted.isEmpty() ? lastMenstruation.addDays(-cycleLengthSetting) : counted.first().start;
     auto* setting = new QLineSeries(chart);
-    setting->setName(u"Cycle length setting"_qs);
+    setting->setName(u"Cycle length setting"_s);
     setting->setPen(QPen(SettingColor, 1, Qt::DashLine));
     setting->append(pointOf(first), cycleLengthSetting);
     setting->append(pointOf(lastMenstruation), cycleLengthSetting);
@@ -87,14 +89,14 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
 
     auto* time = new QDateTimeAxis(chart);
     // Month and year: a full date does not fit under every tick.
-    time->setFormat(u"MMM yyyy"_qs);
+    time->setFormat(u"MMM yyyy"_s);
     time->setRange(instantOf(first), instantOf(lastMenstruation));
     time->setTickCount(std::clamp(static_cast<int>(counted.size()) + 1, 2, 4));
     chart->addAxis(time, Qt::AlignBottom);
 
     auto* days = new QValueAxis(chart);
-    days->setTitleText(u"Days"_qs);
-    days->setLabelFormat(u"%d"_qs);
+    days->setTitleText(u"Days"_s);
+    days->setLabelFormat(u"%d"_s);
     days->setRange(std::max(0, shortest - DaysAroundTheLengths), longest + DaysAroundTheLengths);
     // Whole days at the ticks.
     days->applyNiceNumbers();

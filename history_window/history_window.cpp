@@ -26,13 +26,15 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString skippedText(qsizetype lines) {
     return (lines == 1 ? u"1 line of the history in the settings file was skipped; it stays "
-                         u"in the file as it is."_qs
+                         u"in the file as it is."_s
                        : u"%1 lines of the history in the settings file were skipped; they "
-                         u"stay in the file as they are."_qs)
+                         u"stay in the file as they are."_s)
         .arg(lines);
 }
 
@@ -40,7 +42,7 @@ QString skippedText(qsizetype lines) {
 
 HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings>& settings,
                              QWidget* parent)
-    : ProgramDialog(app.guard(), u"HistoryWindow"_qs, u"History of your periods"_qs, {600, 544},
+    : ProgramDialog(app.guard(), u"HistoryWindow"_s, u"History of your periods"_s, {600, 544},
                     parent)
     , m_app(app)
     , m_settings(settings) {
@@ -54,66 +56,64 @@ HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings
 
 void HistoryWindow::createControls() {
     HistoryList = new QTreeWidget(this);
-    HistoryList->setObjectName(u"HistoryList"_qs);
+    HistoryList->setObjectName(u"HistoryList"_s);
     HistoryList->setGeometry(8, 26, 232, 236);
     HistoryList->setColumnCount(2);
-    HistoryList->setHeaderLabels({u"First day"_qs, u"Cycle"_qs});
+    HistoryList->setHeaderLabels({u"First day"_s, u"Cycle"_s});
     HistoryList->setRootIsDecorated(false);
     // The dates are narrow; a long gap's row needs the room.
     HistoryList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     HistoryList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    HistoryList->setToolTip(u"Your past periods, newest first"_qs);
-    HistoryList->setAccessibleName(u"Past periods"_qs);
-    HistoryLbl =
-        createCaption(u"HistoryLbl"_qs, u"&Past periods:"_qs, {8, 8, 232, 16}, HistoryList);
+    HistoryList->setToolTip(u"Your past periods, newest first"_s);
+    HistoryList->setAccessibleName(u"Past periods"_s);
+    HistoryLbl = createCaption(u"HistoryLbl"_s, u"&Past periods:"_s, {8, 8, 232, 16}, HistoryList);
 
-    RemoveBtn = createPushButton(this, u"RemoveBtn"_qs, u"&Remove date..."_qs, QIcon(),
+    RemoveBtn = createPushButton(this, u"RemoveBtn"_s, u"&Remove date..."_s, QIcon(),
                                  {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    RemoveBtn->setToolTip(u"Take the selected date out of the history"_qs);
+    RemoveBtn->setToolTip(u"Take the selected date out of the history"_s);
 
     AddDateField = new DateField(m_app.guard(), this);
-    AddDateField->setObjectName(u"AddDateField"_qs);
+    AddDateField->setObjectName(u"AddDateField"_s);
     AddDateField->setGeometry(8, 318, 113, 22);
     // Any day the program writes, as the settings dialog's field takes, not QDateEdit's
     // 1752 onwards: a hand-typed history may hold an older one.
     AddDateField->setMinimum(earliestShortDate());
-    AddDateField->setToolTip(u"The first day of a period you did not record"_qs);
-    AddDateField->setAccessibleName(u"Forgotten past first day"_qs);
-    AddDateLbl = createCaption(u"AddDateLbl"_qs, u"&Forgotten first day:"_qs, {8, 300, 232, 16},
-                               AddDateField);
-    AddBtn = createPushButton(this, u"AddBtn"_qs, u"A&dd past date"_qs, QIcon(),
-                              {127, 316, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    AddBtn->setToolTip(u"Add the date beside to the history"_qs);
+    AddDateField->setToolTip(u"The first day of a period you did not record"_s);
+    AddDateField->setAccessibleName(u"Forgotten past first day"_s);
+    AddDateLbl =
+        createCaption(u"AddDateLbl"_s, u"&Forgotten first day:"_s, {8, 300, 232, 16}, AddDateField);
+    AddBtn = createPushButton(this, u"AddBtn"_s, u"A&dd past date"_s, QIcon(), {127, 316, 113, 25},
+                              EnterKey::ClicksFocused, DefaultButton::No);
+    AddBtn->setToolTip(u"Add the date beside to the history"_s);
 
     CycleChart = new QChartView(this);
-    CycleChart->setObjectName(u"CycleChart"_qs);
+    CycleChart->setObjectName(u"CycleChart"_s);
     CycleChart->setGeometry(248, 8, 344, 333);
     CycleChart->setRenderHint(QPainter::Antialiasing);
-    CycleChart->setToolTip(u"Your cycle lengths over time and your cycle length setting"_qs);
-    CycleChart->setAccessibleName(u"Chart of the cycle lengths"_qs);
+    CycleChart->setToolTip(u"Your cycle lengths over time and your cycle length setting"_s);
+    CycleChart->setAccessibleName(u"Chart of the cycle lengths"_s);
 
-    StatisticsLbl = createText(u"StatisticsLbl"_qs, {8, 350, 584, 32});
+    StatisticsLbl = createText(u"StatisticsLbl"_s, {8, 350, 584, 32});
     // The method's days and the warning that goes with them, side by side.
-    CalendarMethodLbl = createText(u"CalendarMethodLbl"_qs, {8, 388, 288, 64});
-    DisclaimerLbl = createText(u"DisclaimerLbl"_qs, {304, 388, 288, 64});
+    CalendarMethodLbl = createText(u"CalendarMethodLbl"_s, {8, 388, 288, 64});
+    DisclaimerLbl = createText(u"DisclaimerLbl"_s, {304, 388, 288, 64});
     DisclaimerLbl->setText(calendarMethodWarning());
     DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
-    GapsLbl = createText(u"GapsLbl"_qs, {8, 456, 584, 16});
-    SkippedLbl = createText(u"SkippedLbl"_qs, {8, 474, 584, 16});
+    GapsLbl = createText(u"GapsLbl"_s, {8, 456, 584, 16});
+    SkippedLbl = createText(u"SkippedLbl"_s, {8, 474, 584, 16});
 
     UseAverageBtn =
-        createPushButton(this, u"UseAverageBtn"_qs, u"Use &average as cycle length"_qs, QIcon(),
+        createPushButton(this, u"UseAverageBtn"_s, u"Use &average as cycle length"_s, QIcon(),
                          {8, 494, 185, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    UseAverageBtn->setToolTip(u"Take the rounded average as your cycle length"_qs);
+    UseAverageBtn->setToolTip(u"Take the rounded average as your cycle length"_s);
     // Help and Close as in the settings dialog.
-    HelpBtn =
-        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
-                         {424, 494, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    HelpBtn->setToolTip(u"More help on this window"_qs);
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
+                               {424, 494, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+    HelpBtn->setToolTip(u"More help on this window"_s);
     CloseBtn =
-        createPushButton(this, u"CloseBtn"_qs, u" &Close"_qs, buttonPicture(ButtonPicture::Close),
+        createPushButton(this, u"CloseBtn"_s, u" &Close"_s, buttonPicture(ButtonPicture::Close),
                          {511, 494, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    CloseBtn->setToolTip(u"Close this window. Return to Calendar"_qs);
+    CloseBtn->setToolTip(u"Close this window. Return to Calendar"_s);
 
     chainTabOrder({HistoryList, RemoveBtn, AddDateField, AddBtn, UseAverageBtn, HelpBtn, CloseBtn});
     HistoryList->setFocus();
@@ -155,26 +155,26 @@ void HistoryWindow::connectControls() {
 
 void HistoryWindow::connectHoverTexts() {
     const QString listHelp = u"Your past periods with the length of each cycle. Select one to "
-                             u"remove it"_qs;
-    const QString addHelp = u"A first day you did not record, before your last menstruation"_qs;
+                             u"remove it"_s;
+    const QString addHelp = u"A first day you did not record, before your last menstruation"_s;
     const QString chartHelp =
-        u"Each cycle's length; the dashed line is your cycle length setting"_qs;
+        u"Each cycle's length; the dashed line is your cycle length setting"_s;
     const std::pair<QWidget*, QString> texts[] = {
         {HistoryLbl, listHelp},
         {HistoryList->viewport(), listHelp},
-        {RemoveBtn, u"Remove the selected date from the history"_qs},
+        {RemoveBtn, u"Remove the selected date from the history"_s},
         {AddDateLbl, addHelp},
         // The field's text and the chart's drawing take the moves over them themselves.
         {AddDateField, addHelp},
         {AddDateField->findChild<QLineEdit*>(), addHelp},
-        {AddBtn, u"Add the forgotten date to the history"_qs},
+        {AddBtn, u"Add the forgotten date to the history"_s},
         {CycleChart->viewport(), chartHelp},
-        {StatisticsLbl, u"Computed from your last cycles, at most 12"_qs},
-        {CalendarMethodLbl, u"The calendar method: shortest cycle - 18 to longest cycle - 11"_qs},
-        {DisclaimerLbl, u"Read this before you rely on any fertile day"_qs},
-        {UseAverageBtn, u"Save the rounded average as your cycle length, as Apply does"_qs},
-        {HelpBtn, u"More help on this window"_qs},
-        {CloseBtn, u"Close this window. Return to Calendar"_qs},
+        {StatisticsLbl, u"Computed from your last cycles, at most 12"_s},
+        {CalendarMethodLbl, u"The calendar method: shortest cycle - 18 to longest cycle - 11"_s},
+        {DisclaimerLbl, u"Read this before you rely on any fertile day"_s},
+        {UseAverageBtn, u"Save the rounded average as your cycle length, as Apply does"_s},
+        {HelpBtn, u"More help on this window"_s},
+        {CloseBtn, u"Close this window. Return to Calendar"_s},
     };
     for (const auto& [control, text] : texts)
         watchHover(control, text);
@@ -247,7 +247,7 @@ void HistoryWindow::fillList(const QList<Cycle>& cycles) {
     const QDate current = m_history.lastMenstruation();
     QList<QTreeWidgetItem*> rows{
         row(shortDateText(current),
-            u"current, day %1"_qs.arg(current.daysTo(m_app.clock().todayDate()) + 1), QDate())};
+            u"current, day %1"_s.arg(current.daysTo(m_app.clock().todayDate()) + 1), QDate())};
     rows.reserve(cycles.size() + 1);
     for (auto cycle = cycles.rbegin(); cycle != cycles.rend(); ++cycle) {
         rows.append(row(shortDateText(cycle->start),
@@ -271,10 +271,10 @@ void HistoryWindow::RemoveBtnClick() {
     const QDate date = selectedPastDate();
     if (!date.isValid())
         return;
-    const QMessageBox::StandardButton answer = m_app.boxes().ask(
-        u"Remove a past period"_qs,
-        u"Remove %1 from the history of your periods?"_qs.arg(shortDateText(date)),
-        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    const QMessageBox::StandardButton answer =
+        m_app.boxes().ask(u"Remove a past period"_s,
+                          u"Remove %1 from the history of your periods?"_s.arg(shortDateText(date)),
+                          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     const QDate lastMenstruation = loaded().MDate.date();
@@ -297,11 +297,11 @@ void HistoryWindow::AddBtnClick() {
     case AddResult::InTheFuture: // refused above, with the box every date field shows
         break;
     case AddResult::AfterLastMenstruation:
-        message = u"A past period begins before the last menstruation date, %1"_qs.arg(
+        message = u"A past period begins before the last menstruation date, %1"_s.arg(
             shortDateText(lastMenstruation));
         break;
     case AddResult::AlreadyRecorded:
-        message = u"%1 is in the history already"_qs.arg(shortDateText(date));
+        message = u"%1 is in the history already"_s.arg(shortDateText(date));
         break;
     }
     if (!message.isEmpty())

@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A button without a picture in the free strip above the list, which the narrow window
@@ -67,9 +69,9 @@ TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent)
     , m_app(app)
     , m_printerFactory([] { return std::make_unique<DefaultPrinterOutput>(); })
     , m_export(std::make_unique<ExportFlow>(app, fileDialog)) {
-    setObjectName(u"Form1"_qs);
-    setWindowTitle(u"Fertility Calendar"_qs);
-    setFont(designFont(u"MS Sans Serif"_qs, 11));
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Fertility Calendar"_s);
+    setFont(designFont(u"MS Sans Serif"_s, 11));
     setFixedSize(WideWidth, 523);
     move(129, 108);
 
@@ -98,13 +100,13 @@ void TForm1::setDialogs(QDialog* aboutForm, TSettingsForm* settingsForm) {
 
 void TForm1::createControls() {
     SRGradient1 = new GradientBackground(this);
-    SRGradient1->setObjectName(u"SRGradient1"_qs);
+    SRGradient1->setObjectName(u"SRGradient1"_s);
     SRGradient1->setGeometry(0, 0, 555, 497);
     SRGradient1->setStartColor(Qt::white);
     SRGradient1->setEndColor(QColor::fromRgb(design_colours::MainGradientEnd));
 
     RxGIFAnimator = new AnimatedPicture(this);
-    RxGIFAnimator->setObjectName(u"RxGIFAnimator"_qs);
+    RxGIFAnimator->setObjectName(u"RxGIFAnimator"_s);
     RxGIFAnimator->setGeometry(8, 8, 50, 41);
     RxGIFAnimator->setFrames(
         mascotFrameCount(),
@@ -112,29 +114,29 @@ void TForm1::createControls() {
             return mascotFrame(index, {50, 41});
         },
         100);
-    RxGIFAnimator->setToolTip(u"Flutters when you are fertile.\nClick me !"_qs);
-    RxGIFAnimator->setAccessibleName(u"Mascot"_qs);
+    RxGIFAnimator->setToolTip(u"Flutters when you are fertile.\nClick me !"_s);
+    RxGIFAnimator->setAccessibleName(u"Mascot"_s);
     RxGIFAnimator->setAccessibleDescription(RxGIFAnimator->toolTip());
 
-    SRLabel1 = new ShadowLabel(u"Zindara "_qs, this);
-    SRLabel1->setObjectName(u"SRLabel1"_qs);
+    SRLabel1 = new ShadowLabel(u"Zindara "_s, this);
+    SRLabel1->setObjectName(u"SRLabel1"_s);
     SRLabel1->setGeometry(64, 24, 182, 53);
-    SRLabel1->setFont(designFont(u"Comic Sans MS"_qs, 37, FontStyle::BoldItalic));
+    SRLabel1->setFont(designFont(u"Comic Sans MS"_s, 37, FontStyle::BoldItalic));
     setTextColor(SRLabel1, QColor::fromRgb(design_colours::Title));
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
-    SRLabel1->setToolTip(u"Click me for a quickstart."_qs);
+    SRLabel1->setToolTip(u"Click me for a quickstart."_s);
 
     for (QLabel** label : {&TodayLbl, &InfoLbl}) {
         *label = new QLabel(this);
         setTextColor(*label, QColor::fromRgb(design_colours::Emphasis));
         (*label)->setAttribute(Qt::WA_NoMousePropagation);
     }
-    TodayLbl->setObjectName(u"TodayLbl"_qs);
+    TodayLbl->setObjectName(u"TodayLbl"_s);
     TodayLbl->move(40, 112);
-    TodayLbl->setFont(designFont(u"MS Sans Serif"_qs, 13, FontStyle::Bold));
-    InfoLbl->setObjectName(u"InfoLbl"_qs);
+    TodayLbl->setFont(designFont(u"MS Sans Serif"_s, 13, FontStyle::Bold));
+    InfoLbl->setObjectName(u"InfoLbl"_s);
     InfoLbl->move(40, 136);
-    InfoLbl->setFont(designFont(u"MS Sans Serif"_qs, 13));
+    InfoLbl->setFont(designFont(u"MS Sans Serif"_s, 13));
 
     createNavigation();
     createGroups();
@@ -142,30 +144,30 @@ void TForm1::createControls() {
     createListPanel();
 
     StatusBar1 = new PanelStatusBar({270, 250}, this);
-    StatusBar1->setObjectName(u"StatusBar1"_qs);
-    StatusBar1->setAccessibleName(u"Status"_qs);
+    StatusBar1->setObjectName(u"StatusBar1"_s);
+    StatusBar1->setAccessibleName(u"Status"_s);
     StatusBar1->setGeometry(0, 496, 555, 27);
 }
 
 void TForm1::createNavigation() {
-    SpeedButton4 = monthArrow(u"SpeedButton4"_qs, Qt::LeftArrow, {24, 232, 25, 25},
-                              u"Previous month"_qs, this);
+    SpeedButton4 =
+        monthArrow(u"SpeedButton4"_s, Qt::LeftArrow, {24, 232, 25, 25}, u"Previous month"_s, this);
 
     TodayBtn = new MonthButton(this);
-    TodayBtn->setObjectName(u"TodayBtn"_qs);
+    TodayBtn->setObjectName(u"TodayBtn"_s);
     TodayBtn->setGeometry(48, 232, 151, 25);
-    TodayBtn->setFont(designFont(u"Comic Sans MS"_qs, 16, FontStyle::BoldItalic));
+    TodayBtn->setFont(designFont(u"Comic Sans MS"_s, 16, FontStyle::BoldItalic));
     setTextColor(TodayBtn, QColor::fromRgb(design_colours::MonthCaption));
-    TodayBtn->setToolTip(u"Click for today"_qs);
+    TodayBtn->setToolTip(u"Click for today"_s);
 
     SpeedButton5 =
-        monthArrow(u"SpeedButton5"_qs, Qt::RightArrow, {200, 232, 23, 25}, u"Next month"_qs, this);
+        monthArrow(u"SpeedButton5"_s, Qt::RightArrow, {200, 232, 23, 25}, u"Next month"_s, this);
     colourMonthArrows();
 
     Kalender = new MonthCalendar(m_app.clock(), m_app.guard(), this);
-    Kalender->setObjectName(u"Kalender"_qs);
+    Kalender->setObjectName(u"Kalender"_s);
     Kalender->setGeometry(24, 256, 201, 115);
-    Kalender->setAccessibleName(u"Calendar"_qs);
+    Kalender->setAccessibleName(u"Calendar"_s);
 }
 
 void TForm1::createGroups() {
@@ -181,74 +183,73 @@ void TForm1::createGroups() {
     };
 
     GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(u"GroupBox1"_qs);
+    GroupBox1->setObjectName(u"GroupBox1"_s);
     GroupBox1->setAutoFillBackground(true);
     GroupBox1->setGeometry(24, 371, 201, 35);
-    GroupBox1->setAccessibleName(u"Display mode"_qs);
-    MenstruationRB = radio(u"MenstruationRB"_qs, u"Menstruation"_qs, {8, 12, 89, 17}, GroupBox1);
-    FertileDaysRB = radio(u"FertileDaysRB"_qs, u"Fertile days"_qs, {104, 12, 81, 17}, GroupBox1);
+    GroupBox1->setAccessibleName(u"Display mode"_s);
+    MenstruationRB = radio(u"MenstruationRB"_s, u"Menstruation"_s, {8, 12, 89, 17}, GroupBox1);
+    FertileDaysRB = radio(u"FertileDaysRB"_s, u"Fertile days"_s, {104, 12, 81, 17}, GroupBox1);
     FertileDaysRB->setChecked(true);
 
     // The set-date button lies under the goal group and shows only when the group hides.
-    MDateSet = createPushButton(this, u"MDateSet"_qs, u"Set a new menstruation date"_qs, QIcon(),
+    MDateSet = createPushButton(this, u"MDateSet"_s, u"Set a new menstruation date"_s, QIcon(),
                                 {24, 406, 201, 37}, EnterKey::ClicksFocused, DefaultButton::No);
     MDateSet->setAttribute(Qt::WA_NoMousePropagation);
     // Nobody sees it under the group, so neither Tab nor a screen reader meets it there.
     MDateSet->hide();
 
     GroupBox2 = new QGroupBox(this);
-    GroupBox2->setObjectName(u"GroupBox2"_qs);
+    GroupBox2->setObjectName(u"GroupBox2"_s);
     // Opaque, so that it covers the set-date button while it is shown.
     GroupBox2->setAutoFillBackground(true);
     GroupBox2->setGeometry(24, 405, 201, 41);
-    GroupBox2->setToolTip(u"Goal"_qs);
-    GroupBox2->setAccessibleName(u"Goal"_qs);
-    ConceiveRB = radio(u"ConceiveRB"_qs, u"Conceive"_qs, {8, 12, 81, 17}, GroupBox2);
-    AvoidRB = radio(u"AvoidRB"_qs, u"Avoid pregnancy"_qs, {88, 12, 105, 17}, GroupBox2);
+    GroupBox2->setToolTip(u"Goal"_s);
+    GroupBox2->setAccessibleName(u"Goal"_s);
+    ConceiveRB = radio(u"ConceiveRB"_s, u"Conceive"_s, {8, 12, 81, 17}, GroupBox2);
+    AvoidRB = radio(u"AvoidRB"_s, u"Avoid pregnancy"_s, {88, 12, 105, 17}, GroupBox2);
     ConceiveRB->setChecked(true);
 }
 
 void TForm1::createButtons() {
     // Enter on a focused button clicks that button, as on every other desktop.
-    SettingsBtn = createPushButton(this, u"SettingsBtn"_qs, u" &Settings"_qs,
+    SettingsBtn = createPushButton(this, u"SettingsBtn"_s, u" &Settings"_s,
                                    buttonPicture(ButtonPicture::Settings), {24, 200, 97, 25},
                                    EnterKey::ClicksFocused, DefaultButton::No);
 
     ListBtn =
-        createPushButton(this, u"ListBtn"_qs, u"Open &List "_qs, buttonPicture(ButtonPicture::List),
+        createPushButton(this, u"ListBtn"_s, u"Open &List "_s, buttonPicture(ButtonPicture::List),
                          {128, 200, 97, 25}, EnterKey::ClicksFocused, DefaultButton::Yes);
     // The picture stands to the right of the caption.
     ListBtn->setLayoutDirection(Qt::RightToLeft);
 
-    HelpBtn = createPushButton(this, u"HelpBtn"_qs, u"&Help"_qs, buttonPicture(ButtonPicture::Help),
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, u"&Help"_s, buttonPicture(ButtonPicture::Help),
                                {24, 456, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     AboutBtn =
-        createPushButton(this, u"AboutBtn"_qs, u"&About"_qs, buttonPicture(ButtonPicture::About),
+        createPushButton(this, u"AboutBtn"_s, u"&About"_s, buttonPicture(ButtonPicture::About),
                          {88, 456, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    QuitBtn =
-        createPushButton(this, u"QuitBtn"_qs, u" &Quit"_qs, buttonPicture(ButtonPicture::Quit),
-                         {152, 456, 73, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    QuitBtn = createPushButton(this, u"QuitBtn"_s, u" &Quit"_s, buttonPicture(ButtonPicture::Quit),
+                               {152, 456, 73, 25}, EnterKey::ClicksFocused, DefaultButton::No);
 }
 
 void TForm1::createListPanel() {
     ListBox1 = new ListBox(m_app.guard(), this);
-    ListBox1->setObjectName(u"ListBox1"_qs);
+    ListBox1->setObjectName(u"ListBox1"_s);
     ListBox1->setGeometry(280, 24, 241, 425);
-    QFont fixed = designFont(u"Courier New"_qs, 11);
+    QFont fixed = designFont(u"Courier New"_s, 11);
     fixed.setStyleHint(QFont::TypeWriter);
     ListBox1->setFont(fixed);
-    ListBox1->setAccessibleName(u"Prognosis list"_qs);
+    ListBox1->setAccessibleName(u"Prognosis list"_s);
 
-    CloseListBtn = createPushButton(this, u"CloseListBtn"_qs, u" &Close List"_qs,
+    CloseListBtn = createPushButton(this, u"CloseListBtn"_s, u" &Close List"_s,
                                     buttonPicture(ButtonPicture::Close), {288, 456, 105, 25},
                                     EnterKey::ClicksFocused, DefaultButton::No);
-    BitBtn4 = createPushButton(this, u"BitBtn4"_qs, u" &Print List"_qs,
-                               buttonPicture(ButtonPicture::Print), {408, 456, 105, 25},
-                               EnterKey::ClicksFocused, DefaultButton::No);
-    ExportBtn = stripButton(u"ExportBtn"_qs, u"&Export..."_qs, 288,
-                            u"Export the prognosis to a calendar file or a PDF document"_qs, this);
-    HistoryBtn = stripButton(u"HistoryBtn"_qs, u"Histor&y..."_qs, 408,
-                             u"The history of your periods"_qs, this);
+    BitBtn4 =
+        createPushButton(this, u"BitBtn4"_s, u" &Print List"_s, buttonPicture(ButtonPicture::Print),
+                         {408, 456, 105, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    ExportBtn = stripButton(u"ExportBtn"_s, u"&Export..."_s, 288,
+                            u"Export the prognosis to a calendar file or a PDF document"_s, this);
+    HistoryBtn =
+        stripButton(u"HistoryBtn"_s, u"Histor&y..."_s, 408, u"The history of your periods"_s, this);
 }
 
 void TForm1::connectHandlers() {

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The list row shown for a day outside the timeline.
 constexpr int NoDayRow = 96;
@@ -102,13 +104,13 @@ void TForm1::KalenderChange() {
     const std::optional<int> row = m_timeline.rowOf(day);
     if (row) {
         ListBox1->selectRowFromCode(*row);
-        StatusBar1->setPanelText(0, u"Click to select a date"_qs);
+        StatusBar1->setPanelText(0, u"Click to select a date"_s);
     } else {
-        StatusBar1->setPanelText(0, u"No data available for this date"_qs);
+        StatusBar1->setPanelText(0, u"No data available for this date"_s);
         ListBox1->selectRowFromCode(NoDayRow);
     }
     const bool isToday = day == m_app.clock().todayDate();
-    TodayLbl->setText((isToday ? u"Today:  "_qs : u"Selected day:  "_qs) + shortDateText(day));
+    TodayLbl->setText((isToday ? u"Today:  "_s : u"Selected day:  "_s) + shortDateText(day));
     TodayLbl->adjustSize();
     RxGIFAnimator->setAnimate(false);
 
@@ -117,6 +119,6 @@ void TForm1::KalenderChange() {
     RxGIFAnimator->setAnimate(prognosis.fertile);
     SRGradient1->setEndColor(QColor::fromRgb(prognosis.colour));
     colourMonthArrows();
-    InfoLbl->setText(QString(prognosis.text).replace(u"\r\n"_qs, u"\n"_qs));
+    InfoLbl->setText(QString(prognosis.text).replace(u"\r\n"_s, u"\n"_s));
     InfoLbl->adjustSize();
 }

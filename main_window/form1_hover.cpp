@@ -15,10 +15,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int CalendarSide = 0;
 constexpr int ListSide = 1;
-const QString KalenderHoverText = u"Calendar view. Click to select a date."_qs;
+const QString KalenderHoverText = u"Calendar view. Click to select a date."_s;
 } // namespace
 
 void TForm1::connectHoverTexts() {
@@ -28,23 +30,23 @@ void TForm1::connectHoverTexts() {
         QString text;
     };
     const Hover texts[] = {
-        {SettingsBtn, CalendarSide, u"Change your settings for your cycle"_qs},
-        {SpeedButton5, CalendarSide, u"Go to the next month"_qs},
-        {SpeedButton4, CalendarSide, u"Go to the previous month."_qs},
-        {TodayBtn, CalendarSide, u"Selected month. Click to select present month"_qs},
-        {GroupBox1, CalendarSide, u"Display modes: menstruation or fertile days"_qs},
-        {GroupBox2, CalendarSide, u"Select your goal: to conceive or avoid pregnancy"_qs},
-        {HelpBtn, CalendarSide, u"More help on the subject"_qs},
-        {AboutBtn, CalendarSide, u"Information about this program."_qs},
-        {QuitBtn, CalendarSide, u"Quit program ..."_qs},
-        {RxGIFAnimator, CalendarSide, u"Zindara flutters when you are fertile. Click me."_qs},
-        {SRLabel1, CalendarSide, u"Click me for a quickstart."_qs},
-        {SRGradient1, CalendarSide, u"Move the mouse above components for help"_qs},
-        {CloseListBtn, ListSide, u"Close the listview (panel above)."_qs},
-        {ListBox1->viewport(), ListSide, u"Select a date above to display prognosis."_qs},
-        {BitBtn4, ListSide, u"Print the list above."_qs},
-        {ExportBtn, ListSide, u"Export the prognosis to your calendar or a PDF."_qs},
-        {HistoryBtn, ListSide, u"Your past periods, their cycle lengths and a chart of them."_qs},
+        {SettingsBtn, CalendarSide, u"Change your settings for your cycle"_s},
+        {SpeedButton5, CalendarSide, u"Go to the next month"_s},
+        {SpeedButton4, CalendarSide, u"Go to the previous month."_s},
+        {TodayBtn, CalendarSide, u"Selected month. Click to select present month"_s},
+        {GroupBox1, CalendarSide, u"Display modes: menstruation or fertile days"_s},
+        {GroupBox2, CalendarSide, u"Select your goal: to conceive or avoid pregnancy"_s},
+        {HelpBtn, CalendarSide, u"More help on the subject"_s},
+        {AboutBtn, CalendarSide, u"Information about this program."_s},
+        {QuitBtn, CalendarSide, u"Quit program ..."_s},
+        {RxGIFAnimator, CalendarSide, u"Zindara flutters when you are fertile. Click me."_s},
+        {SRLabel1, CalendarSide, u"Click me for a quickstart."_s},
+        {SRGradient1, CalendarSide, u"Move the mouse above components for help"_s},
+        {CloseListBtn, ListSide, u"Close the listview (panel above)."_s},
+        {ListBox1->viewport(), ListSide, u"Select a date above to display prognosis."_s},
+        {BitBtn4, ListSide, u"Print the list above."_s},
+        {ExportBtn, ListSide, u"Export the prognosis to your calendar or a PDF."_s},
+        {HistoryBtn, ListSide, u"Your past periods, their cycle lengths and a chart of them."_s},
     };
     const ErrorGuard& guard = m_app.guard();
     for (const Hover& hover : texts) {
@@ -60,8 +62,8 @@ void TForm1::connectHoverTexts() {
 }
 
 QString TForm1::listButtonHoverText() const {
-    return ListCollapsed ? u"Open a listview of uncoming cycles"_qs
-                         : u"Close the listview (panel 2)"_qs;
+    return ListCollapsed ? u"Open a listview of uncoming cycles"_s
+                         : u"Close the listview (panel 2)"_s;
 }
 
 void TForm1::ListBtnMouseMove() {

@@ -20,6 +20,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 void TForm1::FormCreate() {
     HelpTopic = HelpTopicId::QuickStart;
 
@@ -42,7 +44,7 @@ void TForm1::FormCreate() {
     KalenderDblClick();
     narrowWindow();
     ListCollapsed = true;
-    StatusBar1->setPanelText(1, u"Select a date above to display prognosis."_qs);
+    StatusBar1->setPanelText(1, u"Select a date above to display prognosis."_s);
 }
 
 void TForm1::KalenderDblClick() {
@@ -86,8 +88,8 @@ void TForm1::MDateSetClick() {
     const DateValue selected = Kalender->SelectedDate();
     std::optional<Error> writeFailure;
     if (!m_app.refusedFutureDate(selected.date()) &&
-        m_app.boxes().ask(u"Set first day of menstrual cycle"_qs,
-                          u"Are you sure to set the selected date as the new menstruation date?"_qs,
+        m_app.boxes().ask(u"Set first day of menstrual cycle"_s,
+                          u"Are you sure to set the selected date as the new menstruation date?"_s,
                           QMessageBox::Question,
                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         m_settings.MDate = selected;
@@ -146,7 +148,7 @@ void TForm1::QuitBtnClick() {
             m_app.settingsFile().WriteGoal(m_settings.GoalConceive);
         } catch (const Error& error) {
             m_app.showError(error.text());
-            if (m_app.boxes().ask(m_app.title(), u"The goal could not be saved. Quit anyway?"_qs,
+            if (m_app.boxes().ask(m_app.title(), u"The goal could not be saved. Quit anyway?"_s,
                                   QMessageBox::Question,
                                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
                 return;

@@ -14,8 +14,10 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 void TForm1::setListPanel(bool collapsed) {
-    ListBtn->setText(collapsed ? u"Open &List "_qs : u"Close &List "_qs);
+    ListBtn->setText(collapsed ? u"Open &List "_s : u"Close &List "_s);
     ListCollapsed = collapsed;
 }
 
@@ -51,15 +53,15 @@ void TForm1::narrowWindow() {
 
 void TForm1::ListBox1Click() {
     HelpTopic = HelpTopicId::ListLine;
-    StatusBar1->setPanelText(1, u"Click to select a date"_qs);
+    StatusBar1->setPanelText(1, u"Click to select a date"_s);
     if (const int row = ListBox1->selectedRow(); row >= 0)
         Kalender->setSelectedDate(DateValue::fromDate(m_timeline.dateOfRow(row)));
     TodayBtn->setText(MonthYearText(Kalender->SelectedDate().date()));
 }
 
 void TForm1::BitBtn4Click() {
-    if (m_app.boxes().ask(u"Print listbox. Prepare printer."_qs,
-                          u"You are about to print the list. Continue?..."_qs,
+    if (m_app.boxes().ask(u"Print listbox. Prepare printer."_s,
+                          u"You are about to print the list. Continue?..."_s,
                           QMessageBox::Information,
                           QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
         PrintList(ListBox1->lines());
@@ -88,14 +90,14 @@ void TForm1::PrintList(const QStringList& lines) {
             for (int blank = 0; blank < 4; ++blank)
                 printer->writeLine(QString());
             for (const QString& line : lines)
-                printer->writeLine(u"    "_qs + line);
+                printer->writeLine(u"    "_s + line);
         } catch (const PrinterIoError&) {
             printer->close();
             throw;
         }
         printer->close();
     } catch (const PrinterIoError&) {
-        m_app.boxes().ask(u"Error"_qs, u"Error Printing text."_qs, QMessageBox::Critical,
+        m_app.boxes().ask(u"Error"_s, u"Error Printing text."_s, QMessageBox::Critical,
                           QMessageBox::Ok);
     }
 }

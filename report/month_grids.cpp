@@ -10,6 +10,8 @@
 #include <optional>
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 using namespace report_style;
 
 namespace {
@@ -88,16 +90,15 @@ void drawLegend(ReportCanvas& canvas, const ReportLayout& layout) {
                     Qt::AlignLeft | Qt::AlignVCenter, label, legendFont, Text);
         x += width + LegendItemGap;
     };
-    item(u"Menstruation"_qs,
+    item(u"Menstruation"_s,
          [&](const QRectF& r) { canvas.fill(r, mark(MarkGroup::Menstruation)); });
-    item(u"Fertile days"_qs,
-         [&](const QRectF& r) { canvas.fill(r, mark(MarkGroup::FertileDays)); });
-    item(u"Expected ovulation"_qs, [&](const QRectF& r) {
+    item(u"Fertile days"_s, [&](const QRectF& r) { canvas.fill(r, mark(MarkGroup::FertileDays)); });
+    item(u"Expected ovulation"_s, [&](const QRectF& r) {
         canvas.fill(r, mark(MarkGroup::FertileDays));
         canvas.ring(r.adjusted(2, 2, -2, -2), OnMark, 0.8);
     });
-    item(u"No prognosis"_qs, [&](const QRectF& r) {
+    item(u"No prognosis"_s, [&](const QRectF& r) {
         canvas.frame(r, GridLine, 0.5);
-        canvas.text(r, Qt::AlignCenter, u"1"_qs, font(7), OutsideText);
+        canvas.text(r, Qt::AlignCenter, u"1"_s, font(7), OutsideText);
     });
 }

@@ -19,6 +19,8 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
+using namespace Qt::StringLiterals;
+
 using namespace report_style;
 
 namespace {
@@ -28,22 +30,22 @@ constexpr qreal PointsPerInch = 72;
 constexpr qreal SwatchSize = 6.5;
 constexpr qreal SwatchGap = 6;
 constexpr qreal FooterTextGap = 5;
-const QString Separator = u"  \u00b7  "_qs;
+const QString Separator = u"  \u00b7  "_s;
 
 // Also the document's name.
 QString titleOf(const CycleSettings& settings) {
-    return u"Cycle prognosis from "_qs + shortDateText(settings.MDate.date());
+    return u"Cycle prognosis from "_s + shortDateText(settings.MDate.date());
 }
 
 QString days(int count) {
-    return QString::number(count) + (count == 1 ? u" day"_qs : u" days"_qs);
+    return QString::number(count) + (count == 1 ? u" day"_s : u" days"_s);
 }
 
 QString factsText(const CycleSettings& settings) {
-    return QStringList{u"Menstruation "_qs + days(settings.MensesLength),
-                       u"Cycle "_qs + days(settings.CycleLength),
-                       u"Luteal phase "_qs + days(settings.LutealLength),
-                       settings.GoalConceive ? u"Goal: conceive"_qs : u"Goal: avoid pregnancy"_qs}
+    return QStringList{u"Menstruation "_s + days(settings.MensesLength),
+                       u"Cycle "_s + days(settings.CycleLength),
+                       u"Luteal phase "_s + days(settings.LutealLength),
+                       settings.GoalConceive ? u"Goal: conceive"_s : u"Goal: avoid pregnancy"_s}
         .join(Separator);
 }
 
@@ -52,15 +54,15 @@ QString expectedText(const CycleTimeline& timeline, QDate today) {
     QStringList parts;
     const std::vector<PrognosisEvent> events = prognosisEvents(timeline);
     for (const auto& [kind, name] :
-         {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
-          std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
+         {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_s},
+          std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_s}}) {
         // A binding is captured by a copy of its own: Clang 14 captures no bindings.
         const auto next = std::find_if(events.begin(), events.end(),
                                        [wanted = kind, today](const PrognosisEvent& e) {
                                            return e.kind == wanted && e.first >= today;
                                        });
         parts << name + (next != events.end() ? shortDateText(next->first)
-                                              : u"not within the prognosis"_qs);
+                                              : u"not within the prognosis"_s);
     }
     return parts.join(Separator);
 }
@@ -79,7 +81,7 @@ public:
     void header(const CycleSettings& settings, const CycleTimeline& timeline, QDate today) {
         m_canvas.text(m_layout.titleRect(), Qt::AlignLeft | Qt::AlignTop, m_title, font(17, true),
                       Text);
-        m_canvas.text(m_layout.titleRect(), Qt::AlignRight | Qt::AlignTop, u"Zindara"_qs, font(9),
+        m_canvas.text(m_layout.titleRect(), Qt::AlignRight | Qt::AlignTop, u"Zindara"_s, font(9),
                       QuietText);
         m_canvas.text(m_layout.factsRect(), Qt::AlignLeft | Qt::AlignVCenter, factsText(settings),
                       font(10), Text);
@@ -112,7 +114,7 @@ private:
 
     void listHeading() {
         m_canvas.text(m_layout.listHeading(m_page), Qt::AlignLeft | Qt::AlignBottom,
-                      m_page == 0 ? u"Prognosis by day"_qs : u"Prognosis by day, continued"_qs,
+                      m_page == 0 ? u"Prognosis by day"_s : u"Prognosis by day, continued"_s,
                       font(11, true), Text);
     }
 
@@ -139,7 +141,7 @@ private:
                       calendarMethodWarning() + u'\n' + folkBeliefNote(), font(8), Text);
         m_canvas.text(area, Qt::AlignLeft | Qt::AlignBottom, m_title, font(7.5), QuietText);
         m_canvas.text(area, Qt::AlignRight | Qt::AlignBottom,
-                      u"Page %1 of %2"_qs.arg(m_page + 1).arg(m_pageCount), font(7.5), QuietText);
+                      u"Page %1 of %2"_s.arg(m_page + 1).arg(m_pageCount), font(7.5), QuietText);
     }
 
     ReportCanvas& m_canvas;
@@ -164,11 +166,11 @@ QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& t
         writer.setResolution(Resolution);
         writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
         writer.setTitle(titleOf(settings));
-        writer.setCreator(u"Zindara"_qs);
+        writer.setCreator(u"Zindara"_s);
 
         QPainter painter;
         if (!painter.begin(&writer))
-            throw Error(u"Unable to create the PDF report"_qs);
+            throw Error(u"Unable to create the PDF report"_s);
         ReportCanvas canvas(painter, Resolution / PointsPerInch);
         ReportPages pages(canvas, writer, layout, titleOf(settings),
                           layout.pageCount(timeline.rowCount()));

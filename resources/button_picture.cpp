@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor Ink(60, 60, 90);
@@ -42,7 +44,7 @@ void draw(QPainter& p, ButtonPicture picture) {
         p.setFont(font);
         p.setPen(Qt::white);
         p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter,
-                   picture == ButtonPicture::Help ? u"?"_qs : u"i"_qs);
+                   picture == ButtonPicture::Help ? u"?"_s : u"i"_s);
         break;
     }
     case ButtonPicture::Quit: { // an open door with an arrow

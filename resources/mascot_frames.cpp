@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString framePath(int index) {
-    return u":/images/mascot/frame-%1.svg"_qs.arg(index + 1);
+    return u":/images/mascot/frame-%1.svg"_s.arg(index + 1);
 }
 } // namespace
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The picture at its own size, unscaled.
@@ -17,13 +19,13 @@ QPixmap picture(const QString& resource, QSize size) {
 } // namespace
 
 QIcon programIcon() {
-    return QIcon(u":/images/zindara.svg"_qs);
+    return QIcon(u":/images/zindara.svg"_s);
 }
 
 QPixmap aboutPhoto() {
-    return picture(u":/images/about_photo.svg"_qs, QSize(140, 300));
+    return picture(u":/images/about_photo.svg"_s, QSize(140, 300));
 }
 
 QPixmap aboutIcon() {
-    return picture(u":/images/about_icon.svg"_qs, QSize(32, 32));
+    return picture(u":/images/about_icon.svg"_s, QSize(32, 32));
 }

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+using namespace Qt::StringLiterals;
+
 ProgramFiles ProgramFiles::beside(const QString& directory) {
     const QDir folder(directory);
     return {folder.filePath(QString::fromLatin1(SettingsFile::FileName)),
@@ -36,6 +38,6 @@ void Application::showError(const QString& text) const {
 bool Application::refusedFutureDate(QDate date) const {
     if (date <= m_clock.todayDate())
         return false;
-    m_boxes.showMessage(m_title, u"A menstruation date cannot be set in the future"_qs);
+    m_boxes.showMessage(m_title, u"A menstruation date cannot be set in the future"_s);
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // QMessageBox breaks its text at blanks only and cuts a longer run at its edge, as a
@@ -36,7 +38,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
-        if (auto* label = findChild<QLabel*>(u"qt_msgbox_label"_qs))
+        if (auto* label = findChild<QLabel*>(u"qt_msgbox_label"_s))
             makeRoomForTheWidestWord(*label, *screen());
         // The box takes its final size here; while the window manager takes the box in,
         // the size it reports may be a passing one.

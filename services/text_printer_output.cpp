@@ -7,9 +7,11 @@
 #include <QTemporaryFile>
 #include <QTextLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString PrintingError = u"Error Printing text."_qs;
+const QString PrintingError = u"Error Printing text."_s;
 
 // Hands the finished job to the print queue. Qt's own hand-over ignores the queue's
 // answer, so a refused job would pass for a printed one.
@@ -43,13 +45,13 @@ void DefaultPrinterOutput::open() {
     if (m_pdfFile.isEmpty()) {
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         if (printer.isNull())
-            throw Error(u"No default printer is installed"_qs);
+            throw Error(u"No default printer is installed"_s);
         m_printer = std::make_unique<QPrinter>(printer);
         if (!m_printer->isValid())
-            throw Error(u"Printer selected is not valid"_qs);
+            throw Error(u"Printer selected is not valid"_s);
         // The printer's driver writes the job into a file of ours, which close() hands
         // to the queue itself.
-        m_job = std::make_unique<QTemporaryFile>(QDir::temp().filePath(u"zindara-job-XXXXXX"_qs));
+        m_job = std::make_unique<QTemporaryFile>(QDir::temp().filePath(u"zindara-job-XXXXXX"_s));
         if (!m_job->open())
             throw PrinterIoError(PrintingError);
         m_printer->setOutputFileName(m_job->fileName());
@@ -59,7 +61,7 @@ void DefaultPrinterOutput::open() {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(m_pdfFile);
     }
-    m_printer->setDocName(u"Zindara"_qs);
+    m_printer->setDocName(u"Zindara"_s);
     if (!m_painter.begin(m_printer.get()))
         throw PrinterIoError(PrintingError);
     m_y = 0;

@@ -19,22 +19,24 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
-const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_qs;
+const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_s;
+const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_s;
 const QString LutealHelp =
-    u"Do not change this value (%1) unless you know what you are doing."_qs.arg(
+    u"Do not change this value (%1) unless you know what you are doing."_s.arg(
         LutealLimits.byDefault);
 
 } // namespace
 
 TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent)
-    : ProgramDialog(app.guard(), u"SettingsForm"_qs, u"Last menstrual cycle's parameters"_qs,
+    : ProgramDialog(app.guard(), u"SettingsForm"_s, u"Last menstrual cycle's parameters"_s,
                     {353, 245}, parent)
     , m_app(app) {
     // "MS Sans Serif" stands for the dialog font; the application substitutes a free one.
-    setFont(designFont(u"MS Sans Serif"_qs, pointsInPixels(8)));
+    setFont(designFont(u"MS Sans Serif"_s, pointsInPixels(8)));
     move(377, 281);
 
     createControls();
@@ -46,18 +48,18 @@ TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings, QW
 void TSettingsForm::createControls() {
     SRGradient1 = createDialogBackground(this, 225);
 
-    SRLabel1 = createDialogHeading(this, u"SRLabel1"_qs, u"First menstruation day date:"_qs,
+    SRLabel1 = createDialogHeading(this, u"SRLabel1"_s, u"First menstruation day date:"_s,
                                    {24, 43, 192, 16});
-    SRLabel2 = createDialogHeading(this, u"SRLabel2"_qs, u"Menstrual period length:"_qs,
-                                   {24, 76, 167, 16});
-    SRLabel3 = createDialogHeading(this, u"SRLabel3"_qs, u"days"_qs, {288, 72, 35, 16});
-    SRLabel4 = createDialogHeading(this, u"SRLabel4"_qs, u"Cycle length:"_qs, {24, 108, 90, 16});
-    SRLabel5 = createDialogHeading(this, u"SRLabel5"_qs, u"days"_qs, {288, 104, 35, 16});
+    SRLabel2 =
+        createDialogHeading(this, u"SRLabel2"_s, u"Menstrual period length:"_s, {24, 76, 167, 16});
+    SRLabel3 = createDialogHeading(this, u"SRLabel3"_s, u"days"_s, {288, 72, 35, 16});
+    SRLabel4 = createDialogHeading(this, u"SRLabel4"_s, u"Cycle length:"_s, {24, 108, 90, 16});
+    SRLabel5 = createDialogHeading(this, u"SRLabel5"_s, u"days"_s, {288, 104, 35, 16});
     SRLabel6 =
-        createDialogHeading(this, u"SRLabel6"_qs, u"Luteal phase length:"_qs, {24, 140, 140, 16});
-    SRLabel7 = createDialogHeading(this, u"SRLabel7"_qs, u"days"_qs, {288, 136, 35, 16});
+        createDialogHeading(this, u"SRLabel6"_s, u"Luteal phase length:"_s, {24, 140, 140, 16});
+    SRLabel7 = createDialogHeading(this, u"SRLabel7"_s, u"days"_s, {288, 136, 35, 16});
     SRLabel8 = createDialogLabel(
-        this, u"SRLabel8"_qs, u"Immediate help see bar below. Hover with mouse over components."_qs,
+        this, u"SRLabel8"_s, u"Immediate help see bar below. Hover with mouse over components."_s,
         {24, 208, 319, 13}, font());
     // The gradient is the dialog's own, light on any desktop: the theme's text colour
     // gives way where it would not read on it.
@@ -66,29 +68,28 @@ void TSettingsForm::createControls() {
                                       SRGradient1->colorAt(SRLabel8->geometry().center().y())));
 
     DateTimePicker = new DateField(m_app.guard(), this);
-    DateTimePicker->setObjectName(u"DateTimePicker"_qs);
+    DateTimePicker->setObjectName(u"DateTimePicker"_s);
     DateTimePicker->setGeometry(232, 40, 97, 21);
     DateTimePicker->setCalendarColor(QColor::fromRgb(design_colours::DateCalendar));
     SRLabel1->setBuddy(DateTimePicker);
 
-    SpinEdit1 = createNumberField(u"SpinEdit1"_qs, {232, 72, 41, 22}, MensesLimits, SRLabel2);
-    SpinEdit2 = createNumberField(u"SpinEdit2"_qs, {232, 104, 41, 22}, CycleLimits, SRLabel4);
-    SpinEdit3 = createNumberField(u"SpinEdit3"_qs, {232, 136, 41, 22}, LutealLimits, SRLabel6);
-    SpinEdit1->setStepNames(u"menstrual period length"_qs);
-    SpinEdit2->setStepNames(u"cycle length"_qs);
-    SpinEdit3->setStepNames(u"luteal phase length"_qs);
-    SpinEdit3->setToolTip(u"Default value: %1"_qs.arg(LutealLimits.byDefault));
+    SpinEdit1 = createNumberField(u"SpinEdit1"_s, {232, 72, 41, 22}, MensesLimits, SRLabel2);
+    SpinEdit2 = createNumberField(u"SpinEdit2"_s, {232, 104, 41, 22}, CycleLimits, SRLabel4);
+    SpinEdit3 = createNumberField(u"SpinEdit3"_s, {232, 136, 41, 22}, LutealLimits, SRLabel6);
+    SpinEdit1->setStepNames(u"menstrual period length"_s);
+    SpinEdit2->setStepNames(u"cycle length"_s);
+    SpinEdit3->setStepNames(u"luteal phase length"_s);
+    SpinEdit3->setToolTip(u"Default value: %1"_s.arg(LutealLimits.byDefault));
 
     // The dialog has no default button (see keyPressEvent).
-    HelpBtn =
-        createPushButton(this, u"HelpBtn"_qs, u" &Help"_qs, buttonPicture(ButtonPicture::Help),
-                         {24, 176, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    ApplyBtn = createPushButton(this, u"ApplyBtn"_qs, u" &Apply changes"_qs,
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
+                               {24, 176, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+    ApplyBtn = createPushButton(this, u"ApplyBtn"_s, u" &Apply changes"_s,
                                 buttonPicture(ButtonPicture::Ok), {120, 176, 113, 25},
                                 EnterKey::LeftToWindow, DefaultButton::No);
     ApplyBtn->setEnabled(false);
     CloseBtn =
-        createPushButton(this, u"CloseBtn"_qs, u" &Close"_qs, buttonPicture(ButtonPicture::Close),
+        createPushButton(this, u"CloseBtn"_s, u" &Close"_s, buttonPicture(ButtonPicture::Close),
                          {248, 176, 89, 25}, EnterKey::LeftToWindow, DefaultButton::No);
 
     chainTabOrder({DateTimePicker, SpinEdit1, SpinEdit2, SpinEdit3, HelpBtn, ApplyBtn, CloseBtn});
@@ -116,16 +117,16 @@ void TSettingsForm::connectControls() {
     connect(CloseBtn, &QPushButton::clicked, this, m_app.guard().slot([this] { CloseBtnClick(); }));
 
     watchHover(SRGradient1, GeneralHelp);
-    watchHover(SRLabel1, u"Cycles will be recalculated by this date"_qs);
+    watchHover(SRLabel1, u"Cycles will be recalculated by this date"_s);
     watchHover(SRLabel2, MensesHelp);
     watchHover(SpinEdit1, MensesHelp);
     watchHover(SRLabel4, CycleHelp);
     watchHover(SpinEdit2, CycleHelp);
     watchHover(SRLabel6, LutealHelp);
     watchHover(SpinEdit3, LutealHelp);
-    watchHover(HelpBtn, u"More help on this form"_qs);
-    watchHover(ApplyBtn, u"Apply and save the new settings. Then click close"_qs);
-    watchHover(CloseBtn, u"Close this form. Return to Calendar"_qs);
+    watchHover(HelpBtn, u"More help on this form"_s);
+    watchHover(ApplyBtn, u"Apply and save the new settings. Then click close"_s);
+    watchHover(CloseBtn, u"Close this form. Return to Calendar"_s);
 }
 
 void TSettingsForm::FormCreate(const CycleSettings& settings) {

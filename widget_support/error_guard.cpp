@@ -7,13 +7,15 @@
 #include <QString>
 #include <QtGlobal>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A library's own words ("std::bad_alloc", "basic_string::_M_create") mean nothing to a
 // user: the box says what happened in the program's words, the log keeps the detail.
-const QString OutOfMemory = u"Zindara ran out of memory and could not finish this action"_qs;
+const QString OutOfMemory = u"Zindara ran out of memory and could not finish this action"_s;
 const QString InternalError =
-    u"Zindara could not finish this action because of an internal error"_qs;
+    u"Zindara could not finish this action because of an internal error"_s;
 
 } // namespace
 

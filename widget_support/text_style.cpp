@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 QFont designFont(const QString& family, int pixels, FontStyle style) {
     QFont font(family);
     font.setPixelSize(pixels);
@@ -12,9 +14,9 @@ QFont designFont(const QString& family, int pixels, FontStyle style) {
 }
 
 void installFontSubstitutes() {
-    QFont::insertSubstitutions(u"MS Sans Serif"_qs, {u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
-    QFont::insertSubstitutions(u"Comic Sans MS"_qs, {u"Comic Neue"_qs, u"DejaVu Sans"_qs});
-    QFont::insertSubstitutions(u"Courier New"_qs, {u"Liberation Mono"_qs, u"DejaVu Sans Mono"_qs});
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Comic Sans MS"_s, {u"Comic Neue"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Courier New"_s, {u"Liberation Mono"_s, u"DejaVu Sans Mono"_s});
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace calendar_harness;
@@ -40,7 +42,7 @@ protected:
             calendar.setDay(calendar.MonthDayCount());
         };
         calendar.DescribeSelection = [&calendar] {
-            return u"Panel says "_qs + calendar.SelectedDate().date().toString(Qt::ISODate);
+            return u"Panel says "_s + calendar.SelectedDate().date().toString(Qt::ISODate);
         };
         calendar.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&calendar));
@@ -93,7 +95,7 @@ TEST_F(MonthCalendarAnnouncements, OneMoveIsOneFocusChangeAndOneNewDescription) 
         EXPECT_EQ(focused, iface->child(cell.row * 7 + cell.column));
         EXPECT_TRUE(focused->state().focused);
         EXPECT_TRUE(focused->text(QAccessible::Description)
-                        .endsWith(u"selected\nPanel says "_qs + test.reached.toString(Qt::ISODate)))
+                        .endsWith(u"selected\nPanel says "_s + test.reached.toString(Qt::ISODate)))
             << focused->text(QAccessible::Description).toStdString();
     }
 }
@@ -114,7 +116,7 @@ TEST_F(MonthCalendarAnnouncements, ARefusedMoveSaysNothingAndAClickMovesTheFocus
     events.clear();
     harness.calendar.setDay(21);
     EXPECT_EQ(events, QStringList{"Selection 32"});
-    EXPECT_FALSE(iface->child(32)->text(QAccessible::Description).contains(u"Panel says"_qs));
+    EXPECT_FALSE(iface->child(32)->text(QAccessible::Description).contains(u"Panel says"_s));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QStyleFactory>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc != 2) {
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     // The settings file's date is read in the locale it was written in.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(darkPalette());
 
     TestProgram program;
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     TForm1& window = program.mainWindow();
     window.ListBtnClick();
     QTest::qWait(200);
-    bool saved = window.grab().save(folder.filePath(u"main_window_dark.png"_qs));
+    bool saved = window.grab().save(folder.filePath(u"main_window_dark.png"_s));
 
     program.app().HelpContext(HelpTopicId::Calendar);
     QWidget* help = nullptr;
@@ -53,12 +55,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTest::qWait(200);
-    saved = help->grab().save(folder.filePath(u"help_page_dark.png"_qs)) && saved;
+    saved = help->grab().save(folder.filePath(u"help_page_dark.png"_s)) && saved;
     TSettingsForm& dialog = program.settingsDialog();
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return 1;
-    saved = dialog.grab().save(folder.filePath(u"settings_dialog_dark.png"_qs)) && saved;
+    saved = dialog.grab().save(folder.filePath(u"settings_dialog_dark.png"_s)) && saved;
     dialog.hide();
     return saved ? 0 : 1;
 }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void say(const char* text) {
@@ -24,9 +26,9 @@ int main(int argc, char* argv[]) {
     const QStringList steps = QApplication::arguments();
     Program program;
     TForm1& window = program.mainWindow();
-    if (steps.contains(u"change-goal"_qs))
-        window.findChild<RadioButton*>(u"AvoidRB"_qs)->click();
-    if (steps.contains(u"open-settings"_qs)) {
+    if (steps.contains(u"change-goal"_s))
+        window.findChild<RadioButton*>(u"AvoidRB"_s)->click();
+    if (steps.contains(u"open-settings"_s)) {
         // Ready once the dialog's own event loop runs.
         QTimer::singleShot(0, &window, [&window] {
             QTimer::singleShot(0, &window, [] {

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Bounds the waits so that a child that hangs fails the test instead of stalling it.
@@ -33,9 +35,9 @@ class TerminationSignalTest : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(TerminationSignalTest, EndsTheProgramTheWayQuitDoes) {
     const SignalCase& c = GetParam();
     const QTemporaryDir folder;
-    const QString program = folder.filePath(u"zindara"_qs);
-    ASSERT_TRUE(QFile::copy(
-        QCoreApplication::applicationDirPath() + u"/termination_signal_child"_qs, program));
+    const QString program = folder.filePath(u"zindara"_s);
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + u"/termination_signal_child"_s,
+                            program));
     // A portable copy keeps its settings file beside itself, where the test looks.
     QFile marker(folder.filePath(QString::fromLatin1(ProgramLayout::PortableMarker)));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
@@ -45,9 +47,9 @@ TEST_P(TerminationSignalTest, EndsTheProgramTheWayQuitDoes) {
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList steps;
     if (c.changeGoal)
-        steps << u"change-goal"_qs;
+        steps << u"change-goal"_s;
     if (c.inSettingsDialog)
-        steps << u"open-settings"_qs;
+        steps << u"open-settings"_s;
     child.start(program, steps);
     ASSERT_TRUE(child.waitForReadyRead(PatienceMs)) << "the program did not start";
     ASSERT_EQ(child.readLine().trimmed().toStdString(), "ready");
@@ -57,7 +59,7 @@ TEST_P(TerminationSignalTest, EndsTheProgramTheWayQuitDoes) {
 
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
-    QFile settings(folder.filePath(u"Zindara.INI"_qs));
+    QFile settings(folder.filePath(u"Zindara.INI"_s));
     if (c.changeGoal) {
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << "no settings file";
         EXPECT_EQ(settings.readAll().toStdString(), "[GOAL]\npregnant=false\n");

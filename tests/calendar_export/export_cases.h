@@ -15,6 +15,8 @@
 #include <QTimeZone>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 // Settings and a reminder choice, exported and read back by each reader.
 struct ExportCase {
     const char* name;
@@ -99,7 +101,7 @@ inline QTimeZone reminderZone() {
 
 // A copy that exported before, so the UIDs are known.
 inline CalendarRevision earlierRevision() {
-    return {u"0b5e2a64-7d1c-4f0e-9a3b-5c6d7e8f9a01"_qs, 4, u"0123456789abcdef"_qs};
+    return {u"0b5e2a64-7d1c-4f0e-9a3b-5c6d7e8f9a01"_s, 4, u"0123456789abcdef"_s};
 }
 
 // Mid-morning local time, so the stamp's UTC conversion is seen.
@@ -142,7 +144,7 @@ inline std::vector<ExpectedEvent> expectedEvents(const ExportCase& c,
         const bool menstruation = event.kind == PrognosisEventKind::Menstruation;
         QString summary = prognosisEventSummary(event.kind);
         if (event.kind != PrognosisEventKind::Ovulation && event.last == lastDay)
-            summary += u" (the prognosis ends here)"_qs;
+            summary += u" (the prognosis ends here)"_s;
         std::optional<QDateTime> alarm;
         if (menstruation && c.daysBeforeInFile)
             alarm =
@@ -152,10 +154,10 @@ inline std::vector<ExpectedEvent> expectedEvents(const ExportCase& c,
                           summary, event.first, event.last.addDays(1),
                           menstruation ? QString() : calendarMethodWarning(), alarm});
     }
-    events.push_back({expectedUid(copyId, "prognosis-end"), u"no prognosis from this day on"_qs,
+    events.push_back({expectedUid(copyId, "prognosis-end"), u"no prognosis from this day on"_s,
                       lastDay.addDays(1), lastDay.addDays(2),
                       u"Zindara computed no prognosis for this day and the days after it: any of "
-                      "them may be fertile. Export again for the days from here on.\n"_qs +
+                      "them may be fertile. Export again for the days from here on.\n"_s +
                           calendarMethodWarning(),
                       std::nullopt});
     return events;

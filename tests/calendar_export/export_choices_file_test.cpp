@@ -9,6 +9,8 @@
 #include <optional>
 #include <QDir>
 
+using namespace Qt::StringLiterals;
+
 // For readable failures; found beside the type it prints.
 void PrintTo(const ExportChoices& choices, std::ostream* os) {
     *os << "{folder \"" << choices.folder.toStdString() << "\", reminder ";
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{
             "CalendarRevision",
             "[EXPORT]\r\ncalendar_id=0b5e2a64\r\ncalendar_sequence=3\r\ncalendar_digest=ff\r\n",
-            {QString(), {2}, {u"0b5e2a64"_qs, 3, u"ff"_qs}}},
+            {QString(), {2}, {u"0b5e2a64"_s, 3, u"ff"_s}}},
         // A sequence that could not grow starts again.
         LoadCase{"NegativeSequence", "[EXPORT]\r\ncalendar_sequence=-1\r\n", {QString(), {2}}},
         LoadCase{
@@ -89,17 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExportChoicesTest, AddsItsSectionAndKeepsEveryOtherByte) {
     dir.write(FileName, Stored);
 
-    ExportChoicesFile(file()).write({u"/home/user/Documents"_qs, {5}});
+    ExportChoicesFile(file()).write({u"/home/user/Documents"_s, {5}});
     EXPECT_EQ(dir.read(FileName),
               Stored + "[EXPORT]\r\nfolder=/home/user/Documents\r\nreminder_days=5\r\n");
 
-    ExportChoicesFile(file()).write({u"/tmp"_qs, None});
+    ExportChoicesFile(file()).write({u"/tmp"_s, None});
     EXPECT_EQ(dir.read(FileName), Stored + "[EXPORT]\r\nfolder=/tmp\r\nreminder_days=none\r\n");
-    EXPECT_EQ(ExportChoicesFile(file()).read(), (ExportChoices{u"/tmp"_qs, None}));
+    EXPECT_EQ(ExportChoicesFile(file()).read(), (ExportChoices{u"/tmp"_s, None}));
 }
 
 TEST_F(ExportChoicesTest, CreatesAMissingFileWithItsSectionOnly) {
-    ExportChoicesFile(file()).write({u"/x"_qs, {0}});
+    ExportChoicesFile(file()).write({u"/x"_s, {0}});
 
     EXPECT_EQ(dir.read(FileName), "[EXPORT]\nfolder=/x\nreminder_days=0\n");
 }
@@ -109,15 +111,15 @@ TEST_F(ExportChoicesTest, CreatesAMissingFileWithItsSectionOnly) {
 TEST_F(ExportChoicesTest, KeepsTheCalendarRevisionAndNeverReplacesTheCopyId) {
     dir.write(FileName, Stored);
 
-    ExportChoicesFile(file()).write({QString(), {2}, {u"first"_qs, 0, u"d1"_qs}});
+    ExportChoicesFile(file()).write({QString(), {2}, {u"first"_s, 0, u"d1"_s}});
     EXPECT_EQ(dir.read(FileName),
               Stored + "[EXPORT]\r\ncalendar_id=first\r\ncalendar_digest=d1\r\n");
 
-    ExportChoicesFile(file()).write({QString(), {2}, {u"second"_qs, 1, u"d2"_qs}});
+    ExportChoicesFile(file()).write({QString(), {2}, {u"second"_s, 1, u"d2"_s}});
     EXPECT_EQ(dir.read(FileName), Stored + "[EXPORT]\r\ncalendar_id=first\r\ncalendar_digest=d2\r\n"
                                            "calendar_sequence=1\r\n");
     EXPECT_EQ(ExportChoicesFile(file()).read().calendar,
-              (CalendarRevision{u"first"_qs, 1, u"d2"_qs}));
+              (CalendarRevision{u"first"_s, 1, u"d2"_s}));
 }
 
 // A file too large to be a settings file keeps no export from proposing: it reads as the
@@ -128,7 +130,7 @@ TEST_F(ExportChoicesTest, FileTooLargeReadsAsTheDefaults) {
 
     EXPECT_EQ(ExportChoicesFile(file()).read(), ExportChoices());
     EXPECT_NO_THROW(ExportChoicesFile(file()).write(ExportChoices()));
-    EXPECT_THROW(ExportChoicesFile(file()).write({u"/y"_qs, {2}}), Error);
+    EXPECT_THROW(ExportChoicesFile(file()).write({u"/y"_s, {2}}), Error);
     EXPECT_EQ(dir.read(FileName), tooLarge);
 }
 
@@ -141,7 +143,7 @@ TEST_F(ExportChoicesTest, WritesOnlyWhatTheFileDoesNotHoldYet) {
         ExportChoicesFile(file()).write({QString(), {3}});
         ADD_FAILURE() << "a changed reminder was not written, yet no error";
     } catch (const Error& error) {
-        EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
+        EXPECT_EQ(error.text(), u"Unable to write to "_s + path());
     }
 }
 

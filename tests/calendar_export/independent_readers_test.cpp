@@ -13,15 +13,17 @@
 #include <set>
 #include <tuple>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Debian installs python3-icalendar for the system's interpreter, which a PATH with
 // another Python in front hides.
 std::optional<QString> pythonWithIcalendar() {
     for (const QString& python :
-         {u"/usr/bin/python3"_qs, QStandardPaths::findExecutable(u"python3"_qs)}) {
+         {u"/usr/bin/python3"_s, QStandardPaths::findExecutable(u"python3"_s)}) {
         if (!python.isEmpty() && QFile::exists(python) &&
-            runTool(python, {u"-c"_qs, u"import icalendar"_qs}).exitCode == 0)
+            runTool(python, {u"-c"_s, u"import icalendar"_s}).exitCode == 0)
             return python;
     }
     return std::nullopt;
@@ -48,25 +50,24 @@ TEST_P(IndependentReaderTest, PythonIcalendarReadsTheSameEvents) {
     const ExportCase& c = GetParam();
     const QTemporaryDir dir;
     const ToolRun read = runTool(*python, {QStringLiteral(ZINDARA_READ_EVENTS_SCRIPT),
-                                           exportToFile(dir, u"p.ics"_qs, c), reminderZone().id()});
+                                           exportToFile(dir, u"p.ics"_s, c), reminderZone().id()});
     ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
 
-    QStringList expected{u"-//Zindara//Zindara cycle prognosis//EN"_qs, u"-"_qs};
+    QStringList expected{u"-//Zindara//Zindara cycle prognosis//EN"_s, u"-"_s};
     for (const ExpectedEvent& event : expectedEvents(c)) {
         QStringList fields{QString::fromLatin1(event.uid),
-                           u"5"_qs,
+                           u"5"_s,
                            event.summary,
                            event.first.toString(Qt::ISODate),
                            event.end.toString(Qt::ISODate),
-                           u"TRANSPARENT"_qs,
-                           u"PRIVATE"_qs,
-                           u"Zindara"_qs,
-                           QString(event.description).replace(u'\n', u"\\n"_qs)};
+                           u"TRANSPARENT"_s,
+                           u"PRIVATE"_s,
+                           u"Zindara"_s,
+                           QString(event.description).replace(u'\n', u"\\n"_s)};
         if (event.alarm)
-            fields << event.alarm->toString(u"yyyy-MM-dd HH:mm"_qs) << u"DISPLAY"_qs
-                   << event.summary;
+            fields << event.alarm->toString(u"yyyy-MM-dd HH:mm"_s) << u"DISPLAY"_s << event.summary;
         else
-            fields << u"-"_qs;
+            fields << u"-"_s;
         expected << fields.join(u'|');
     }
     EXPECT_EQ(read.lines(), expected);
@@ -76,10 +77,10 @@ TEST_P(IndependentReaderTest, PythonIcalendarReadsTheSameEvents) {
 class KhalCalendar {
 public:
     KhalCalendar() {
-        QDir(m_dir.path()).mkpath(u"calendar"_qs);
+        QDir(m_dir.path()).mkpath(u"calendar"_s);
         QFile config(configPath());
         config.open(QIODevice::WriteOnly);
-        config.write("[calendars]\n[[zindara]]\npath = " + m_dir.filePath(u"calendar"_qs).toUtf8() +
+        config.write("[calendars]\n[[zindara]]\npath = " + m_dir.filePath(u"calendar"_s).toUtf8() +
                      "\ntype = calendar\n"
                      "[locale]\nlocal_timezone = " +
                      reminderZone().id() + "\ndefault_timezone = " + reminderZone().id() +
@@ -90,20 +91,20 @@ public:
         m_environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             m_environment.insert(QString::fromLatin1(variable), m_dir.path());
-        m_environment.insert(u"TZ"_qs, QString::fromLatin1(reminderZone().id()));
+        m_environment.insert(u"TZ"_s, QString::fromLatin1(reminderZone().id()));
     }
 
     ToolRun import(const QString& file) const {
-        return runTool(u"khal"_qs, {u"-c"_qs, configPath(), u"import"_qs, u"--batch"_qs, file},
+        return runTool(u"khal"_s, {u"-c"_s, configPath(), u"import"_s, u"--batch"_s, file},
                        m_environment);
     }
 
     // One line per event: first day, last day, title. khal shows no sign for an alarm at
     // an absolute time, which it leaves to other programs; stored() reads those.
     ToolRun list(QDate from, QDate to) const {
-        return runTool(u"khal"_qs,
-                       {u"-c"_qs, configPath(), u"list"_qs, u"--once"_qs, u"--day-format"_qs,
-                        QString(), u"--format"_qs, u"{start-date}|{end-date}|{title}"_qs,
+        return runTool(u"khal"_s,
+                       {u"-c"_s, configPath(), u"list"_s, u"--once"_s, u"--day-format"_s, QString(),
+                        u"--format"_s, u"{start-date}|{end-date}|{title}"_s,
                         from.toString(Qt::ISODate), to.toString(Qt::ISODate)},
                        m_environment);
     }
@@ -111,8 +112,8 @@ public:
     // The events as khal keeps them, one file each, read back by libical.
     std::map<QByteArray, ReadEvent> stored() const {
         std::map<QByteArray, ReadEvent> events;
-        const QDir calendar(m_dir.filePath(u"calendar"_qs));
-        for (const QString& name : calendar.entryList({u"*.ics"_qs}, QDir::Files)) {
+        const QDir calendar(m_dir.filePath(u"calendar"_s));
+        for (const QString& name : calendar.entryList({u"*.ics"_s}, QDir::Files)) {
             QFile file(calendar.filePath(name));
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
             for (const ReadEvent& event : readWithLibical(file.readAll(), reminderZone()).events)
@@ -124,7 +125,7 @@ public:
     const QTemporaryDir& dir() const { return m_dir; }
 
 private:
-    QString configPath() const { return m_dir.filePath(u"config"_qs); }
+    QString configPath() const { return m_dir.filePath(u"config"_s); }
 
     QTemporaryDir m_dir;
     QProcessEnvironment m_environment;
@@ -207,7 +208,7 @@ DayKinds daysListed(const std::vector<Listed>& events, const CycleTimeline& time
     for (int k = timeline.MDateIndex(); k <= CycleTimeline::LastIndex; ++k)
         days.days[timeline.DayDates[k]];
     for (const Listed& event : events) {
-        const QString kind = QString(event.title).remove(u" (the prognosis ends here)"_qs);
+        const QString kind = QString(event.title).remove(u" (the prognosis ends here)"_s);
         for (QDate day = event.first; day <= event.last; day = day.addDays(1)) {
             if (const auto inWindow = days.days.find(day); inWindow != days.days.end())
                 inWindow->second.insert(kind);
@@ -233,12 +234,12 @@ void expectStoredAlarms(const KhalCalendar& khal, const std::vector<ExpectedEven
 }
 
 TEST_P(IndependentReaderTest, KhalListsEachEventOnItsDays) {
-    if (!hasTool(u"khal"_qs))
+    if (!hasTool(u"khal"_s))
         GTEST_SKIP() << "khal (Debian: khal) is missing";
     const ExportCase& c = GetParam();
     const CycleTimeline timeline = c.timeline();
     const KhalCalendar khal;
-    const ToolRun imported = khal.import(exportToFile(khal.dir(), u"k.ics"_qs, c));
+    const ToolRun imported = khal.import(exportToFile(khal.dir(), u"k.ics"_s, c));
     ASSERT_EQ(imported.exitCode, 0) << imported.errors.toStdString();
 
     const ToolRun list = khal.list(c.values.MDate.addDays(-7), timeline.DayDates.back().addDays(7));
@@ -258,16 +259,15 @@ class KhalReimportTest : public ::testing::TestWithParam<ChangeCase> {};
 // Each export as the program makes it: the first with a new copy id, the next with the
 // revision the first left.
 TEST_P(KhalReimportTest, ALaterExportReplacesTheEventsInsteadOfAddingTo) {
-    if (!hasTool(u"khal"_qs))
+    if (!hasTool(u"khal"_s))
         GTEST_SKIP() << "khal (Debian: khal) is missing";
     const KhalCalendar khal;
     const ExportCase first = cycleOf30Days();
     const CalendarExport exported = exportOf(first, {});
     const FixedClock clock(exportTime());
-    ASSERT_EQ(khal.import(writeFile(khal.dir(), u"first.ics"_qs, exported.file(clock))).exitCode,
-              0);
+    ASSERT_EQ(khal.import(writeFile(khal.dir(), u"first.ics"_s, exported.file(clock))).exitCode, 0);
     const ExportCase& changed = GetParam().changed;
-    ASSERT_EQ(khal.import(writeFile(khal.dir(), u"changed.ics"_qs,
+    ASSERT_EQ(khal.import(writeFile(khal.dir(), u"changed.ics"_s,
                                     exportOf(changed, exported.revision()).file(clock)))
                   .exitCode,
               0);

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A field offering 10 January to 1 March 2024, showing 5 February.
@@ -35,7 +37,7 @@ protected:
 };
 
 TEST_F(DateFieldTest, ShowsTheDayInTheShortDateFormat) {
-    EXPECT_EQ(field.text(), u"2/5/2024"_qs);
+    EXPECT_EQ(field.text(), u"2/5/2024"_s);
     EXPECT_EQ(field.displayedSections(),
               QDateTimeEdit::MonthSection | QDateTimeEdit::DaySection | QDateTimeEdit::YearSection);
     EXPECT_TRUE(field.calendarPopup());
@@ -88,7 +90,7 @@ TEST_F(DateFieldTest, KeysEditTheDatePartsAndRaiseTheChangeEvent) {
     EXPECT_EQ(changes, 1);
 
     field.setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(&field, u"20"_qs);
+    QTest::keyClicks(&field, u"20"_s);
     EXPECT_EQ(field.date(), QDate(2024, 2, 20)) << "typed into the day part";
 
     const int before = changes;
@@ -176,7 +178,7 @@ TEST_F(DateFieldInWindowTest, AClickOnAPartSelectsItSoThatTypingReplacesIt) {
     ASSERT_NE(text, nullptr);
     QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
     EXPECT_EQ(field.currentSection(), QDateTimeEdit::MonthSection);
-    EXPECT_EQ(text->selectedText(), u"2"_qs);
+    EXPECT_EQ(text->selectedText(), u"2"_s);
     QTest::keyClick(QApplication::focusWidget(), '1');
     EXPECT_EQ(field.shownDate(), QDate(2024, 1, 20));
 }
@@ -227,15 +229,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DateFieldTest, FreeTextIsNotAccepted) {
     field.setFocus();
     field.setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(&field, u"xy"_qs);
-    EXPECT_EQ(field.text(), u"2/5/2024"_qs);
+    QTest::keyClicks(&field, u"xy"_s);
+    EXPECT_EQ(field.text(), u"2/5/2024"_s);
     EXPECT_EQ(changes, 0);
 }
 
 TEST_F(DateFieldTest, ADayPickedInTheCalendarIsAChange) {
     QCalendarWidget* calendar = field.calendarWidget();
     calendar->setFocus();
-    QTest::keyClick(calendar->findChild<QWidget*>(u"qt_calendar_calendarview"_qs), Qt::Key_Right);
+    QTest::keyClick(calendar->findChild<QWidget*>(u"qt_calendar_calendarview"_s), Qt::Key_Right);
     EXPECT_EQ(field.date(), QDate(2024, 2, 6));
     EXPECT_EQ(changes, 1);
 }
@@ -288,10 +290,10 @@ TEST_F(DateFieldTest, TheCalendarTakesTheGivenBackground) {
 }
 
 TEST_F(DateFieldTest, AnErrorOfTheChangeEventGoesToTheGuard) {
-    field.OnChange = [] { throw Error(u"Refused"_qs); };
+    field.OnChange = [] { throw Error(u"Refused"_s); };
     field.setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClick(&field, Qt::Key_Up);
-    EXPECT_EQ(errors, QStringList{u"Refused"_qs});
+    EXPECT_EQ(errors, QStringList{u"Refused"_s});
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QKeySequence>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor Blue(0, 0, 255);
@@ -25,7 +27,7 @@ protected:
         label.setPalette(palette);
         label.setHoverColor(Hover);
         label.adjustSize();
-        label.setOpener([this](const QUrl& url) { steps << u"open "_qs + url.toString(); });
+        label.setOpener([this](const QUrl& url) { steps << u"open "_s + url.toString(); });
     }
 
     void enter() {
@@ -44,41 +46,41 @@ protected:
     QStringList errors;
     ErrorGuard guard{[this](const QString& text) { errors << text; }};
     QWidget box;
-    LinkLabel label{u"Homepage"_qs, guard, &box};
+    LinkLabel label{u"Homepage"_s, guard, &box};
 };
 
 TEST_F(LinkLabelTest, TargetIsTheAddressForTheWebAndAMailtoForMail) {
-    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/cycle?lang=en"_qs);
-    EXPECT_EQ(label.target(), QUrl(u"https://zindara.example/cycle?lang=en"_qs));
-    EXPECT_EQ(label.address(), u"https://zindara.example/cycle?lang=en"_qs);
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/cycle?lang=en"_s);
+    EXPECT_EQ(label.target(), QUrl(u"https://zindara.example/cycle?lang=en"_s));
+    EXPECT_EQ(label.address(), u"https://zindara.example/cycle?lang=en"_s);
 
-    label.setLink(LinkLabel::LinkType::EMail, u"hello@zindara.example"_qs);
-    EXPECT_EQ(label.target(), QUrl(u"mailto:hello@zindara.example"_qs));
-    EXPECT_EQ(label.target().scheme(), u"mailto"_qs);
-    EXPECT_EQ(label.address(), u"hello@zindara.example"_qs);
+    label.setLink(LinkLabel::LinkType::EMail, u"hello@zindara.example"_s);
+    EXPECT_EQ(label.target(), QUrl(u"mailto:hello@zindara.example"_s));
+    EXPECT_EQ(label.target().scheme(), u"mailto"_s);
+    EXPECT_EQ(label.address(), u"hello@zindara.example"_s);
 }
 
 TEST_F(LinkLabelTest, ClickRunsOnClickAndThenOpensTheTarget) {
-    label.setLink(LinkLabel::LinkType::EMail, u"hello@zindara.example"_qs);
-    label.OnClick = [this] { steps << u"OnClick"_qs; };
+    label.setLink(LinkLabel::LinkType::EMail, u"hello@zindara.example"_s);
+    label.OnClick = [this] { steps << u"OnClick"_s; };
 
     QTest::mouseClick(&label, Qt::LeftButton);
 
-    EXPECT_EQ(steps, QStringList({u"OnClick"_qs, u"open mailto:hello@zindara.example"_qs}));
+    EXPECT_EQ(steps, QStringList({u"OnClick"_s, u"open mailto:hello@zindara.example"_s}));
     EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(LinkLabelTest, ClickWithoutOnClickOpensTheTarget) {
-    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_s);
 
     QTest::mouseClick(&label, Qt::LeftButton);
 
-    EXPECT_EQ(steps, QStringList({u"open https://zindara.example/"_qs}));
+    EXPECT_EQ(steps, QStringList({u"open https://zindara.example/"_s}));
 }
 
 TEST_F(LinkLabelTest, RightClickOrReleaseOutsideOpensNothing) {
-    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
-    label.OnClick = [this] { steps << u"OnClick"_qs; };
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_s);
+    label.OnClick = [this] { steps << u"OnClick"_s; };
 
     QTest::mouseClick(&label, Qt::RightButton);
     QTest::mousePress(&label, Qt::LeftButton);
@@ -88,38 +90,38 @@ TEST_F(LinkLabelTest, RightClickOrReleaseOutsideOpensNothing) {
 }
 
 TEST_F(LinkLabelTest, LabelDisabledByOnClickOpensNothing) {
-    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_s);
     label.OnClick = [this] {
-        steps << u"OnClick"_qs;
+        steps << u"OnClick"_s;
         label.setEnabled(false);
     };
 
     QTest::mouseClick(&label, Qt::LeftButton);
 
-    EXPECT_EQ(steps, QStringList({u"OnClick"_qs}));
+    EXPECT_EQ(steps, QStringList({u"OnClick"_s}));
 }
 
 TEST_F(LinkLabelTest, ErrorInOnClickIsReportedAndEndsTheClick) {
-    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
-    label.OnClick = [] { throw Error(u"Help file not found"_qs); };
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_s);
+    label.OnClick = [] { throw Error(u"Help file not found"_s); };
 
     QTest::mouseClick(&label, Qt::LeftButton);
 
-    EXPECT_EQ(errors, QStringList({u"Help file not found"_qs}));
+    EXPECT_EQ(errors, QStringList({u"Help file not found"_s}));
     EXPECT_TRUE(steps.isEmpty());
 }
 
 TEST_F(LinkLabelTest, LabelWithoutLinkRunsOnClickOnly) {
-    label.OnClick = [this] { steps << u"OnClick"_qs; };
+    label.OnClick = [this] { steps << u"OnClick"_s; };
 
     QTest::mouseClick(&label, Qt::LeftButton);
 
     EXPECT_FALSE(label.isLinkActive());
-    EXPECT_EQ(steps, QStringList({u"OnClick"_qs}));
+    EXPECT_EQ(steps, QStringList({u"OnClick"_s}));
 }
 
 TEST_F(LinkLabelTest, HoverUnderlinesInTheHoverColourUnderAHandUntilLeft) {
-    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_s);
     const QImage normal = label.grab().toImage();
     ASSERT_FALSE(pixelsOf(normal, Blue).isEmpty());
 
@@ -153,8 +155,8 @@ TEST_F(LinkLabelTest, LabelWithoutLinkDoesNotChangeOnHover) {
 }
 
 TEST_F(LinkLabelTest, TheKeyboardReachesAndClicksALabelThatTakesTheFocus) {
-    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_qs);
-    label.OnClick = [this] { steps << u"OnClick"_qs; };
+    label.setLink(LinkLabel::LinkType::WWW, u"https://zindara.example/"_s);
+    label.OnClick = [this] { steps << u"OnClick"_s; };
     label.setFocusPolicy(Qt::TabFocus);
     auto* before = new QWidget(&box);
     before->setFocusPolicy(Qt::TabFocus);
@@ -171,7 +173,7 @@ TEST_F(LinkLabelTest, TheKeyboardReachesAndClicksALabelThatTakesTheFocus) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         steps.clear();
         QTest::keyClick(&label, key);
-        EXPECT_EQ(steps, QStringList({u"OnClick"_qs, u"open https://zindara.example/"_qs}))
+        EXPECT_EQ(steps, QStringList({u"OnClick"_s, u"open https://zindara.example/"_s}))
             << QKeySequence(key).toString().toStdString();
     }
     steps.clear();
@@ -180,16 +182,16 @@ TEST_F(LinkLabelTest, TheKeyboardReachesAndClicksALabelThatTakesTheFocus) {
 }
 
 TEST_F(LinkLabelTest, AssistiveToolsMeetALinkOrAButtonTheyCanPress) {
-    label.OnClick = [this] { steps << u"OnClick"_qs; };
+    label.OnClick = [this] { steps << u"OnClick"_s; };
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
-    label.setLink(LinkLabel::LinkType::EMail, u"hello@zindara.example"_qs);
+    label.setLink(LinkLabel::LinkType::EMail, u"hello@zindara.example"_s);
     EXPECT_EQ(accessible->role(), QAccessible::Link);
-    EXPECT_EQ(accessible->text(QAccessible::Name), u"Homepage"_qs);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Homepage"_s);
     ASSERT_NE(accessible->actionInterface(), nullptr);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(steps, QStringList({u"OnClick"_qs, u"open mailto:hello@zindara.example"_qs}));
+    EXPECT_EQ(steps, QStringList({u"OnClick"_s, u"open mailto:hello@zindara.example"_s}));
 }
 
 } // namespace

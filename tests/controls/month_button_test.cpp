@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor Caption(48, 104, 255);
@@ -15,7 +17,7 @@ const QColor Ground(0, 200, 0);
 class MonthButtonTest : public ::testing::Test {
 protected:
     MonthButtonTest() {
-        button.setText(u"March, 2024"_qs);
+        button.setText(u"March, 2024"_s);
         button.setFont(crispFont(16));
         QPalette palette = button.palette();
         palette.setColor(QPalette::ButtonText, Caption);

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 static void PrintTo(const MonthCalendar::Cell& cell, std::ostream* os) {
     *os << "row " << cell.row << " column " << cell.column;
 }
@@ -542,9 +544,9 @@ protected:
         harness.startAt(QDate(2024, 3, 5));
         harness.calendar.setDayMark(20, true);
         harness.calendar.DescribeDay = [](QDate day) {
-            const QMap<QDate, QString> words{{QDate(2024, 3, 5), u"fertile day (girl)"_qs},
-                                             {QDate(2024, 3, 20), u"ovulation due (boy)"_qs}};
-            return words.value(day, u"no prognosis"_qs);
+            const QMap<QDate, QString> words{{QDate(2024, 3, 5), u"fertile day (girl)"_s},
+                                             {QDate(2024, 3, 20), u"ovulation due (boy)"_s}};
+            return words.value(day, u"no prognosis"_s);
         };
         iface = QAccessible::queryAccessibleInterface(&harness.calendar);
         ASSERT_NE(iface, nullptr);
@@ -742,8 +744,8 @@ TEST(MonthCalendarDrawing, DayNamesFitTheirHeaderCellsInEveryScript) {
         CalendarHarness harness;
         MonthCalendar& calendar = harness.calendar;
         // The main window's font.
-        calendar.setFont(designFont(u"MS Sans Serif"_qs, 11));
-        const QFontMetrics metrics(designFont(u"MS Sans Serif"_qs, 11, FontStyle::Bold));
+        calendar.setFont(designFont(u"MS Sans Serif"_s, 11));
+        const QFontMetrics metrics(designFont(u"MS Sans Serif"_s, 11, FontStyle::Bold));
         for (int column = 0; column < MonthCalendar::columnCount; ++column) {
             const QString name = calendar.headerNames().at(column);
             SCOPED_TRACE(name.toStdString());

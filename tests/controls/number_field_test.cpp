@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A cycle-length field (10..56 showing 28) in a window with a second field to move
@@ -65,29 +67,29 @@ TEST_F(NumberFieldTest, TypingKeepsOnlyDigitsSignsAndTheDecimalSeparator) {
 TEST_F(NumberFieldTest, TheDecimalSeparatorFollowsTheLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    type(u"1.2,3"_qs);
+    type(u"1.2,3"_s);
     QLocale::setDefault(previous);
-    EXPECT_EQ(field->text(), u"12,3"_qs);
+    EXPECT_EQ(field->text(), u"12,3"_s);
 }
 
 TEST_F(NumberFieldTest, BackspaceEditsAndEnterIsRefused) {
-    type(u"123"_qs);
+    type(u"123"_s);
     QTest::keyClick(field, Qt::Key_Backspace);
-    EXPECT_EQ(field->text(), u"12"_qs);
+    EXPECT_EQ(field->text(), u"12"_s);
 
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier, u"\r"_qs);
+        QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier, u"\r"_s);
         QApplication::sendEvent(field, &enter);
         // Consumed here, so that no default button of the window sees it.
         EXPECT_TRUE(enter.isAccepted());
-        EXPECT_EQ(field->text(), u"12"_qs);
+        EXPECT_EQ(field->text(), u"12"_s);
     }
 }
 
 TEST_F(NumberFieldTest, EveryTypedChangeRaisesTheChangeEvent) {
-    type(u"3"_qs);
+    type(u"3"_s);
     const int afterFirst = changes;
-    QTest::keyClicks(field, u"5"_qs);
+    QTest::keyClicks(field, u"5"_s);
     EXPECT_EQ(changes, afterFirst + 1);
     QTest::keyClick(field, Qt::Key_Q);
     EXPECT_EQ(changes, afterFirst + 1);
@@ -130,7 +132,7 @@ TEST_F(NumberFieldTest, LeavingAPastedTextShowsTheBoundOrTheLastValidValue) {
     };
     for (const auto& c : cases) {
         field->setFocus();
-        type(u"35"_qs);
+        type(u"35"_s);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         field->selectAll();
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
@@ -161,10 +163,10 @@ TEST_F(NumberFieldTest, TheShownValueIsWhatTheFieldShowsOnceChecked) {
 }
 
 TEST_F(NumberFieldTest, CheckValueDoesWhatLeavingDoes) {
-    type(u"99"_qs);
+    type(u"99"_s);
     const int before = changes;
     field->checkValue();
-    EXPECT_EQ(field->text(), u"56"_qs);
+    EXPECT_EQ(field->text(), u"56"_s);
     EXPECT_EQ(changes, before + 1);
     EXPECT_TRUE(field->hasFocus());
 }
@@ -191,15 +193,15 @@ TEST_F(NumberFieldTest, UpAndDownKeysStepInsideTheRange) {
 TEST_F(NumberFieldTest, StepButtonsStepOncePerClickAndTakeTheFocus) {
     other->setFocus();
     QTest::mouseClick(button("UpButton"), Qt::LeftButton);
-    EXPECT_EQ(field->text(), u"29"_qs);
+    EXPECT_EQ(field->text(), u"29"_s);
     EXPECT_TRUE(field->hasFocus());
     QTest::mouseClick(button("DownButton"), Qt::LeftButton);
     QTest::mouseClick(button("DownButton"), Qt::LeftButton);
-    EXPECT_EQ(field->text(), u"27"_qs);
+    EXPECT_EQ(field->text(), u"27"_s);
 }
 
 TEST_F(NumberFieldTest, StepButtonsAreNamedAfterTheQuantityAndStepWhenPressedByName) {
-    field->setStepNames(u"cycle length"_qs);
+    field->setStepNames(u"cycle length"_s);
     const struct {
         const char* button;
         const char* name;
@@ -264,14 +266,14 @@ TEST_F(NumberFieldTest, SetValueShowsTheNearestBoundAndRaisesTheChangeEvent) {
 }
 
 TEST_F(NumberFieldTest, AnErrorOfTheChangeEventReachesTheCallerOrTheGuard) {
-    field->OnChange = [] { throw Error(u"Refused"_qs); };
+    field->OnChange = [] { throw Error(u"Refused"_s); };
     EXPECT_THROW(field->setValue(40), Error);
     EXPECT_TRUE(errors.isEmpty());
 
     QTest::keyClick(field, Qt::Key_End);
     QTest::keyClick(field, Qt::Key_1);
     QTest::keyClick(field, Qt::Key_Up);
-    EXPECT_EQ(errors, QStringList({u"Refused"_qs, u"Refused"_qs}));
+    EXPECT_EQ(errors, QStringList({u"Refused"_s, u"Refused"_s}));
 }
 
 } // namespace

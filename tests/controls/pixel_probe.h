@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QRect>
 
+using namespace Qt::StringLiterals;
+
 // The smallest rectangle holding every pixel that `matches` accepts; empty when none.
 inline QRect boundsOf(const QImage& image, const std::function<bool(const QColor&)>& matches) {
     QRect bounds;
@@ -38,7 +40,7 @@ inline std::function<bool(const QColor&)> isColour(const QColor& colour) {
 
 // A font drawn without smoothing, so that text pixels have exactly the pen's colour.
 inline QFont crispFont(int pixelSize) {
-    QFont font(u"DejaVu Sans"_qs);
+    QFont font(u"DejaVu Sans"_s);
     font.setPixelSize(pixelSize);
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);

@@ -8,24 +8,26 @@
 #include <QStatusBar>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SmallDialog : public ProgramDialog {
 public:
     explicit SmallDialog(const ErrorGuard& guard)
-        : ProgramDialog(guard, u"SmallDialog"_qs, u"A small dialog"_qs, {200, 120}, nullptr) {
+        : ProgramDialog(guard, u"SmallDialog"_s, u"A small dialog"_s, {200, 120}, nullptr) {
         button->setGeometry(10, 10, 80, 25);
         createStatusBar();
         setStatusText(GeneralHelp);
-        watchHover(button, u"Does the thing"_qs);
+        watchHover(button, u"Does the thing"_s);
     }
 
-    QPushButton* button = new QPushButton(u"Go"_qs, this);
+    QPushButton* button = new QPushButton(u"Go"_s, this);
 };
 
 class ProgramDialogTest : public ::testing::Test {
 protected:
-    QString statusText() const { return dialog.findChild<QLabel*>(u"StatusText"_qs)->text(); }
+    QString statusText() const { return dialog.findChild<QLabel*>(u"StatusText"_s)->text(); }
 
     QStringList errors;
     ErrorGuard guard{[this](const QString& text) { errors << text; }};
@@ -33,8 +35,8 @@ protected:
 };
 
 TEST_F(ProgramDialogTest, TheDialogIsFixedAndModalToItsWindowWithOnlyTheCloseBox) {
-    EXPECT_EQ(dialog.objectName(), u"SmallDialog"_qs);
-    EXPECT_EQ(dialog.windowTitle(), u"A small dialog"_qs);
+    EXPECT_EQ(dialog.objectName(), u"SmallDialog"_s);
+    EXPECT_EQ(dialog.windowTitle(), u"A small dialog"_s);
     EXPECT_EQ(dialog.size(), QSize(200, 120));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
@@ -47,11 +49,11 @@ TEST_F(ProgramDialogTest, TheDialogIsFixedAndModalToItsWindowWithOnlyTheCloseBox
 }
 
 TEST_F(ProgramDialogTest, TheStatusBarFillsTheFootAndComesAfterTheControls) {
-    const auto* bar = dialog.findChild<QStatusBar*>(u"StatusBar"_qs);
+    const auto* bar = dialog.findChild<QStatusBar*>(u"StatusBar"_s);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->geometry(), QRect(0, 101, 200, 19));
     EXPECT_FALSE(bar->isSizeGripEnabled());
-    EXPECT_EQ(bar->toolTip(), u"Immediate help"_qs);
+    EXPECT_EQ(bar->toolTip(), u"Immediate help"_s);
     EXPECT_GT(dialog.children().indexOf(bar), dialog.children().indexOf(dialog.button));
     EXPECT_EQ(statusText(), ProgramDialog::GeneralHelp);
 }
@@ -59,11 +61,11 @@ TEST_F(ProgramDialogTest, TheStatusBarFillsTheFootAndComesAfterTheControls) {
 TEST_F(ProgramDialogTest, MovingOverAControlShowsItsTextWhichStays) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_EQ(dialog.button->accessibleDescription(), u"Does the thing"_qs);
+    EXPECT_EQ(dialog.button->accessibleDescription(), u"Does the thing"_s);
     QTest::mouseMove(dialog.button, QPoint(5, 5));
-    EXPECT_EQ(statusText(), u"Does the thing"_qs);
+    EXPECT_EQ(statusText(), u"Does the thing"_s);
     QTest::mouseMove(&dialog, QPoint(150, 50));
-    EXPECT_EQ(statusText(), u"Does the thing"_qs);
+    EXPECT_EQ(statusText(), u"Does the thing"_s);
     EXPECT_TRUE(errors.isEmpty());
 }
 

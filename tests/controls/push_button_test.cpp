@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QIcon redPicture() {
@@ -27,13 +29,12 @@ protected:
 
     QDialog dialog;
     QPushButton* focused =
-        createPushButton(&dialog, u"Focused"_qs, u"&Go"_qs, redPicture(), {10, 10, 80, 25},
+        createPushButton(&dialog, u"Focused"_s, u"&Go"_s, redPicture(), {10, 10, 80, 25},
                          EnterKey::ClicksFocused, DefaultButton::No);
-    QPushButton* left =
-        createPushButton(&dialog, u"Left"_qs, u"&Help"_qs, QIcon(), {100, 10, 80, 25},
-                         EnterKey::LeftToWindow, DefaultButton::No);
+    QPushButton* left = createPushButton(&dialog, u"Left"_s, u"&Help"_s, QIcon(), {100, 10, 80, 25},
+                                         EnterKey::LeftToWindow, DefaultButton::No);
     QPushButton* fallback =
-        createPushButton(&dialog, u"Default"_qs, u"&OK"_qs, QIcon(), {190, 10, 80, 25},
+        createPushButton(&dialog, u"Default"_s, u"&OK"_s, QIcon(), {190, 10, 80, 25},
                          EnterKey::LeftToWindow, DefaultButton::Yes);
     QSignalSpy focusedClicks{focused, &QPushButton::clicked};
     QSignalSpy leftClicks{left, &QPushButton::clicked};
@@ -41,8 +42,8 @@ protected:
 };
 
 TEST_F(PushButtonTest, TheButtonHasItsNameCaptionPictureAndPlace) {
-    EXPECT_EQ(focused->objectName(), u"Focused"_qs);
-    EXPECT_EQ(focused->text(), u"&Go"_qs);
+    EXPECT_EQ(focused->objectName(), u"Focused"_s);
+    EXPECT_EQ(focused->text(), u"&Go"_s);
     EXPECT_FALSE(focused->icon().isNull());
     EXPECT_TRUE(left->icon().isNull());
     EXPECT_EQ(focused->geometry(), QRect(10, 10, 80, 25));

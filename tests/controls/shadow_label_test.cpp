@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QFontMetrics>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor Text(0, 0, 0);
@@ -32,7 +34,7 @@ std::string offsetName(QPoint offset) {
 
 TEST_P(ShadowOffsets, ShadowLiesAtItsOffsetUnderTheTextAndInsideTheLabel) {
     const QPoint offset = GetParam();
-    ShadowLabel label(u"Zindara "_qs);
+    ShadowLabel label(u"Zindara "_s);
     label.setShadow(offset, Shadow);
     dress(label);
 
@@ -45,7 +47,7 @@ TEST_P(ShadowOffsets, ShadowLiesAtItsOffsetUnderTheTextAndInsideTheLabel) {
 
     // Under the text: every pixel the plain text draws keeps the text's colour. The text
     // moves aside only for a shadow up or to the left.
-    QLabel plain(u"Zindara "_qs);
+    QLabel plain(u"Zindara "_s);
     dress(plain);
     const QPoint aside(std::max(0, -offset.x()), std::max(0, -offset.y()));
     QList<QPoint> expected = pixelsOf(plain.grab().toImage(), Text);
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ShadowOffsets,
                          [](const auto& info) { return offsetName(info.param); });
 
 TEST(ShadowLabel, ShadowedTextTakesItsTextColour) {
-    ShadowLabel label(u"Zindara "_qs);
+    ShadowLabel label(u"Zindara "_s);
     label.setShadow(QPoint(2, 2), Shadow);
     dress(label);
     setTextColor(&label, QColor(255, 104, 0));
@@ -72,10 +74,10 @@ TEST(ShadowLabel, ShadowedTextTakesItsTextColour) {
 }
 
 TEST(ShadowLabel, AdjustSizeMakesRoomForTheShadow) {
-    QLabel plain(u"Zindara "_qs);
+    QLabel plain(u"Zindara "_s);
     dress(plain);
     for (const QPoint offset : {QPoint(2, 2), QPoint(-2, 3), QPoint(0, 0)}) {
-        ShadowLabel label(u"Zindara "_qs);
+        ShadowLabel label(u"Zindara "_s);
         label.setShadow(offset, Shadow);
         dress(label);
         EXPECT_EQ(label.size(), plain.size() + QSize(std::abs(offset.x()), std::abs(offset.y())))
@@ -84,10 +86,10 @@ TEST(ShadowLabel, AdjustSizeMakesRoomForTheShadow) {
 }
 
 TEST(ShadowLabel, WithoutShadowDrawsOnlyTheText) {
-    ShadowLabel label(u"Zindara "_qs);
+    ShadowLabel label(u"Zindara "_s);
     label.setShadow(QPoint(0, 0), Shadow);
     dress(label);
-    QLabel plain(u"Zindara "_qs);
+    QLabel plain(u"Zindara "_s);
     dress(plain);
 
     const QImage image = label.grab().toImage();
@@ -102,7 +104,7 @@ TEST(ShadowLabel, ParentShowsThroughAroundTheText) {
     QPalette palette = parent.palette();
     palette.setColor(QPalette::Window, QColor(0, 200, 0));
     parent.setPalette(palette);
-    ShadowLabel label(u"Zindara "_qs, &parent);
+    ShadowLabel label(u"Zindara "_s, &parent);
     label.setFont(crispFont(30));
     label.setShadow(QPoint(2, 2), Shadow);
     label.adjustSize();
@@ -120,10 +122,10 @@ TEST(ShadowLabel, CarriageReturnLineFeedStartsANewLine) {
         dress(label);
         return label.grab().toImage();
     };
-    const QImage twoLines = shadowed(u"low fertility\r\nSmall chance to conceive a girl."_qs);
-    const QImage firstLine = shadowed(u"low fertility"_qs);
+    const QImage twoLines = shadowed(u"low fertility\r\nSmall chance to conceive a girl."_s);
+    const QImage firstLine = shadowed(u"low fertility"_s);
 
-    EXPECT_EQ(twoLines, shadowed(u"low fertility\nSmall chance to conceive a girl."_qs));
+    EXPECT_EQ(twoLines, shadowed(u"low fertility\nSmall chance to conceive a girl."_s));
     const int lineSpacing = QFontMetrics(crispFont(30)).lineSpacing();
     const QRect text = boundsOf(twoLines, isColour(Text));
     const QRect first = boundsOf(firstLine, isColour(Text));

@@ -11,9 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString FileName = u"Zindara.INI"_qs;
+const QString FileName = u"Zindara.INI"_s;
 const QByteArray OldBytes = "[GOAL]\npregnant=true\n";
 const QByteArray NewBytes = "[GOAL]\npregnant=false\n";
 // The owner a root run hands a user's file to: not root, so that a copy made by root shows.
@@ -124,9 +126,9 @@ TEST_F(AtomicFileTest, ExistingFileKeepsItsOwner) {
 // A link to the user's own file elsewhere: the link stays, and the file it points to gets
 // the new bytes atomically with its mode and owner.
 TEST_F(AtomicFileTest, LinkToARegularFileReplacesThatFileAndStaysALink) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(u"elsewhere"_qs));
-    const QString target = dir.filePath(u"elsewhere/mine.ini"_qs);
-    dir.write(u"elsewhere/mine.ini"_qs, OldBytes);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"elsewhere"_s));
+    const QString target = dir.filePath(u"elsewhere/mine.ini"_s);
+    dir.write(u"elsewhere/mine.ini"_s, OldBytes);
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(target).constData(), UserId, UserGroup), 0);
@@ -137,15 +139,15 @@ TEST_F(AtomicFileTest, LinkToARegularFileReplacesThatFileAndStaysALink) {
     ASSERT_TRUE(file().replace(NewBytes));
 
     EXPECT_EQ(QFile::symLinkTarget(path()), target);
-    EXPECT_EQ(dir.read(u"elsewhere/mine.ini"_qs), NewBytes);
+    EXPECT_EQ(dir.read(u"elsewhere/mine.ini"_s), NewBytes);
     const struct stat after = statusOf(target);
     EXPECT_NE(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
-    EXPECT_EQ(names(), (QStringList{FileName, u"elsewhere"_qs}));
-    EXPECT_EQ(QDir(dir.filePath(u"elsewhere"_qs)).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"mine.ini"_qs});
+    EXPECT_EQ(names(), (QStringList{FileName, u"elsewhere"_s}));
+    EXPECT_EQ(QDir(dir.filePath(u"elsewhere"_s)).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"mine.ini"_s});
 }
 
 // As the README says: the replaced name gets a file of its own, and the other names of a
@@ -153,13 +155,13 @@ TEST_F(AtomicFileTest, LinkToARegularFileReplacesThatFileAndStaysALink) {
 TEST_F(AtomicFileTest, HardLinkedFileLeavesTheOtherNameWithTheOldBytes) {
     dir.write(FileName, OldBytes);
     ASSERT_EQ(::link(QFile::encodeName(path()).constData(),
-                     QFile::encodeName(dir.filePath(u"other.ini"_qs)).constData()),
+                     QFile::encodeName(dir.filePath(u"other.ini"_s)).constData()),
               0);
 
     ASSERT_TRUE(file().replace(NewBytes));
 
     EXPECT_EQ(dir.read(FileName), NewBytes);
-    EXPECT_EQ(dir.read(u"other.ini"_qs), OldBytes);
+    EXPECT_EQ(dir.read(u"other.ini"_s), OldBytes);
 }
 
 // Anything but a regular file in the file's place, directly or behind a link, is never
@@ -224,27 +226,26 @@ TEST_F(AtomicFileTest, SparseFileBeyondTheLimitIsNotRead) {
 // only this user's regular files under a temporary file's hidden name.
 TEST_F(AtomicFileTest, UpdateRemovesOnlyTheTemporaryFilesAKilledWriteLeft) {
     dir.write(FileName, OldBytes);
-    const QStringList leftovers{u".Zindara.INI.new-a1B2c3"_qs, u".Zindara.INI.new-ZZZZZZ"_qs};
+    const QStringList leftovers{u".Zindara.INI.new-a1B2c3"_s, u".Zindara.INI.new-ZZZZZZ"_s};
     // The user's own names, the visible twin of a temporary file's among them.
-    QStringList others{u".Zindara.INI.new-a1B2c"_qs,  u".Zindara.INI.new-a1B2c3d"_qs,
-                       u".Zindara.INI.new-a1B2c!"_qs, u"Zindara.INI.new-backup"_qs,
-                       u"Zindara.INI.backup"_qs,      u".Zindara.INI.a1B2c3"_qs,
-                       u".Other.INI.new-a1B2c3"_qs,   u"..Zindara.INI.new-a1B2c3"_qs};
+    QStringList others{u".Zindara.INI.new-a1B2c"_s,  u".Zindara.INI.new-a1B2c3d"_s,
+                       u".Zindara.INI.new-a1B2c!"_s, u"Zindara.INI.new-backup"_s,
+                       u"Zindara.INI.backup"_s,      u".Zindara.INI.a1B2c3"_s,
+                       u".Other.INI.new-a1B2c3"_s,   u"..Zindara.INI.new-a1B2c3"_s};
     for (const QString& name : leftovers + others)
         dir.write(name, OldBytes);
     // A folder and a link under such a name are no temporary file.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(u".Zindara.INI.new-folder"_qs));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u".Zindara.INI.new-folder"_s));
     ASSERT_EQ(::symlink(".Zindara.INI.new-a1B2c3",
-                        QFile::encodeName(dir.filePath(u".Zindara.INI.new-linked"_qs)).constData()),
+                        QFile::encodeName(dir.filePath(u".Zindara.INI.new-linked"_s)).constData()),
               0);
-    others += {u".Zindara.INI.new-folder"_qs, u".Zindara.INI.new-linked"_qs};
+    others += {u".Zindara.INI.new-folder"_s, u".Zindara.INI.new-linked"_s};
     if (::geteuid() == 0) {
-        dir.write(u".Zindara.INI.new-theirs"_qs, OldBytes);
-        ASSERT_EQ(
-            ::chown(QFile::encodeName(dir.filePath(u".Zindara.INI.new-theirs"_qs)).constData(),
-                    UserId, UserGroup),
-            0);
-        others += u".Zindara.INI.new-theirs"_qs;
+        dir.write(u".Zindara.INI.new-theirs"_s, OldBytes);
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(u".Zindara.INI.new-theirs"_s)).constData(),
+                          UserId, UserGroup),
+                  0);
+        others += u".Zindara.INI.new-theirs"_s;
     }
 
     const auto change = [](const AtomicFile::Contents&) { return std::optional(NewBytes); };
@@ -262,7 +263,7 @@ TEST_F(AtomicFileTest, UpdateRemovesOnlyTheTemporaryFilesAKilledWriteLeft) {
 }
 
 TEST_F(AtomicFileTest, MissingFolderIsRefused) {
-    EXPECT_FALSE(AtomicFile(dir.filePath(u"missing/Zindara.INI"_qs)).replace(NewBytes));
+    EXPECT_FALSE(AtomicFile(dir.filePath(u"missing/Zindara.INI"_s)).replace(NewBytes));
     EXPECT_TRUE(names().isEmpty());
 }
 

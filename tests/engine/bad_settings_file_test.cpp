@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QDate Today(2010, 3, 15);
@@ -73,11 +75,11 @@ QByteArray utf16(const QByteArray& ascii, Endian endian = Endian::Little) {
 const QByteArray LoneSurrogate("\x00\xd8", 2);
 
 QString integerError(const QString& text) {
-    return u"'"_qs + text + u"' is not a valid integer value"_qs;
+    return u"'"_s + text + u"' is not a valid integer value"_s;
 }
 
 QString dateError(const QString& text) {
-    return u"'"_qs + text + u"' is not a valid date"_qs;
+    return u"'"_s + text + u"' is not a valid date"_s;
 }
 
 enum class Place { File, Directory, Nothing };
@@ -130,7 +132,7 @@ TEST_P(BadSettingsFileTest, LoadsTheExpectedValuesOrFailsAndWritesNothing) {
 const QByteArray Zeros2045(2045, '0');
 const QByteArray Nines2047(2047, '9');
 // A long value as the error quotes it: its first 32 characters and its last 31.
-const QString NinesElided = QString(32, u'9') + u"\u2026"_qs + QString(31, u'9');
+const QString NinesElided = QString(32, u'9') + u"\u2026"_s + QString(31, u'9');
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSettingsFileTest,
@@ -163,23 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Empty values are read as empty texts, not as the defaults.
         BadFileCase{"EmptyMDate",
                     goodWith("MDate=3/1/2010", "MDate="),
-                    dateError(u""_qs),
+                    dateError(u""_s),
                     {PreviousDate, 30, 12, 4, false}},
-        BadFileCase{"EmptyPeriod", goodWith("period=30", "period="), integerError(u""_qs),
-                    Previous},
+        BadFileCase{"EmptyPeriod", goodWith("period=30", "period="), integerError(u""_s), Previous},
         BadFileCase{"EmptyLutealPhase",
                     goodWith("luteal_phase=12", "luteal_phase="),
-                    integerError(u""_qs),
+                    integerError(u""_s),
                     {PreviousDate, 30, 8, 9, true}},
         BadFileCase{"EmptyMenses",
                     goodWith("menses=4", "menses="),
-                    integerError(u""_qs),
+                    integerError(u""_s),
                     {PreviousDate, 30, 12, 9, true}},
         BadFileCase{"EmptyPregnant",
                     goodWith("pregnant=false", "pregnant="),
                     std::nullopt,
                     {March1, 30, 12, 4, false}},
-        BadFileCase{"BlankOnlyPeriod", goodWith("period=30", "period= \t "), integerError(u""_qs),
+        BadFileCase{"BlankOnlyPeriod", goodWith("period=30", "period= \t "), integerError(u""_s),
                     Previous},
 
         // Blanks around names and values go; blanks inside a value stay.
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt, FromGood},
         BadFileCase{"BlankInsideANumber",
                     goodWith("menses=4", "menses=4 4"),
-                    integerError(u"4 4"_qs),
+                    integerError(u"4 4"_s),
                     {PreviousDate, 30, 12, 9, true}},
 
         // Quotes: one matching pair around the whole value goes, nothing else.
@@ -213,26 +214,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"QuotesAfterTheBlanksGo", goodWith("period=30", "period=  '30'\t"),
                     std::nullopt, FromGood},
         BadFileCase{"BlanksInsideQuotesStay", goodWith("period=30", "period=\" 30 \""),
-                    integerError(u" 30 "_qs), Previous},
+                    integerError(u" 30 "_s), Previous},
         BadFileCase{"MismatchedQuotes", goodWith("period=30", "period=\"30'"),
-                    integerError(u"\"30'"_qs), Previous},
+                    integerError(u"\"30'"_s), Previous},
         BadFileCase{"OpeningQuoteOnly",
                     goodWith("luteal_phase=12", "luteal_phase='12"),
-                    integerError(u"'12"_qs),
+                    integerError(u"'12"_s),
                     {PreviousDate, 30, 8, 9, true}},
         BadFileCase{"ClosingQuoteOnly",
                     goodWith("menses=4", "menses=4\""),
-                    integerError(u"4\""_qs),
+                    integerError(u"4\""_s),
                     {PreviousDate, 30, 12, 9, true}},
-        BadFileCase{"LoneQuote", goodWith("period=30", "period=\""), integerError(u"\""_qs),
+        BadFileCase{"LoneQuote", goodWith("period=30", "period=\""), integerError(u"\""_s),
                     Previous},
-        BadFileCase{"EmptyQuotes", goodWith("period=30", "period=''"), integerError(u""_qs),
+        BadFileCase{"EmptyQuotes", goodWith("period=30", "period=''"), integerError(u""_s),
                     Previous},
         BadFileCase{"DoubledQuotesLoseOnePair", goodWith("period=30", "period=\"\"30\"\""),
-                    integerError(u"\"30\""_qs), Previous},
+                    integerError(u"\"30\""_s), Previous},
         BadFileCase{"MismatchedQuotesAroundTheDate",
                     goodWith("MDate=3/1/2010", "MDate='3/1/2010\""),
-                    dateError(u"'3/1/2010\""_qs),
+                    dateError(u"'3/1/2010\""_s),
                     {PreviousDate, 30, 12, 4, false}},
         BadFileCase{"MismatchedQuotesAroundTheGoal",
                     goodWith("pregnant=false", "pregnant=\"true'"),
@@ -240,27 +241,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {March1, 30, 12, 4, false}},
 
         // Not a number.
-        BadFileCase{"Word", goodWith("period=30", "period=thirty"), integerError(u"thirty"_qs),
+        BadFileCase{"Word", goodWith("period=30", "period=thirty"), integerError(u"thirty"_s),
                     Previous},
         BadFileCase{"CommentAfterTheValueBelongsToIt", goodWith("period=30", "period=30 ; days"),
-                    integerError(u"30 ; days"_qs), Previous},
-        BadFileCase{"HexNumber", goodWith("period=30", "period=0x1E"), integerError(u"0x1E"_qs),
+                    integerError(u"30 ; days"_s), Previous},
+        BadFileCase{"HexNumber", goodWith("period=30", "period=0x1E"), integerError(u"0x1E"_s),
                     Previous},
         BadFileCase{"Fraction",
                     goodWith("luteal_phase=12", "luteal_phase=12.0"),
-                    integerError(u"12.0"_qs),
+                    integerError(u"12.0"_s),
                     {PreviousDate, 30, 8, 9, true}},
         BadFileCase{"SignOnly",
                     goodWith("menses=4", "menses=-"),
-                    integerError(u"-"_qs),
+                    integerError(u"-"_s),
                     {PreviousDate, 30, 12, 9, true}},
         BadFileCase{"SecondEqualsSignBelongsToTheValue", goodWith("period=30", "period==30"),
-                    integerError(u"=30"_qs), Previous},
+                    integerError(u"=30"_s), Previous},
         BadFileCase{"PlaceholdersInTheValueStayAsTheyAre", goodWith("period=30", "period=%1%2"),
-                    integerError(u"%1%2"_qs), Previous},
+                    integerError(u"%1%2"_s), Previous},
         BadFileCase{"DateInAnotherFormat",
                     goodWith("MDate=3/1/2010", "MDate=2010-03-01"),
-                    dateError(u"2010-03-01"_qs),
+                    dateError(u"2010-03-01"_s),
                     {PreviousDate, 30, 12, 4, false}},
 
         // Signs and sizes: within 32 bits a number is kept as its low 16 bits.
@@ -281,16 +282,16 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt,
                     {Today, 65535, 0, 65535, true}},
         BadFileCase{"Beyond32BitsPositive", goodWith("period=30", "period=2147483648"),
-                    integerError(u"2147483648"_qs), Previous},
+                    integerError(u"2147483648"_s), Previous},
         BadFileCase{"Beyond32BitsNegative", goodWith("period=30", "period=-2147483649"),
-                    integerError(u"-2147483649"_qs), Previous},
+                    integerError(u"-2147483649"_s), Previous},
         BadFileCase{"Beyond32BitsEleven9s",
                     goodWith("menses=4", "menses=99999999999"),
-                    integerError(u"99999999999"_qs),
+                    integerError(u"99999999999"_s),
                     {PreviousDate, 30, 12, 9, true}},
         BadFileCase{"TwoTo32PlusOneDoesNotWrapTo1",
                     goodWith("luteal_phase=12", "luteal_phase=4294967297"),
-                    integerError(u"4294967297"_qs),
+                    integerError(u"4294967297"_s),
                     {PreviousDate, 30, 8, 9, true}},
 
         // At most 2047 characters of a value are read, after the blanks and quotes go
@@ -312,16 +313,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FromGood},
         BadFileCase{"CutLeavesInnerBlanks",
                     goodWith("menses=4", "menses=4" + QByteArray(2046, ' ') + "x"),
-                    integerError(u"4"_qs + QString(31, u' ') + u"\u2026"_qs + QString(31, u' ')),
+                    integerError(u"4"_s + QString(31, u' ') + u"\u2026"_s + QString(31, u' ')),
                     {PreviousDate, 30, 12, 9, true}},
         BadFileCase{"CharactersAreUtf16Units",
                     goodWith("MDate=3/1/2010", "MDate=" + QByteArray(2046, 'x') + "\xc3\xa9!"),
-                    dateError(QString(32, u'x') + u"\u2026"_qs + QString(30, u'x') + u"\u00e9"_qs),
+                    dateError(QString(32, u'x') + u"\u2026"_s + QString(30, u'x') + u"\u00e9"_s),
                     {PreviousDate, 30, 12, 4, false}},
         BadFileCase{
             "CutNeverSplitsAPair",
             goodWith("MDate=3/1/2010", "MDate=" + QByteArray(2046, 'x') + "\xf0\x9f\x98\x80"),
-            dateError(QString(32, u'x') + u"\u2026"_qs + QString(31, u'x')),
+            dateError(QString(32, u'x') + u"\u2026"_s + QString(31, u'x')),
             {PreviousDate, 30, 12, 4, false}},
 
         // Invalid UTF-8 reads as U+FFFD, one for each byte that is not part of a character,
@@ -329,14 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"InvalidByteInANumber",
                     goodWith("period=30", "period=3\xff"
                                           "0"),
-                    integerError(u"3\ufffd0"_qs), Previous},
+                    integerError(u"3\ufffd0"_s), Previous},
         BadFileCase{"OverlongZero", goodWith("period=30", "period=3\xc0\xb0"),
-                    integerError(u"3\ufffd\ufffd"_qs), Previous},
+                    integerError(u"3\ufffd\ufffd"_s), Previous},
         BadFileCase{"EncodedSurrogate", goodWith("period=30", "period=\xed\xa0\x80"),
-                    integerError(u"\ufffd\ufffd\ufffd"_qs), Previous},
+                    integerError(u"\ufffd\ufffd\ufffd"_s), Previous},
         BadFileCase{"TruncatedCharacterBeforeTheLineEnd",
                     goodWith("MDate=3/1/2010", "MDate=3/1/2010\xe2\x82"),
-                    dateError(u"3/1/2010\ufffd\ufffd"_qs),
+                    dateError(u"3/1/2010\ufffd\ufffd"_s),
                     {PreviousDate, 30, 12, 4, false}},
         BadFileCase{"InvalidByteInTheGoal",
                     goodWith("pregnant=false", "pregnant=true\xff"),
@@ -379,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Utf8ByteOrderMarkBeforeAKeyAndAValue",
                     goodWith("period=30", "\ufeffperiod=\ufeff30"), std::nullopt, FromGood},
         BadFileCase{"Utf8ByteOrderMarkInsideANumber", goodWith("period=30", "period=3\ufeff0"),
-                    integerError(u"3\ufeff0"_qs), Previous},
+                    integerError(u"3\ufeff0"_s), Previous},
 
         // UTF-16 with its byte order mark is read as UTF-16; its line endings as ever.
         BadFileCase{"Utf16LittleEndian", utf16(Good), std::nullopt, FromGood},
@@ -394,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Utf16ValueBeyondTheBasicPlane",
                     utf16(goodWith("period=30", "period=@"))
                         .replace(utf16("@").sliced(2), QByteArray("\x3d\xd8\x00\xde", 4)),
-                    integerError(u"\U0001F600"_qs), Previous},
+                    integerError(u"\U0001F600"_s), Previous},
         // UTF-32 is not read; its marks begin like UTF-16's.
         BadFileCase{"Utf32FileHoldsNoKeys", QByteArray("\xff\xfe\0\0", 4) + utf16(Good).sliced(2),
                     std::nullopt, Defaults},
@@ -403,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"DuplicateKeys", goodWith("period=30", "period=30\nPERIOD=31\nperiod=x"),
                     std::nullopt, FromGood},
         BadFileCase{"DuplicateKeyFirstEmpty", goodWith("period=30", "period=\nperiod=30"),
-                    integerError(u""_qs), Previous},
+                    integerError(u""_s), Previous},
         BadFileCase{"DuplicateSections",
                     Good + "[cycle]\nmenses=5\nperiod=31\nluteal_phase=11\n[GOAL]\npregnant=true\n",
                     std::nullopt, FromGood},
@@ -443,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"NulInAValue",
                     goodWith("period=30", raw("period=3\0"
                                               "0")),
-                    integerError(u"3\\00"_qs), Previous},
+                    integerError(u"3\\00"_s), Previous},
         BadFileCase{"NulInTheGoal",
                     goodWith("pregnant=false", raw("pregnant=true\0")),
                     std::nullopt,

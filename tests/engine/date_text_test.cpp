@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
@@ -31,19 +33,19 @@ TEST_P(ShortDateFormatTest, WritesTheLocaleFormatWithAFourDigitYear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ShortDateFormatTest,
-                         ::testing::Values(FormatCase{UnitedStates, u"M/d/yyyy"_qs, u"3/1/2010"_qs},
-                                           FormatCase{Britain, u"dd/MM/yyyy"_qs, u"01/03/2010"_qs},
-                                           FormatCase{Germany, u"dd.MM.yyyy"_qs, u"01.03.2010"_qs}),
+                         ::testing::Values(FormatCase{UnitedStates, u"M/d/yyyy"_s, u"3/1/2010"_s},
+                                           FormatCase{Britain, u"dd/MM/yyyy"_s, u"01/03/2010"_s},
+                                           FormatCase{Germany, u"dd.MM.yyyy"_s, u"01.03.2010"_s}),
                          [](const auto& info) { return info.param.locale.name().toStdString(); });
 
 TEST(ShortDateLocaleTest, AGivenLocaleWinsOverTheDefault) {
     const ScopedLocale locale(UnitedStates);
     const QDate date(2010, 3, 1);
-    EXPECT_EQ(shortDateFormat(Germany), u"dd.MM.yyyy"_qs);
-    EXPECT_EQ(shortDateText(date, Germany), u"01.03.2010"_qs);
-    EXPECT_EQ(readShortDate(u"01.03.2010"_qs, In2010, Germany).value_or(QDate()), date);
-    EXPECT_EQ(readShortDate(u"01/03/10"_qs, In2010, Britain).value_or(QDate()), date);
-    EXPECT_FALSE(readShortDate(u"3/1/2010"_qs, In2010, Germany).has_value());
+    EXPECT_EQ(shortDateFormat(Germany), u"dd.MM.yyyy"_s);
+    EXPECT_EQ(shortDateText(date, Germany), u"01.03.2010"_s);
+    EXPECT_EQ(readShortDate(u"01.03.2010"_s, In2010, Germany).value_or(QDate()), date);
+    EXPECT_EQ(readShortDate(u"01/03/10"_s, In2010, Britain).value_or(QDate()), date);
+    EXPECT_FALSE(readShortDate(u"3/1/2010"_s, In2010, Germany).has_value());
 }
 
 struct ReadCase {
@@ -75,37 +77,37 @@ const QDate In2090(2090, 1, 1);
 // With today in 2010 two-digit years run from 1960 to 2059.
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadShortDateTest,
-    ::testing::Values(ReadCase{UnitedStates, In2010, u"3/1/2010"_qs, QDate(2010, 3, 1)},
-                      ReadCase{UnitedStates, In2010, u"03/01/2010"_qs, QDate(2010, 3, 1)},
-                      ReadCase{UnitedStates, In2010, u"7/4/1905"_qs, QDate(1905, 7, 4)},
-                      ReadCase{UnitedStates, In2010, u"3/1/10"_qs, QDate(2010, 3, 1)},
-                      ReadCase{UnitedStates, In2010, u"1/1/60"_qs, QDate(1960, 1, 1)},
-                      ReadCase{UnitedStates, In2010, u"12/31/59"_qs, QDate(2059, 12, 31)},
-                      ReadCase{UnitedStates, In2010, u"2/29/00"_qs, QDate(2000, 2, 29)},
-                      ReadCase{UnitedStates, In2010, u"2/29/04"_qs, QDate(2004, 2, 29)},
-                      ReadCase{UnitedStates, In2090, u"1/1/40"_qs, QDate(2040, 1, 1)},
-                      ReadCase{UnitedStates, In2090, u"1/1/39"_qs, QDate(2139, 1, 1)},
+    ::testing::Values(ReadCase{UnitedStates, In2010, u"3/1/2010"_s, QDate(2010, 3, 1)},
+                      ReadCase{UnitedStates, In2010, u"03/01/2010"_s, QDate(2010, 3, 1)},
+                      ReadCase{UnitedStates, In2010, u"7/4/1905"_s, QDate(1905, 7, 4)},
+                      ReadCase{UnitedStates, In2010, u"3/1/10"_s, QDate(2010, 3, 1)},
+                      ReadCase{UnitedStates, In2010, u"1/1/60"_s, QDate(1960, 1, 1)},
+                      ReadCase{UnitedStates, In2010, u"12/31/59"_s, QDate(2059, 12, 31)},
+                      ReadCase{UnitedStates, In2010, u"2/29/00"_s, QDate(2000, 2, 29)},
+                      ReadCase{UnitedStates, In2010, u"2/29/04"_s, QDate(2004, 2, 29)},
+                      ReadCase{UnitedStates, In2090, u"1/1/40"_s, QDate(2040, 1, 1)},
+                      ReadCase{UnitedStates, In2090, u"1/1/39"_s, QDate(2139, 1, 1)},
                       // 2100 is no leap year.
-                      ReadCase{UnitedStates, In2090, u"2/29/00"_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u"2/29/01"_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u"2/30/2010"_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u"13/1/2010"_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u"3/1/010"_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u"3/1"_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u"2010-03-01"_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u"01.03.2010"_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u""_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u"1/1/0001"_qs, QDate(1, 1, 1)},
-                      ReadCase{UnitedStates, In2010, u"12/31/9999"_qs, QDate(9999, 12, 31)},
+                      ReadCase{UnitedStates, In2090, u"2/29/00"_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u"2/29/01"_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u"2/30/2010"_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u"13/1/2010"_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u"3/1/010"_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u"3/1"_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u"2010-03-01"_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u"01.03.2010"_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u""_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u"1/1/0001"_s, QDate(1, 1, 1)},
+                      ReadCase{UnitedStates, In2010, u"12/31/9999"_s, QDate(9999, 12, 31)},
                       // Years before 1 are written differently by different locales.
-                      ReadCase{UnitedStates, In2010, u"12/31/-0001"_qs, QDate()},
-                      ReadCase{UnitedStates, In2010, u"1/1/-9999"_qs, QDate()},
-                      ReadCase{Britain, In2010, u"01/03/2010"_qs, QDate(2010, 3, 1)},
-                      ReadCase{Britain, In2010, u"01/03/10"_qs, QDate(2010, 3, 1)},
-                      ReadCase{Britain, In2010, u"3/1/2010"_qs, QDate()},
-                      ReadCase{Germany, In2010, u"01.03.2010"_qs, QDate(2010, 3, 1)},
-                      ReadCase{Germany, In2010, u"31.12.59"_qs, QDate(2059, 12, 31)},
-                      ReadCase{Germany, In2010, u"3/1/2010"_qs, QDate()}),
+                      ReadCase{UnitedStates, In2010, u"12/31/-0001"_s, QDate()},
+                      ReadCase{UnitedStates, In2010, u"1/1/-9999"_s, QDate()},
+                      ReadCase{Britain, In2010, u"01/03/2010"_s, QDate(2010, 3, 1)},
+                      ReadCase{Britain, In2010, u"01/03/10"_s, QDate(2010, 3, 1)},
+                      ReadCase{Britain, In2010, u"3/1/2010"_s, QDate()},
+                      ReadCase{Germany, In2010, u"01.03.2010"_s, QDate(2010, 3, 1)},
+                      ReadCase{Germany, In2010, u"31.12.59"_s, QDate(2059, 12, 31)},
+                      ReadCase{Germany, In2010, u"3/1/2010"_s, QDate()}),
     [](const auto& info) { return info.param.name(); });
 
 TEST(ShortDateRoundTripTest, EveryWrittenDateReadsBackAsTheSameDay) {
@@ -124,7 +126,7 @@ TEST(ShortDateRoundTripTest, EveryLocaleReadsItsOwnDates) {
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     // Among them those whose digits lie outside the Basic Multilingual Plane.
     for (const QLocale& digitsBeyondTheBmp :
-         {QLocale(u"ccp_BD"_qs), QLocale(QLocale::Fulah, QLocale::AdlamScript, QLocale::Senegal)})
+         {QLocale(u"ccp_BD"_s), QLocale(QLocale::Fulah, QLocale::AdlamScript, QLocale::Senegal)})
         EXPECT_TRUE(locales.contains(digitsBeyondTheBmp))
             << digitsBeyondTheBmp.name().toStdString();
 
@@ -149,11 +151,11 @@ TEST(ShortDateRoundTripTest, EveryLocaleReadsItsOwnDates) {
 }
 
 TEST(MonthYearTextTest, LongMonthNameCommaAndYear) {
-    EXPECT_EQ(MonthYearText(QDate(2010, 3, 15)), u"March, 2010"_qs);
-    EXPECT_EQ(MonthYearText(QDate(2010, 12, 31)), u"December, 2010"_qs);
-    EXPECT_EQ(MonthYearText(QDate(999, 1, 1)), u"January, 999"_qs);
+    EXPECT_EQ(MonthYearText(QDate(2010, 3, 15)), u"March, 2010"_s);
+    EXPECT_EQ(MonthYearText(QDate(2010, 12, 31)), u"December, 2010"_s);
+    EXPECT_EQ(MonthYearText(QDate(999, 1, 1)), u"January, 999"_s);
     const ScopedLocale locale(Germany);
-    EXPECT_EQ(MonthYearText(QDate(2010, 3, 1)), u"M\u00e4rz, 2010"_qs);
+    EXPECT_EQ(MonthYearText(QDate(2010, 3, 1)), u"M\u00e4rz, 2010"_s);
 }
 
 } // namespace

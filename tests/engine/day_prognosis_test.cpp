@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct PrognosisCase {
@@ -30,25 +32,25 @@ TEST_P(DayPrognosisTest, TextAnimationAndColourByCode) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, DayPrognosisTest,
     ::testing::Values(
-        PrognosisCase{DayCode::LastMenstruation, u"Last period"_qs, false, 0xFF4500},
-        PrognosisCase{DayCode::MenstruationDue, u"menstruation is due"_qs, false, 0xFF4500},
-        PrognosisCase{DayCode::Menstruation, u"menstruation"_qs, false, 0xEE5C42},
+        PrognosisCase{DayCode::LastMenstruation, u"Last period"_s, false, 0xFF4500},
+        PrognosisCase{DayCode::MenstruationDue, u"menstruation is due"_s, false, 0xFF4500},
+        PrognosisCase{DayCode::Menstruation, u"menstruation"_s, false, 0xEE5C42},
         PrognosisCase{DayCode::LowFertilityGirl,
-                      u"low fertility\r\nSmall chance to conceive a girl."_qs, false, 0xFF69B4},
+                      u"low fertility\r\nSmall chance to conceive a girl."_s, false, 0xFF69B4},
         PrognosisCase{DayCode::FertileDayGirl,
-                      u"This is a fertile day\r\nA likely day to conceive a girl."_qs, true,
+                      u"This is a fertile day\r\nA likely day to conceive a girl."_s, true,
                       0xFF69B4},
         PrognosisCase{DayCode::OvulationDue,
                       u"Ovulation is due\r\nYou are very fertile this day\r\n"
-                      u"A likely day to conceive a boy."_qs,
+                      u"A likely day to conceive a boy."_s,
                       true, 0x87CEEB},
         PrognosisCase{DayCode::FertileDayBoy,
-                      u"This is a fertile day\r\nA likely day to conceive a boy."_qs, true,
+                      u"This is a fertile day\r\nA likely day to conceive a boy."_s, true,
                       0x87CEEB},
         PrognosisCase{DayCode::LowFertilityBoy,
-                      u"Low fertility\r\nSmall chance to conceive a boy."_qs, false, 0x87CEEB},
-        PrognosisCase{DayCode::NoCode, u"You are not fertile this day."_qs, false, 0xC0C0C0},
-        PrognosisCase{std::nullopt, u"No data available for this date"_qs, false, 0xC0C0C0}),
+                      u"Low fertility\r\nSmall chance to conceive a boy."_s, false, 0x87CEEB},
+        PrognosisCase{DayCode::NoCode, u"You are not fertile this day."_s, false, 0xC0C0C0},
+        PrognosisCase{std::nullopt, u"No data available for this date"_s, false, 0xC0C0C0}),
     [](const auto& info) { return info.param.name(); });
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 // Every entry below a directory as lstat sees it (kind, mode, owner, inode, a device's
 // number, a link's target) with a regular file's bytes: all that a write could have
 // touched, a stray temporary file included. Never opens anything but a regular file.
@@ -22,7 +24,7 @@ inline std::string describeEntries(const QString& directory) {
         QString entry = QDir(directory).relativeFilePath(path);
         struct stat status {};
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
-            entries.append(entry + u" gone"_qs);
+            entries.append(entry + u" gone"_s);
             continue;
         }
         entry += QString::asprintf(" mode %o owner %u:%u inode %llu", unsigned(status.st_mode),
@@ -35,13 +37,13 @@ inline std::string describeEntries(const QString& directory) {
             char target[4096];
             const ssize_t size =
                 ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
-            entry += u" -> "_qs + QFile::decodeName(QByteArray(target, size > 0 ? size : 0));
+            entry += u" -> "_s + QFile::decodeName(QByteArray(target, size > 0 ? size : 0));
         }
         if (S_ISREG(status.st_mode)) {
             QFile file(path);
             entry += file.open(QIODevice::ReadOnly)
-                         ? u" bytes \""_qs + QString::fromLatin1(file.readAll()) + u'"'
-                         : u" unreadable"_qs;
+                         ? u" bytes \""_s + QString::fromLatin1(file.readAll()) + u'"'
+                         : u" unreadable"_s;
         }
         entries.append(entry);
     }

@@ -12,6 +12,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 // What can stand where a file should be, other than a regular file.
 enum class Occupant {
     Directory,
@@ -84,7 +86,7 @@ constexpr unsigned ZeroDevice = 5;
 // faulty write replaces nothing of the system's. Only root may make one.
 inline QString makeDevice(const QString& path, unsigned minorNumber) {
     if (::geteuid() != 0)
-        return u"making a device node needs root"_qs;
+        return u"making a device node needs root"_s;
     if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minorNumber)))
         return failed("mknod", path);
     return {};
@@ -94,8 +96,8 @@ inline QString makeDevice(const QString& path, unsigned minorNumber) {
 // replace.
 inline QString linkToDevice(const QString& directory, const QString& path, unsigned minorNumber) {
     if (::geteuid() != 0)
-        return makeLink(minorNumber == NullDevice ? u"/dev/null"_qs : u"/dev/zero"_qs, path);
-    const QString device = QDir(directory).filePath(u"device"_qs);
+        return makeLink(minorNumber == NullDevice ? u"/dev/null"_s : u"/dev/zero"_s, path);
+    const QString device = QDir(directory).filePath(u"device"_s);
     const QString failure = makeDevice(device, minorNumber);
     return failure.isEmpty() ? makeLink(device, path) : failure;
 }
@@ -112,7 +114,7 @@ inline QString makeSocket(const QString& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (name.size() >= qsizetype(sizeof address.sun_path))
-        return u"the socket path is too long: "_qs + path;
+        return u"the socket path is too long: "_s + path;
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0)
@@ -131,7 +133,7 @@ inline QString placeOccupant(Occupant occupant, const QString& directory, const 
     const QDir dir(directory);
     switch (occupant) {
     case Occupant::Directory:
-        return QDir().mkdir(path) ? QString() : u"cannot make the directory "_qs + path;
+        return QDir().mkdir(path) ? QString() : u"cannot make the directory "_s + path;
     case Occupant::Fifo:
         return makeFifo(path);
     case Occupant::Socket:
@@ -143,17 +145,17 @@ inline QString placeOccupant(Occupant occupant, const QString& directory, const 
     case Occupant::LinkToEndlessDevice:
         return linkToDevice(directory, path, ZeroDevice);
     case Occupant::LinkToDirectory:
-        if (!dir.mkdir(u"folder"_qs))
-            return u"cannot make a folder in "_qs + directory;
-        return makeLink(u"folder"_qs, path);
+        if (!dir.mkdir(u"folder"_s))
+            return u"cannot make a folder in "_s + directory;
+        return makeLink(u"folder"_s, path);
     case Occupant::LinkToFifo: {
-        const QString failure = makeFifo(dir.filePath(u"fifo"_qs));
-        return failure.isEmpty() ? makeLink(u"fifo"_qs, path) : failure;
+        const QString failure = makeFifo(dir.filePath(u"fifo"_s));
+        return failure.isEmpty() ? makeLink(u"fifo"_s, path) : failure;
     }
     case Occupant::DanglingLink:
-        return makeLink(u"nothing-here"_qs, path);
+        return makeLink(u"nothing-here"_s, path);
     case Occupant::LinkLoop:
         return makeLink(QFileInfo(path).fileName(), path);
     }
-    return u"unknown occupant"_qs;
+    return u"unknown occupant"_s;
 }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <QDir>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr auto FileName = "Zindara.INI";
-const QString Default = u"<default>"_qs;
+const QString Default = u"<default>"_s;
 
 class ProfileFileTest : public ::testing::Test {
 protected:
@@ -56,33 +58,32 @@ const QString LongValue(2100, u'x');
 INSTANTIATE_TEST_SUITE_P(
     Rules, ProfileFileReadTest,
     ::testing::Values(
-        ReadCase{"Plain", "[CYCLE]\nperiod=30\n", "CYCLE", "period", u"30"_qs},
-        ReadCase{"SectionNameAnyCase", "[cycle]\nperiod=30\n", "CYCLE", "period", u"30"_qs},
-        ReadCase{"KeyNameAnyCase", "[CYCLE]\nPeriod=30\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"Plain", "[CYCLE]\nperiod=30\n", "CYCLE", "period", u"30"_s},
+        ReadCase{"SectionNameAnyCase", "[cycle]\nperiod=30\n", "CYCLE", "period", u"30"_s},
+        ReadCase{"KeyNameAnyCase", "[CYCLE]\nPeriod=30\n", "CYCLE", "period", u"30"_s},
         ReadCase{"BlanksAroundNamesAndValue", "[ CYCLE ]\n  period\t=  30 \t\n", "CYCLE", "period",
-                 u"30"_qs},
-        ReadCase{"CrLfLines", "[CYCLE]\r\nperiod=30\r\n", "CYCLE", "period", u"30"_qs},
-        ReadCase{"CrLines", "[CYCLE]\rperiod=30\r", "CYCLE", "period", u"30"_qs},
-        ReadCase{"LoneCrEndsTheValue", "[CYCLE]\r\nperiod=3\r0\r\n", "CYCLE", "period", u"3"_qs},
+                 u"30"_s},
+        ReadCase{"CrLfLines", "[CYCLE]\r\nperiod=30\r\n", "CYCLE", "period", u"30"_s},
+        ReadCase{"CrLines", "[CYCLE]\rperiod=30\r", "CYCLE", "period", u"30"_s},
+        ReadCase{"LoneCrEndsTheValue", "[CYCLE]\r\nperiod=3\r0\r\n", "CYCLE", "period", u"3"_s},
         ReadCase{"ByteOrderMarkBeforeTheFirstSection", "\xef\xbb\xbf[CYCLE]\nperiod=30\n", "CYCLE",
-                 "period", u"30"_qs},
-        ReadCase{"NoFinalNewline", "[CYCLE]\nperiod=30", "CYCLE", "period", u"30"_qs},
-        ReadCase{"DoubleQuotes", "[CYCLE]\nperiod=\"30\"\n", "CYCLE", "period", u"30"_qs},
-        ReadCase{"SingleQuotes", "[CYCLE]\nperiod='30'\n", "CYCLE", "period", u"30"_qs},
+                 "period", u"30"_s},
+        ReadCase{"NoFinalNewline", "[CYCLE]\nperiod=30", "CYCLE", "period", u"30"_s},
+        ReadCase{"DoubleQuotes", "[CYCLE]\nperiod=\"30\"\n", "CYCLE", "period", u"30"_s},
+        ReadCase{"SingleQuotes", "[CYCLE]\nperiod='30'\n", "CYCLE", "period", u"30"_s},
         ReadCase{"QuotesAfterTrimmingKeepInnerBlanks", "[CYCLE]\nperiod= ' 30 ' \n", "CYCLE",
-                 "period", u" 30 "_qs},
+                 "period", u" 30 "_s},
         ReadCase{"OnlyOnePairOfQuotesGoes", "[CYCLE]\nperiod=\"\"30\"\"\n", "CYCLE", "period",
-                 u"\"30\""_qs},
-        ReadCase{"MismatchedQuotesStay", "[CYCLE]\nperiod=\"30'\n", "CYCLE", "period", u"\"30'"_qs},
-        ReadCase{"OpeningQuoteOnlyStays", "[CYCLE]\nperiod=\"30\n", "CYCLE", "period", u"\"30"_qs},
-        ReadCase{"LoneQuoteStays", "[CYCLE]\nperiod=\"\n", "CYCLE", "period", u"\""_qs},
-        ReadCase{"EmptyQuotesGiveEmptyText", "[CYCLE]\nperiod=''\n", "CYCLE", "period", u""_qs},
-        ReadCase{"EmptyValueIsNotTheDefault", "[CYCLE]\nperiod=\n", "CYCLE", "period", u""_qs},
-        ReadCase{"BlankValueIsEmpty", "[CYCLE]\nperiod=   \n", "CYCLE", "period", u""_qs},
-        ReadCase{"EqualsSignsInTheValueStay", "[CYCLE]\nperiod=a=b\n", "CYCLE", "period",
-                 u"a=b"_qs},
+                 u"\"30\""_s},
+        ReadCase{"MismatchedQuotesStay", "[CYCLE]\nperiod=\"30'\n", "CYCLE", "period", u"\"30'"_s},
+        ReadCase{"OpeningQuoteOnlyStays", "[CYCLE]\nperiod=\"30\n", "CYCLE", "period", u"\"30"_s},
+        ReadCase{"LoneQuoteStays", "[CYCLE]\nperiod=\"\n", "CYCLE", "period", u"\""_s},
+        ReadCase{"EmptyQuotesGiveEmptyText", "[CYCLE]\nperiod=''\n", "CYCLE", "period", u""_s},
+        ReadCase{"EmptyValueIsNotTheDefault", "[CYCLE]\nperiod=\n", "CYCLE", "period", u""_s},
+        ReadCase{"BlankValueIsEmpty", "[CYCLE]\nperiod=   \n", "CYCLE", "period", u""_s},
+        ReadCase{"EqualsSignsInTheValueStay", "[CYCLE]\nperiod=a=b\n", "CYCLE", "period", u"a=b"_s},
         ReadCase{"Utf8Value", "[CYCLE]\nperiod=Z\xc3\xbcrich\n", "CYCLE", "period",
-                 u"Z\u00fcrich"_qs},
+                 u"Z\u00fcrich"_s},
         ReadCase{"CutAt2047Characters", "[CYCLE]\nperiod=" + LongValue.toUtf8() + "\n", "CYCLE",
                  "period", LongValue.left(2047)},
         ReadCase{"QuotesGoBeforeTheCut", "[CYCLE]\nperiod=\"" + LongValue.toUtf8() + "\"\n",
@@ -91,13 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "[CYCLE]\nperiod=" + QByteArray(1'000'000, 'x') + "\n", "CYCLE", "period",
                  LongValue.left(2047)},
         ReadCase{"CutLeavesInnerBlanks", "[CYCLE]\nperiod=4" + QByteArray(2046, ' ') + "x\n",
-                 "CYCLE", "period", u"4"_qs + QString(2046, u' ')},
+                 "CYCLE", "period", u"4"_s + QString(2046, u' ')},
         ReadCase{"CutCountsUtf16Units", "[CYCLE]\nperiod=" + QByteArray(2046, 'x') + "\xc3\xa9!\n",
-                 "CYCLE", "period", QString(2046, u'x') + u"\u00e9"_qs},
+                 "CYCLE", "period", QString(2046, u'x') + u"\u00e9"_s},
         ReadCase{"CutNeverSplitsAPair",
                  "[CYCLE]\nperiod=" + QByteArray(2046, 'x') + "\xf0\x9f\x98\x80\n", "CYCLE",
                  "period", QString(2046, u'x')},
-        ReadCase{"FirstOfTwoKeys", "[CYCLE]\nperiod=30\nperiod=31\n", "CYCLE", "period", u"30"_qs},
+        ReadCase{"FirstOfTwoKeys", "[CYCLE]\nperiod=30\nperiod=31\n", "CYCLE", "period", u"30"_s},
         ReadCase{"MissingKey", "[CYCLE]\nmenses=4\n", "CYCLE", "period", Default},
         ReadCase{"MissingSection", "[GOAL]\nperiod=30\n", "CYCLE", "period", Default},
         ReadCase{"KeyOfTheNextSection", "[CYCLE]\nmenses=4\n[GOAL]\nperiod=30\n", "CYCLE", "period",
@@ -105,24 +106,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KeyBeforeAnySection", "period=30\n[CYCLE]\nmenses=4\n", "CYCLE", "period",
                  Default},
         ReadCase{"BracketsInALineBeforeTheSection", "note=[CYCLE]\nperiod=1\n[CYCLE]\nperiod=30\n",
-                 "CYCLE", "period", u"30"_qs},
+                 "CYCLE", "period", u"30"_s},
         ReadCase{"CommentedKey", "[CYCLE]\n;period=30\n", "CYCLE", "period", Default},
         ReadCase{"LineWithoutEqualsSign", "[CYCLE]\nperiod\n", "CYCLE", "period", Default},
         ReadCase{"OtherLinesAround",
                  "; comment\n[GOAL]\npregnant=true\n\n[CYCLE]\n; lengths\n"
                  "menses=4\nperiod=30\n[X]\nperiod=1\n",
-                 "CYCLE", "period", u"30"_qs},
+                 "CYCLE", "period", u"30"_s},
         ReadCase{"EmptyFile", "", "CYCLE", "period", Default}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileFileTest, MissingFileGivesTheDefaultAndStaysMissing) {
-    EXPECT_EQ(readString(u"CYCLE"_qs, u"period"_qs), Default);
+    EXPECT_EQ(readString(u"CYCLE"_s, u"period"_s), Default);
     EXPECT_FALSE(dir.exists(FileName));
 }
 
 TEST_F(ProfileFileTest, DirectoryInThePlaceOfTheFileGivesTheDefault) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(FileName));
-    EXPECT_EQ(readString(u"CYCLE"_qs, u"period"_qs), Default);
+    EXPECT_EQ(readString(u"CYCLE"_s, u"period"_s), Default);
 }
 
 // Writing: every case runs on LF and CRLF files; the expected bytes use "\n" for the
@@ -276,8 +277,8 @@ TEST_F(ProfileFileTest, MixedLineEndingsStayAndNewLinesTakeTheFirstOne) {
 }
 
 TEST_F(ProfileFileTest, MissingFileIsCreatedWithLfLines) {
-    ASSERT_TRUE(writeString(u"GOAL"_qs, u"pregnant"_qs, u"true"_qs));
-    ASSERT_TRUE(writeString(u"CYCLE"_qs, u"menses"_qs, u"5"_qs));
+    ASSERT_TRUE(writeString(u"GOAL"_s, u"pregnant"_s, u"true"_s));
+    ASSERT_TRUE(writeString(u"CYCLE"_s, u"menses"_s, u"5"_s));
     EXPECT_EQ(dir.read(FileName), QByteArray("[GOAL]\npregnant=true\n[CYCLE]\nmenses=5\n"));
 }
 
@@ -288,16 +289,16 @@ TEST_F(ProfileFileTest, FileWithoutLineEndsGetsLfLines) {
           Bytes("; note", "; note\n[GOAL]\npregnant=true\n"),
           Bytes("\xef\xbb\xbf", "\xef\xbb\xbf[GOAL]\npregnant=true\n")}) {
         dir.write(FileName, before);
-        ASSERT_TRUE(writeString(u"GOAL"_qs, u"pregnant"_qs, u"true"_qs));
+        ASSERT_TRUE(writeString(u"GOAL"_s, u"pregnant"_s, u"true"_s));
         EXPECT_EQ(dir.read(FileName), after);
     }
 }
 
 TEST_F(ProfileFileTest, WrittenValueReadsBack) {
     dir.write(FileName, Sample);
-    ASSERT_TRUE(writeString(u"cycle"_qs, u"PERIOD"_qs, u"31"_qs));
-    EXPECT_EQ(readString(u"CYCLE"_qs, u"period"_qs), u"31"_qs);
-    EXPECT_EQ(readString(u"Notes"_qs, u"menses"_qs), u"9"_qs);
+    ASSERT_TRUE(writeString(u"cycle"_s, u"PERIOD"_s, u"31"_s));
+    EXPECT_EQ(readString(u"CYCLE"_s, u"period"_s), u"31"_s);
+    EXPECT_EQ(readString(u"Notes"_s, u"menses"_s), u"9"_s);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr auto List = u"LIST";
@@ -26,12 +28,11 @@ TEST(ProfileKeyLinesTest, EverySectionOfTheNameInTheOrderTheLinesStand) {
     QList<std::pair<QString, QString>> lines;
     for (const ProfileText::KeyLine& line : text.keyLines(List))
         lines.append({line.key, line.value});
-    EXPECT_EQ(lines,
-              (QList<std::pair<QString, QString>>{
-                  {u"a"_qs, u"1"_qs}, {u"B"_qs, u"2"_qs}, {u"a"_qs, u"3"_qs}, {u"c"_qs, u""_qs}}));
+    EXPECT_EQ(lines, (QList<std::pair<QString, QString>>{
+                         {u"a"_s, u"1"_s}, {u"B"_s, u"2"_s}, {u"a"_s, u"3"_s}, {u"c"_s, u""_s}}));
     EXPECT_TRUE(ProfileText().keyLines(List).isEmpty());
     // A key's own value still comes from the first section of the name only.
-    EXPECT_EQ(text.value(List, u"c", u"<default>"_qs), u"<default>"_qs);
+    EXPECT_EQ(text.value(List, u"c", u"<default>"_s), u"<default>"_s);
 }
 
 struct EditCase {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 // Outside the unnamed namespace, where gtest finds it beside the type.
 void PrintTo(const PrognosisEvent& e, std::ostream* os);
 
@@ -105,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrognosisEventSummaryTest, UsesTheListsWords) {
-    EXPECT_EQ(prognosisEventSummary(Kind::Menstruation), u"menstruation is due"_qs);
-    EXPECT_EQ(prognosisEventSummary(Kind::FertileDays), u"fertile days"_qs);
-    EXPECT_EQ(prognosisEventSummary(Kind::Ovulation), u"ovulation due"_qs);
+    EXPECT_EQ(prognosisEventSummary(Kind::Menstruation), u"menstruation is due"_s);
+    EXPECT_EQ(prognosisEventSummary(Kind::FertileDays), u"fertile days"_s);
+    EXPECT_EQ(prognosisEventSummary(Kind::Ovulation), u"ovulation due"_s);
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 #include <QDir>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr auto FileName = "Zindara.INI";
-const QString HistorySection = u"PERIOD_HISTORY"_qs;
+const QString HistorySection = u"PERIOD_HISTORY"_s;
 
 // The five keys, a history, a comment and a section of someone else's, with Windows line
 // endings, so that a write which touches anything at all shows.
@@ -113,24 +115,24 @@ void PrintTo(const Value& v, std::ostream* os) {
 // too, since it would stand in the file unseen. Unicode's line and paragraph separators
 // end no line of the reader's and are no control characters.
 const Value Values[] = {
-    {"Lf", u"/home/me/a\nb"_qs, "'/home/me/a\\nb'"},
-    {"Cr", u"/home/me/a\rb"_qs, "'/home/me/a\\rb'"},
-    {"CrLf", u"/home/me/a\r\nb"_qs, "'/home/me/a\\r\\nb'"},
+    {"Lf", u"/home/me/a\nb"_s, "'/home/me/a\\nb'"},
+    {"Cr", u"/home/me/a\rb"_s, "'/home/me/a\\rb'"},
+    {"CrLf", u"/home/me/a\r\nb"_s, "'/home/me/a\\r\\nb'"},
     {"ForgedSections",
-     u"/tmp/x\n[PERIOD_HISTORY]\nstart=2009-01-01\n[LAST_MENSTRUATION]\nMDate=1/1/2000"_qs,
+     u"/tmp/x\n[PERIOD_HISTORY]\nstart=2009-01-01\n[LAST_MENSTRUATION]\nMDate=1/1/2000"_s,
      // Long enough to be quoted by its two ends.
      "'/tmp/x\\n[PERIOD_HISTORY]\\nstart=20\xe2\x80\xa6ST_MENSTRUATION]\\nMDate=1/1/2000'"},
-    {"Nul", u"/home/me/a"_qs + QChar(u'\0') + u"b"_qs, "'/home/me/a\\0b'"},
-    {"Tab", u"/home/me/a\tb"_qs, "'/home/me/a\\tb'"},
-    {"Escape", u"/home/me/a\x1b[2Jb"_qs, "'/home/me/a\\x1B[2Jb'"},
-    {"UnitSeparator", u"/home/me/a\x1f"_qs, "'/home/me/a\\x1F'"},
-    {"Delete", u"/home/me/a\x7f"_qs, "'/home/me/a\\x7F'"},
-    {"NextLine", u"/home/me/a\u0085b"_qs, "'/home/me/a\\u0085b'"},
-    {"LastC1Control", u"/home/me/a\u009fb"_qs, "'/home/me/a\\u009Fb'"},
-    {"LineSeparator", u"/home/me/a\u2028b"_qs, nullptr},
-    {"ParagraphSeparator", u"/home/me/a\u2029b"_qs, nullptr},
-    {"BackslashAndN", u"C:\\new\\"_qs, nullptr},
-    {"Plain", u"/home/me/Documents"_qs, nullptr},
+    {"Nul", u"/home/me/a"_s + QChar(u'\0') + u"b"_s, "'/home/me/a\\0b'"},
+    {"Tab", u"/home/me/a\tb"_s, "'/home/me/a\\tb'"},
+    {"Escape", u"/home/me/a\x1b[2Jb"_s, "'/home/me/a\\x1B[2Jb'"},
+    {"UnitSeparator", u"/home/me/a\x1f"_s, "'/home/me/a\\x1F'"},
+    {"Delete", u"/home/me/a\x7f"_s, "'/home/me/a\\x7F'"},
+    {"NextLine", u"/home/me/a\u0085b"_s, "'/home/me/a\\u0085b'"},
+    {"LastC1Control", u"/home/me/a\u009fb"_s, "'/home/me/a\\u009Fb'"},
+    {"LineSeparator", u"/home/me/a\u2028b"_s, nullptr},
+    {"ParagraphSeparator", u"/home/me/a\u2029b"_s, nullptr},
+    {"BackslashAndN", u"C:\\new\\"_s, nullptr},
+    {"Plain", u"/home/me/Documents"_s, nullptr},
 };
 
 class RefusedValueTest : public ::testing::TestWithParam<std::tuple<Writer, Value>> {
@@ -157,9 +159,9 @@ TEST_P(RefusedValueTest, IsRefusedWholeAndLeavesTheFileAsItWas) {
         writer.write(path(), clock, value.text);
         ADD_FAILURE() << "the value was written";
     } catch (const Error& error) {
-        EXPECT_EQ(error.text(), u"Unable to write to "_qs + path() + u": the value "_qs +
+        EXPECT_EQ(error.text(), u"Unable to write to "_s + path() + u": the value "_s +
                                     QString::fromUtf8(value.shown) +
-                                    u" holds a line break or another control character"_qs);
+                                    u" holds a line break or another control character"_s);
     }
     EXPECT_EQ(dir.read(FileName), Stored);
     EXPECT_EQ(entries(), QStringList{FileName}) << "no lock or temporary file stays behind";
@@ -179,7 +181,7 @@ TEST(RefusedValueWithoutAFileTest, CreatesNoFile) {
     const FixedClock clock{QDateTime(QDate(2010, 3, 15), QTime(10, 30))};
     for (const Writer& writer : Writers) {
         SCOPED_TRACE(writer.name);
-        EXPECT_THROW(writer.write(dir.filePath(FileName), clock, u"a\nb"_qs), Error);
+        EXPECT_THROW(writer.write(dir.filePath(FileName), clock, u"a\nb"_s), Error);
         EXPECT_TRUE(
             QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }

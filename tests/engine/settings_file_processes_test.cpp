@@ -22,6 +22,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QDate Today(2010, 3, 15);
@@ -52,7 +54,7 @@ struct WriteOnce {
 WriteOnce writeOnceElsewhere(const QString& path, const QStringList& options = {}) {
     QProcess writer;
     dropOverridingCapabilities(writer);
-    writer.start(writerProgram(), options + QStringList{path, u"once"_qs});
+    writer.start(writerProgram(), options + QStringList{path, u"once"_s});
     if (!writer.waitForFinished(WriterTimeout)) {
         writer.kill();
         writer.waitForFinished();
@@ -64,7 +66,7 @@ WriteOnce writeOnceElsewhere(const QString& path, const QStringList& options = {
     EXPECT_EQ(writer.exitStatus(), QProcess::NormalExit)
         << writer.readAllStandardError().toStdString();
     if (lines.size() != 2 || !lines.at(1).startsWith(u"peak_MiB ")) {
-        ADD_FAILURE() << "the writer said: " << lines.join(u" / "_qs).toStdString();
+        ADD_FAILURE() << "the writer said: " << lines.join(u" / "_s).toStdString();
         return {};
     }
     return {lines.at(0), lines.at(1).sliced(9).toInt()};
@@ -81,11 +83,11 @@ QByteArray encoded(const QString& path) {
 TEST(SettingsFileCopiesTest, TwoCopiesWritingDifferentKeysLoseNoUpdate) {
     const TemporaryDirectory dir;
     const QString path = dir.filePath(SettingsFile::FileName);
-    const QString writes = u"5000"_qs;
+    const QString writes = u"5000"_s;
     QProcess goal;
     QProcess date;
-    goal.start(writerProgram(), {path, u"goal"_qs, writes});
-    date.start(writerProgram(), {path, u"date"_qs, writes});
+    goal.start(writerProgram(), {path, u"goal"_s, writes});
+    date.start(writerProgram(), {path, u"date"_s, writes});
     ASSERT_TRUE(goal.waitForStarted()) << goal.errorString().toStdString();
     ASSERT_TRUE(date.waitForStarted()) << date.errorString().toStdString();
 
@@ -127,7 +129,7 @@ QString layEndedProgramsLock(const QString& lockPath) {
     QFile lock(lockPath);
     if (!lock.open(QIODevice::WriteOnly) ||
         lock.write("4194000\nzindara\n" + QSysInfo::machineHostName().toUtf8() + "\n") < 0)
-        return u"cannot write "_qs + lockPath;
+        return u"cannot write "_s + lockPath;
     return {};
 }
 
@@ -135,7 +137,7 @@ QString layEndedProgramsLock(const QString& lockPath) {
 QString layHugeLock(const QString& lockPath) {
     QFile lock(lockPath);
     if (!lock.open(QIODevice::WriteOnly) || !lock.resize(qint64(1) << 30))
-        return u"cannot make the sparse "_qs + lockPath;
+        return u"cannot make the sparse "_s + lockPath;
     return {};
 }
 
@@ -143,13 +145,13 @@ QString layHugeLock(const QString& lockPath) {
 QString backdate(const QString& lockPath) {
     const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
     if (::utimensat(AT_FDCWD, encoded(lockPath).constData(), anHourAgo, AT_SYMLINK_NOFOLLOW))
-        return u"cannot backdate "_qs + lockPath;
+        return u"cannot backdate "_s + lockPath;
     return {};
 }
 
 // QLockFile's second lock, taken while it removes a stale one.
 QString companionOf(const QString& lockPath) {
-    return lockPath + u".rmlock"_qs;
+    return lockPath + u".rmlock"_s;
 }
 
 const LeftLockCase LeftLockCases[] = {
@@ -193,7 +195,7 @@ const LeftLockCase LeftLockCases[] = {
              return failure;
          if (::chown(encoded(folder).constData(), 65533, 65533) != 0 ||
              ::chmod(encoded(folder).constData(), 01777) != 0)
-             return u"cannot share "_qs + folder;
+             return u"cannot share "_s + folder;
          return QString();
      },
      LockOwner::AnotherUser, 0644, false, true},
@@ -202,7 +204,7 @@ const LeftLockCase LeftLockCases[] = {
 class SettingsFileLeftLockTest : public ::testing::TestWithParam<LeftLockCase> {
 protected:
     QString path() const { return dir.filePath(SettingsFile::FileName); }
-    QString lockPath() const { return path() + u".lock"_qs; }
+    QString lockPath() const { return path() + u".lock"_s; }
 
     // The lock as lstat sees it, without reading a gigabyte of holes.
     std::string lockStatus() const {
@@ -245,12 +247,11 @@ TEST_P(SettingsFileLeftLockTest, IsTakenOverOrNamedWithoutHangingOrFillingTheMem
         EXPECT_FALSE(QFileInfo::exists(lockPath()));
         return;
     }
-    const QString refusal = c.foreignMessage
-                                ? u"Unable to write to "_qs + path() + u". Its lock file "_qs +
-                                      lockPath() +
-                                      u" belongs to another user and cannot be taken over; "
-                                      u"removing that file lets the program save."_qs
-                                : u"Unable to write to "_qs + path();
+    const QString refusal =
+        c.foreignMessage ? u"Unable to write to "_s + path() + u". Its lock file "_s + lockPath() +
+                               u" belongs to another user and cannot be taken over; "
+                               u"removing that file lets the program save."_s
+                         : u"Unable to write to "_s + path();
     EXPECT_EQ(write.outcome, refusal);
     EXPECT_EQ(dir.read(SettingsFile::FileName), before);
     EXPECT_EQ(lockStatus(), lockBefore);
@@ -287,8 +288,8 @@ protected:
     static constexpr int Kills = 150;
 
     void SetUp() override {
-        ASSERT_TRUE(QDir(dir.path()).mkdir(u"program"_qs));
-        folder = dir.filePath(u"program"_qs);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(u"program"_s));
+        folder = dir.filePath(u"program"_s);
         path = QDir(folder).filePath(SettingsFile::FileName);
     }
 
@@ -296,7 +297,7 @@ protected:
 
     void startWriter(QProcess& writer) const {
         dropOverridingCapabilities(writer);
-        writer.start(writerProgram(), {path, u"alternate"_qs});
+        writer.start(writerProgram(), {path, u"alternate"_s});
     }
 
     TemporaryDirectory dir;
@@ -309,7 +310,7 @@ TEST_P(SettingsFileKillTest, LeavesTheOldOrTheNewFile) {
     const bool readOnly = GetParam().readOnlyFolder;
     const QByteArray initial = "; by hand\n[LAST_MENSTRUATION]\nMDate=1/4/2010\n"
                                "[CYCLE]\nmenses=3\nperiod=29\nluteal_phase=13\n";
-    dir.write(u"program/Zindara.INI"_qs, initial);
+    dir.write(u"program/Zindara.INI"_s, initial);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     const QList<QByteArray> states = everyStateFrom(initial, clock);
     if (readOnly) {
@@ -391,7 +392,7 @@ TEST_P(SettingsFileLeftoverTest, NextCompleteWriteRemovesWhatKilledWritesLeft) {
     for (int kill = 0; kill < Kills; ++kill) {
         SCOPED_TRACE(kill);
         QProcess writer;
-        writer.start(writerProgram(), options + QStringList{path, u"alternate"_qs});
+        writer.start(writerProgram(), options + QStringList{path, u"alternate"_s});
         if (!writer.waitForReadyRead(WriterTimeout) && writer.exitCode() == 77)
             GTEST_SKIP() << writer.readAllStandardError().toStdString();
         ASSERT_EQ(writer.readLine(), QByteArray("written\n"));
@@ -432,7 +433,7 @@ TEST_P(SettingsFileLeftoverTest, NextCompleteWriteRemovesWhatKilledWritesLeft) {
 INSTANTIATE_TEST_SUITE_P(FileSystems, SettingsFileLeftoverTest,
                          ::testing::Values(FileSystemScene{"WithUnnamedFiles", {}},
                                            FileSystemScene{"WithoutUnnamedFiles",
-                                                           {u"--without-unnamed-files"_qs}}),
+                                                           {u"--without-unnamed-files"_s}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QDate Today(2010, 3, 15);
@@ -102,29 +104,29 @@ INSTANTIATE_TEST_SUITE_P(
     LoadOrder, SettingsFileFailureTest,
     ::testing::Values(FailureCase{"BadPeriodChangesNothing",
                                   settingsText("3/1/2010", "x", "12", "4", "true"),
-                                  u"'x' is not a valid integer value"_qs, Previous},
+                                  u"'x' is not a valid integer value"_s, Previous},
                       FailureCase{"EmptyPeriodChangesNothing",
                                   settingsText("bad", "", "12", "4", "true"),
-                                  u"'' is not a valid integer value"_qs, Previous},
+                                  u"'' is not a valid integer value"_s, Previous},
                       FailureCase{"BadLutealPhaseKeepsThePeriod",
                                   settingsText("3/1/2010", "30", "\"1 2\"", "4", "true"),
-                                  u"'1 2' is not a valid integer value"_qs,
+                                  u"'1 2' is not a valid integer value"_s,
                                   {Previous.MDate, 30, 8, 9, false}},
                       FailureCase{"BadMensesKeepsPeriodAndLutealPhase",
                                   settingsText("3/1/2010", "30", "12", "four", "true"),
-                                  u"'four' is not a valid integer value"_qs,
+                                  u"'four' is not a valid integer value"_s,
                                   {Previous.MDate, 30, 12, 9, false}},
                       FailureCase{"BadDateKeepsTheLengthsAndTheGoal",
                                   settingsText("2010-03-01", "30", "12", "4", "true"),
-                                  u"'2010-03-01' is not a valid date"_qs,
+                                  u"'2010-03-01' is not a valid date"_s,
                                   {Previous.MDate, 30, 12, 4, true}},
                       FailureCase{"EmptyDate",
                                   settingsText("", "30", "12", "4", "true"),
-                                  u"'' is not a valid date"_qs,
+                                  u"'' is not a valid date"_s,
                                   {Previous.MDate, 30, 12, 4, true}},
                       FailureCase{"ImpossibleDate",
                                   settingsText("2/30/2010", "30", "12", "4", "true"),
-                                  u"'2/30/2010' is not a valid date"_qs,
+                                  u"'2/30/2010' is not a valid date"_s,
                                   {Previous.MDate, 30, 12, 4, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -133,7 +135,7 @@ TEST_F(SettingsFileTest, LoadTakesLengthsAndGoalAndLeavesTheDateToConvert) {
     CycleSettings settings = previousSettings();
     const StoredDate stored = file.LoadSettings(settings);
     EXPECT_EQ(loaded(settings), (Loaded{Previous.MDate, 30, 12, 4, true}));
-    EXPECT_EQ(stored.text, u"3/1/2010"_qs);
+    EXPECT_EQ(stored.text, u"3/1/2010"_s);
     EXPECT_EQ(SettingsFile::ConvertDate(stored).date(), QDate(2010, 3, 1));
 }
 
@@ -167,7 +169,7 @@ TEST_P(SettingsFileIntegerTest, PeriodConvertsOrFailsWithItsText) {
         EXPECT_EQ(error, std::nullopt);
         EXPECT_EQ(settings.CycleLength, *c.stored);
     } else {
-        EXPECT_EQ(error, u"'%1' is not a valid integer value"_qs.arg(QString::fromUtf8(c.text)));
+        EXPECT_EQ(error, u"'%1' is not a valid integer value"_s.arg(QString::fromUtf8(c.text)));
         EXPECT_EQ(settings, Previous);
     }
 }
@@ -409,7 +411,7 @@ const Writer Writers[] = {
     {"Goal", [](const SettingsFile& f) { f.WriteGoal(false); }},
     {"ExportChoices",
      [](const SettingsFile& f) {
-         ExportChoicesFile(f).write({u"/x"_qs, {5}});
+         ExportChoicesFile(f).write({u"/x"_s, {5}});
      }},
 };
 
@@ -446,14 +448,14 @@ TEST_F(SettingsFileTest, EachOperationReadsTheFileOnceAndEachWriterReplacesItOnc
 // the write is refused with the ordinary error and changes nothing.
 TEST_F(SettingsFileTest, LockHeldByAnotherCopyRefusesTheWrite) {
     writeFile(Untouched);
-    QLockFile otherCopy(path() + u".lock"_qs);
+    QLockFile otherCopy(path() + u".lock"_s);
     ASSERT_TRUE(otherCopy.tryLock(0));
 
     try {
         file.WriteGoal(false);
         FAIL() << "the write did not wait for the lock";
     } catch (const Error& error) {
-        EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
+        EXPECT_EQ(error.text(), u"Unable to write to "_s + path());
     }
     EXPECT_EQ(fileBytes(), Untouched);
 
@@ -469,7 +471,7 @@ class SettingsFileLockNameTest : public SettingsFileTest,
 
 TEST_P(SettingsFileLockNameTest, TakenBySomethingElseRefusesTheWrite) {
     writeFile(Untouched);
-    const QString failure = placeOccupant(GetParam(), dir.path(), path() + u".lock"_qs);
+    const QString failure = placeOccupant(GetParam(), dir.path(), path() + u".lock"_s);
     if (!failure.isEmpty())
         GTEST_SKIP() << failure.toStdString();
     const std::string before = describeEntries(dir.path());
@@ -478,7 +480,7 @@ TEST_P(SettingsFileLockNameTest, TakenBySomethingElseRefusesTheWrite) {
         file.WriteGoal(false);
         FAIL() << "the write was not refused";
     } catch (const Error& error) {
-        EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
+        EXPECT_EQ(error.text(), u"Unable to write to "_s + path());
     }
     EXPECT_EQ(describeEntries(dir.path()), before);
 }
@@ -492,12 +494,12 @@ INSTANTIATE_TEST_SUITE_P(Occupants, SettingsFileLockNameTest,
 // the next write takes it over at once instead of failing for half a minute.
 TEST_F(SettingsFileTest, EmptyLockLeftByAKilledCopyIsTakenOver) {
     writeFile(Untouched);
-    dir.write(u"Zindara.INI.lock"_qs, {});
+    dir.write(u"Zindara.INI.lock"_s, {});
 
     file.WriteGoal(false);
 
     EXPECT_EQ(fileBytes(), QByteArray("[GOAL]\npregnant=false\n"));
-    EXPECT_FALSE(dir.exists(u"Zindara.INI.lock"_qs));
+    EXPECT_FALSE(dir.exists(u"Zindara.INI.lock"_s));
 }
 
 // A settings file is a few hundred bytes. One beyond the bound is neither read nor
@@ -562,14 +564,14 @@ TEST_P(SettingsFileOversizeTest, IsRefusedByTheLoadAndEveryWriterAndStaysAsItIs)
     }
     const Fingerprint before = fingerprintOfTheFile();
     const QString tooLarge =
-        u"The settings file "_qs + path() + u" is too large (more than 4 MiB) and was not "_qs;
+        u"The settings file "_s + path() + u" is too large (more than 4 MiB) and was not "_s;
 
     const auto [error, settings] = load();
-    EXPECT_EQ(error, tooLarge + u"read"_qs);
+    EXPECT_EQ(error, tooLarge + u"read"_s);
     EXPECT_EQ(settings, loaded(previousSettings()));
     for (const Writer& writer : Writers) {
         SCOPED_TRACE(writer.name);
-        EXPECT_EQ(refusalOf(writer, file), tooLarge + u"changed"_qs);
+        EXPECT_EQ(refusalOf(writer, file), tooLarge + u"changed"_s);
         EXPECT_EQ(QFileInfo(path()).size(), c.size);
         EXPECT_TRUE(fingerprintOfTheFile() == before);
     }
@@ -594,8 +596,8 @@ TEST_F(SettingsFileTest, WriteBeyondTheSizeLimitIsRefusedAndLeavesTheFile) {
     for (const Writer& writer : Writers) {
         SCOPED_TRACE(writer.name);
         EXPECT_EQ(refusalOf(writer, file),
-                  u"The settings file "_qs + path() +
-                      u" is too large (more than 4 MiB) and was not changed"_qs);
+                  u"The settings file "_s + path() +
+                      u" is too large (more than 4 MiB) and was not changed"_s);
         EXPECT_TRUE(fileBytes() == atTheLimit);
     }
     EXPECT_EQ(load().second, (Loaded{QDate(2010, 3, 1), 30, 12, 4, true}));
@@ -648,7 +650,7 @@ TEST_P(SettingsFileRefusalTest, ReportsThePathAndChangesNothing) {
         if (obstacle.readOnly)
             QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         if (obstacle.belowAFile)
-            refusedPath = path() + u"/Zindara.INI"_qs;
+            refusedPath = path() + u"/Zindara.INI"_s;
     }
     const std::string before = describeEntries(dir.path());
 
@@ -656,7 +658,7 @@ TEST_P(SettingsFileRefusalTest, ReportsThePathAndChangesNothing) {
         writer.write(SettingsFile(refusedPath, clock));
         FAIL() << "the write was not refused";
     } catch (const Error& error) {
-        EXPECT_EQ(error.text(), u"Unable to write to "_qs + refusedPath);
+        EXPECT_EQ(error.text(), u"Unable to write to "_s + refusedPath);
     }
 
     EXPECT_EQ(describeEntries(dir.path()), before);

@@ -31,6 +31,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr auto WithoutUnnamedFiles = u"--without-unnamed-files";
@@ -79,7 +81,7 @@ void limitMemory() {
 // This program's own peak, since its start: getrusage() would count the memory of the
 // process it was forked from as well.
 long peakMemoryMiB() {
-    QFile status(u"/proc/self/status"_qs);
+    QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (QByteArray line; !(line = status.readLine()).isEmpty();) {

@@ -31,6 +31,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Box = ScriptedMessageBoxes::Box;
@@ -54,7 +56,7 @@ void clickIn(ReminderOptionsBox& box, const char* button) {
 
 BoxSteps exportWith(int days) {
     return [days](ReminderOptionsBox& box) {
-        auto* field = box.findChild<NumberField*>(u"DaysEdit"_qs);
+        auto* field = box.findChild<NumberField*>(u"DaysEdit"_s);
         ASSERT_NE(field, nullptr);
         field->setFocus();
         field->selectAll();
@@ -123,7 +125,7 @@ protected:
 
 TEST_F(ExportFlowTest, CalendarFileHoldsTheReminderChosenAndIsRemembered) {
     const TForm1& window = startWide();
-    const QString path = exportPath(u"zindara-2010-03-01.ics"_qs);
+    const QString path = exportPath(u"zindara-2010-03-01.ics"_s);
     answer(path, 0);
 
     exportNow(exportWith(5));
@@ -131,7 +133,7 @@ TEST_F(ExportFlowTest, CalendarFileHoldsTheReminderChosenAndIsRemembered) {
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxShown);
     EXPECT_EQ(window.helpTopic(), HelpTopicId::Export);
-    const QByteArray written = exports.read(u"zindara-2010-03-01.ics"_qs);
+    const QByteArray written = exports.read(u"zindara-2010-03-01.ics"_s);
     const ExportChoices remembered = ExportChoicesFile(app().settingsFile()).read();
     EXPECT_EQ(written,
               calendarFileFor(window.timeline(), clock, MenstruationReminder{5}, remembered));
@@ -185,7 +187,7 @@ std::set<QByteArray> uidsOf(const QByteArray& file) {
 // sequence.
 TEST_F(ExportFlowTest, ACalendarExportAfterANewDateKeepsTheUidsAndGrowsTheSequence) {
     startWide();
-    answer(exportPath(u"first.ics"_qs), 0);
+    answer(exportPath(u"first.ics"_s), 0);
     exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
     const ExportChoices first = ExportChoicesFile(app().settingsFile()).read();
     QByteArray changed = settingsBytes();
@@ -194,12 +196,12 @@ TEST_F(ExportFlowTest, ACalendarExportAfterANewDateKeepsTheUidsAndGrowsTheSequen
 
     ASSERT_TRUE(TestProgram::start());
     startWide();
-    answer(exportPath(u"second.ics"_qs), 0);
+    answer(exportPath(u"second.ics"_s), 0);
     exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
 
     EXPECT_TRUE(boxes.shown().isEmpty());
-    const QByteArray before = exports.read(u"first.ics"_qs);
-    const QByteArray after = exports.read(u"second.ics"_qs);
+    const QByteArray before = exports.read(u"first.ics"_s);
+    const QByteArray after = exports.read(u"second.ics"_s);
     EXPECT_NE(before, after);
     EXPECT_EQ(uidsOf(after), uidsOf(before));
     for (const ReadEvent& event : readWithLibical(after).events)
@@ -212,24 +214,24 @@ TEST_F(ExportFlowTest, ACalendarExportAfterANewDateKeepsTheUidsAndGrowsTheSequen
 
 TEST_F(ExportFlowTest, PdfReportIsWrittenWithoutAskingForAReminder) {
     startWide();
-    const QString path = exportPath(u"visit.pdf"_qs);
+    const QString path = exportPath(u"visit.pdf"_s);
     answer(path, 1);
 
     exportNow();
 
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_FALSE(boxShown);
-    const ToolRun text = runTool(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs});
+    const ToolRun text = runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
     ASSERT_EQ(text.exitCode, 0) << text.errors.toStdString();
     const QString pages = QString::fromUtf8(text.output).simplified();
-    EXPECT_TRUE(pages.contains(u"Cycle prognosis from 3/1/2010"_qs));
+    EXPECT_TRUE(pages.contains(u"Cycle prognosis from 3/1/2010"_s));
     EXPECT_TRUE(pages.contains(calendarMethodWarning().simplified()));
     EXPECT_EQ(settingsBytes(), Stored + "[EXPORT]\r\nfolder=" +
                                    QDir(exports.path()).absolutePath().toUtf8() + "\r\n");
 }
 
 TEST_F(ExportFlowTest, ProposesTheDatedNameInTheFolderUsedLast) {
-    const QString elsewhere = exportPath(u"elsewhere"_qs);
+    const QString elsewhere = exportPath(u"elsewhere"_s);
     ASSERT_TRUE(QDir().mkdir(elsewhere));
     writeSettings(Stored + "[EXPORT]\r\nfolder=" + elsewhere.toUtf8() +
                   "\r\nreminder_days=none\r\n");
@@ -242,32 +244,32 @@ TEST_F(ExportFlowTest, ProposesTheDatedNameInTheFolderUsedLast) {
     ASSERT_EQ(fileDialog.requests.size(), 2u);
     const SaveFileDialog::Request& first = fileDialog.requests[0];
     EXPECT_EQ(first.caption, u"Export the prognosis");
-    EXPECT_EQ(first.proposedPath, elsewhere + u"/zindara-2010-03-01.ics"_qs);
-    EXPECT_EQ(first.filters, (QStringList{u"Calendar (*.ics)"_qs, u"PDF document (*.pdf)"_qs}));
+    EXPECT_EQ(first.proposedPath, elsewhere + u"/zindara-2010-03-01.ics"_s);
+    EXPECT_EQ(first.filters, (QStringList{u"Calendar (*.ics)"_s, u"PDF document (*.pdf)"_s}));
     EXPECT_EQ(first.filter, 0);
     // A folder that is gone gives way to the documents folder, or the home folder.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    EXPECT_EQ(fileDialog.requests[1].proposedPath, fallback + u"/zindara-2010-03-01.ics"_qs);
+    EXPECT_EQ(fileDialog.requests[1].proposedPath, fallback + u"/zindara-2010-03-01.ics"_s);
 }
 
 // A folder whose name holds a line break would add lines of its own to the settings
 // file: the export is written, the folder is not remembered, and the box says why.
 TEST_F(ExportFlowTest, AFolderWhoseNameBreaksALineIsNotRemembered) {
-    const QString folder = exportPath(u"a\n[PERIOD_HISTORY]\nstart=2009-01-01"_qs);
+    const QString folder = exportPath(u"a\n[PERIOD_HISTORY]\nstart=2009-01-01"_s);
     ASSERT_TRUE(QDir().mkdir(folder));
     startWide();
-    answer(folder + u"/visit.pdf"_qs, 1);
+    answer(folder + u"/visit.pdf"_s, 1);
 
     exportNow();
 
-    QFile written(folder + u"/visit.pdf"_qs);
+    QFile written(folder + u"/visit.pdf"_s);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
     EXPECT_EQ(settingsBytes(), Stored);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().constFirst().text.contains(
-        u"holds a line break or another control character"_qs))
+        u"holds a line break or another control character"_s))
         << boxes.shown().constFirst().text.toStdString();
 }
 
@@ -285,16 +287,16 @@ TEST_F(ExportFlowTest, AltEStartsTheExportAsTheButtonDoes) {
 TEST_F(ExportFlowTest, TheReminderBoxStartsWithTheReminderChosenLast) {
     writeSettings(Stored + "[EXPORT]\r\nreminder_days=none\r\n");
     const TForm1& window = startWide();
-    answer(exportPath(u"a.ics"_qs), 0);
+    answer(exportPath(u"a.ics"_s), 0);
     bool checked = true;
 
     exportNow([&](ReminderOptionsBox& box) {
-        checked = box.findChild<QCheckBox*>(u"RemindCheck"_qs)->isChecked();
+        checked = box.findChild<QCheckBox*>(u"RemindCheck"_s)->isChecked();
         clickIn(box, "ExportBtn");
     });
 
     EXPECT_FALSE(checked);
-    EXPECT_EQ(exports.read(u"a.ics"_qs),
+    EXPECT_EQ(exports.read(u"a.ics"_s),
               calendarFileFor(window.timeline(), clock, MenstruationReminder{std::nullopt},
                               ExportChoicesFile(app().settingsFile()).read()));
 }
@@ -312,7 +314,7 @@ class ExportCancelTest : public ExportFlowTest, public ::testing::WithParamInter
 TEST_P(ExportCancelTest, WritesNothing) {
     startWide();
     if (GetParam().fileDialogAnswers)
-        answer(exportPath(u"a.ics"_qs), 0);
+        answer(exportPath(u"a.ics"_s), 0);
 
     exportNow(GetParam().inBox);
 
@@ -332,25 +334,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The file dialog confirmed the name it gave; the name with the suffix added is asked for.
 TEST_F(ExportFlowTest, AnAddedSuffixThatNamesAnExistingFileAsksBeforeReplacing) {
-    exports.write(u"visit.pdf"_qs, "kept");
-    const Box question{u"Export the prognosis"_qs,
-                       exportPath(u"visit.pdf"_qs) +
-                           u" already exists.\nDo you want to replace it?"_qs,
+    exports.write(u"visit.pdf"_s, "kept");
+    const Box question{u"Export the prognosis"_s,
+                       exportPath(u"visit.pdf"_s) +
+                           u" already exists.\nDo you want to replace it?"_s,
                        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No};
-    answer(exportPath(u"visit"_qs), 1);
+    answer(exportPath(u"visit"_s), 1);
     startWide();
 
     boxes.answerNext(QMessageBox::No);
     exportNow();
     EXPECT_EQ(boxes.shown(), QList<Box>{question});
-    EXPECT_EQ(exports.read(u"visit.pdf"_qs), "kept");
+    EXPECT_EQ(exports.read(u"visit.pdf"_s), "kept");
     EXPECT_EQ(settingsBytes(), Stored);
 
     boxes.clear();
     boxes.answerNext(QMessageBox::Yes);
     exportNow();
     EXPECT_EQ(boxes.shown(), QList<Box>{question});
-    EXPECT_TRUE(exports.read(u"visit.pdf"_qs).startsWith("%PDF"));
+    EXPECT_TRUE(exports.read(u"visit.pdf"_s).startsWith("%PDF"));
 }
 
 // What stands in the way of an export: a folder of its own, or a scratch folder on the
@@ -358,7 +360,7 @@ TEST_F(ExportFlowTest, AnAddedSuffixThatNamesAnExistingFileAsksBeforeReplacing) 
 class ExportFolder {
 public:
     explicit ExportFolder(const QString& base)
-        : m_dir(base.isEmpty() ? QTemporaryDir() : QTemporaryDir(base + u"/export-XXXXXX"_qs)) {}
+        : m_dir(base.isEmpty() ? QTemporaryDir() : QTemporaryDir(base + u"/export-XXXXXX"_s)) {}
     ~ExportFolder() { ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755); }
     ExportFolder(const ExportFolder&) = delete;
     ExportFolder& operator=(const ExportFolder&) = delete;
@@ -373,10 +375,10 @@ private:
 
 // Writes into `folder` until its filesystem has not a byte left; gives why not, or "".
 QString fillFileSystem(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder + u"/filler"_qs);
+    const QByteArray path = QFile::encodeName(folder + u"/filler"_s);
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0)
-        return u"cannot create the filler: "_qs + QString::fromLocal8Bit(std::strerror(errno));
+        return u"cannot create the filler: "_s + QString::fromLocal8Bit(std::strerror(errno));
     const QByteArray block(4096, 'x');
     for (qsizetype size : {block.size(), qsizetype(1)})
         while (::write(fd, block.constData(), std::size_t(size)) == size) {
@@ -385,7 +387,7 @@ QString fillFileSystem(const QString& folder) {
     ::close(fd);
     return error == ENOSPC
                ? QString()
-               : u"the filler stopped short: "_qs + QString::fromLocal8Bit(std::strerror(error));
+               : u"the filler stopped short: "_s + QString::fromLocal8Bit(std::strerror(error));
 }
 
 // A file already there, which a refused export must leave byte for byte.
@@ -411,7 +413,7 @@ TEST_P(ExportRefusalTest, ShowsTheErrorLeavesTheFileAndRemembersNothing) {
         GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not set)";
     const ExportFolder folder(refusal.onSmallFileSystem ? base : QString());
     ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(u"zindara-2010-03-01.ics"_qs);
+    const QString path = folder.filePath(u"zindara-2010-03-01.ics"_s);
     if (!refusal.pathIsAFolder) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Kept) == Kept.size());
@@ -425,7 +427,7 @@ TEST_P(ExportRefusalTest, ShowsTheErrorLeavesTheFileAndRemembersNothing) {
 
     exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
 
-    EXPECT_EQ(boxes.shown(), (QList<Box>{{u"Zindara"_qs, u"Unable to write to "_qs + path + u'.',
+    EXPECT_EQ(boxes.shown(), (QList<Box>{{u"Zindara"_s, u"Unable to write to "_s + path + u'.',
                                           QMessageBox::Critical, QMessageBox::Ok}}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore)
         << "a temporary file was left behind";
@@ -446,19 +448,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing but a regular file is replaced; a folder in the file's place stays one.
         Refusal{"FolderInPlace", false,
                 [](const QString&, const QString& path) {
-                    return QDir().mkdir(path) ? QString() : u"cannot make the folder"_qs;
+                    return QDir().mkdir(path) ? QString() : u"cannot make the folder"_s;
                 },
                 true},
         Refusal{"ReadOnlyFolder", false,
                 [](const QString& folder, const QString& path) {
                     if (::chmod(QFile::encodeName(folder).constData(), 0555) != 0)
-                        return u"cannot make the folder read-only"_qs;
+                        return u"cannot make the folder read-only"_s;
                     // Root, and whoever may override permission bits, is refused nothing.
                     if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
-                        return u"permission bits refuse nothing to this user"_qs;
+                        return u"permission bits refuse nothing to this user"_s;
                     return ::access(QFile::encodeName(path).constData(), W_OK) == 0
                                ? QString()
-                               : u"the file itself is not writable"_qs;
+                               : u"the file itself is not writable"_s;
                 }},
         Refusal{"FullDisk", true,
                 [](const QString& folder, const QString&) { return fillFileSystem(folder); }}),
@@ -479,28 +481,28 @@ class ExportRemembranceTest : public ExportFlowTest,
 
 TEST_P(ExportRemembranceTest, FolderAndReminderSurviveARestart) {
     const RemembranceCase& c = GetParam();
-    const QString folder = exportPath(u"calendars"_qs);
+    const QString folder = exportPath(u"calendars"_s);
     ASSERT_TRUE(QDir().mkdir(folder));
     startWide();
-    answer(folder + u"/mine.ics"_qs, 0);
+    answer(folder + u"/mine.ics"_s, 0);
     exportNow(c.choose);
-    ASSERT_TRUE(QFileInfo::exists(folder + u"/mine.ics"_qs));
+    ASSERT_TRUE(QFileInfo::exists(folder + u"/mine.ics"_s));
 
     ASSERT_TRUE(TestProgram::start());
     startWide();
-    answer(exportPath(u"again.ics"_qs), 0);
+    answer(exportPath(u"again.ics"_s), 0);
     bool checked = !c.checked;
     QString days;
     exportNow([&](ReminderOptionsBox& box) {
-        checked = box.findChild<QCheckBox*>(u"RemindCheck"_qs)->isChecked();
-        days = box.findChild<NumberField*>(u"DaysEdit"_qs)->text();
+        checked = box.findChild<QCheckBox*>(u"RemindCheck"_s)->isChecked();
+        days = box.findChild<NumberField*>(u"DaysEdit"_s)->text();
         clickIn(box, "CancelBtn");
     });
 
     EXPECT_TRUE(boxes.shown().isEmpty());
     ASSERT_EQ(fileDialog.requests.size(), 2u);
     EXPECT_EQ(fileDialog.requests[1].proposedPath,
-              QDir(folder).absolutePath() + u"/zindara-2010-03-01.ics"_qs);
+              QDir(folder).absolutePath() + u"/zindara-2010-03-01.ics"_s);
     EXPECT_EQ(checked, c.checked);
     if (c.checked) {
         EXPECT_EQ(days, c.days);
@@ -509,11 +511,11 @@ TEST_P(ExportRemembranceTest, FolderAndReminderSurviveARestart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ExportRemembranceTest,
-    ::testing::Values(RemembranceCase{"SameDay", exportWith(0), true, u"0"_qs},
-                      RemembranceCase{"AWeek", exportWith(7), true, u"7"_qs},
+    ::testing::Values(RemembranceCase{"SameDay", exportWith(0), true, u"0"_s},
+                      RemembranceCase{"AWeek", exportWith(7), true, u"7"_s},
                       RemembranceCase{"None",
                                       [](ReminderOptionsBox& box) {
-                                          box.findChild<QCheckBox*>(u"RemindCheck"_qs)->click();
+                                          box.findChild<QCheckBox*>(u"RemindCheck"_s)->click();
                                           clickIn(box, "ExportBtn");
                                       },
                                       false, QString()}),
@@ -534,15 +536,15 @@ struct SettingsRefusal {
 
 QString folderInPlace(const QString& settings) {
     return QFile::remove(settings) && QDir().mkdir(settings) ? QString()
-                                                             : u"cannot put a folder there"_qs;
+                                                             : u"cannot put a folder there"_s;
 }
 
 QString readOnlyFolder(const QString& settings) {
     const QByteArray folder = QFile::encodeName(QFileInfo(settings).absolutePath());
     if (::chmod(folder.constData(), 0555) != 0)
-        return u"cannot make the folder read-only"_qs;
+        return u"cannot make the folder read-only"_s;
     return ::access(folder.constData(), W_OK) == 0
-               ? u"permission bits refuse nothing to this user"_qs
+               ? u"permission bits refuse nothing to this user"_s
                : QString();
 }
 
@@ -575,10 +577,10 @@ TEST_P(ExportSettingsRefusalTest, SaysTheFileWasWrittenAndWhyItsChoicesWereNotRe
 
     EXPECT_FALSE(exports.read(QString::fromLatin1(refusal.file)).isEmpty());
     EXPECT_EQ(boxes.shown(),
-              (QList<Box>{{u"Export the prognosis"_qs,
-                           u"The prognosis was written to "_qs + path +
+              (QList<Box>{{u"Export the prognosis"_s,
+                           u"The prognosis was written to "_s + path +
                                u".\n\nIts folder and choices could not be remembered for the "
-                               "next export: Unable to write to "_qs +
+                               "next export: Unable to write to "_s +
                                settingsPath() + u'.' + QString::fromLatin1(refusal.consequence),
                            QMessageBox::Warning, QMessageBox::Ok}}));
     if (QFileInfo(settingsPath()).isFile()) {
@@ -606,12 +608,12 @@ TEST_F(ExportFlowTest, WithoutAPrognosisThereIsNothingToExport) {
     writeSettings("[CYCLE]\nperiod=twenty\n");
     startWide();
     boxes.clear();
-    answer(exportPath(u"visit.pdf"_qs), 1);
+    answer(exportPath(u"visit.pdf"_s), 1);
 
     exportNow();
 
     EXPECT_TRUE(fileDialog.requests.empty());
-    EXPECT_EQ(boxes.shown(), (QList<Box>{{u"Zindara"_qs, u"There is no prognosis to export."_qs,
+    EXPECT_EQ(boxes.shown(), (QList<Box>{{u"Zindara"_s, u"There is no prognosis to export."_s,
                                           QMessageBox::Critical, QMessageBox::Ok}}));
     EXPECT_TRUE(QDir(exports.path()).isEmpty());
 }

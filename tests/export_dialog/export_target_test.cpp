@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 void PrintTo(ExportFormat format, std::ostream* os) {
     *os << exportSuffix(format).toStdString();
 }
@@ -11,7 +13,7 @@ void PrintTo(ExportFormat format, std::ostream* os) {
 namespace {
 
 TEST(ExportTargetTest, FiltersAndTheProposedNameNameTheFormat) {
-    EXPECT_EQ(exportFilters(), (QStringList{u"Calendar (*.ics)"_qs, u"PDF document (*.pdf)"_qs}));
+    EXPECT_EQ(exportFilters(), (QStringList{u"Calendar (*.ics)"_s, u"PDF document (*.pdf)"_s}));
     EXPECT_EQ(proposedExportName(QDate(2010, 3, 1), ExportFormat::Calendar),
               u"zindara-2010-03-01.ics");
     EXPECT_EQ(proposedExportName(QDate(987, 12, 31), ExportFormat::Pdf), u"zindara-0987-12-31.pdf");

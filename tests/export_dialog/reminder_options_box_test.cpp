@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 void PrintTo(const MenstruationReminder& reminder, std::ostream* os) {
     if (reminder.daysBefore)
         *os << *reminder.daysBefore << " days before";
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {},
                               {true, "2"},
                               [](const BoxUser& t) {
-                                  t.typeDays(u"7"_qs);
+                                  t.typeDays(u"7"_s);
                                   t.click("ExportBtn");
                               },
                               {{7}}},
@@ -159,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {},
                               {true, "2"},
                               [](const BoxUser& t) {
-                                  t.typeDays(u"31"_qs);
+                                  t.typeDays(u"31"_s);
                                   t.key(Qt::Key_E, Qt::AltModifier);
                               },
                               {{7}}},
@@ -216,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {},
                               {true, "2"},
                               [](const BoxUser& t) {
-                                  t.typeDays(u"6"_qs);
+                                  t.typeDays(u"6"_s);
                                   t.key(Qt::Key_Escape);
                               },
                               std::nullopt}),

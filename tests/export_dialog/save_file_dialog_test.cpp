@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Qt's own file dialog, which the platform's would replace on a desktop, answered by
@@ -31,14 +33,14 @@ protected:
             if (shown->isVisible())
                 shown->reject();
         });
-        return dialog.ask(nullptr, {u"Export the prognosis"_qs,
-                                    folder.filePath(u"zindara-2010-03-01.ics"_qs),
-                                    {u"Calendar (*.ics)"_qs, u"PDF document (*.pdf)"_qs},
+        return dialog.ask(nullptr, {u"Export the prognosis"_s,
+                                    folder.filePath(u"zindara-2010-03-01.ics"_s),
+                                    {u"Calendar (*.ics)"_s, u"PDF document (*.pdf)"_s},
                                     0});
     }
 
     static QLineEdit* nameField(QFileDialog& shown) {
-        auto* field = shown.findChild<QLineEdit*>(u"fileNameEdit"_qs);
+        auto* field = shown.findChild<QLineEdit*>(u"fileNameEdit"_s);
         EXPECT_NE(field, nullptr);
         return field;
     }
@@ -49,7 +51,7 @@ protected:
         QTest::keyClicks(field, name);
     }
     static void chooseFilter(QFileDialog& shown, int index) {
-        auto* filters = shown.findChild<QComboBox*>(u"fileTypeCombo"_qs);
+        auto* filters = shown.findChild<QComboBox*>(u"fileTypeCombo"_s);
         ASSERT_NE(filters, nullptr);
         filters->setFocus();
         while (filters->currentIndex() < index)
@@ -81,11 +83,11 @@ TEST_F(QtSaveFileDialogTest, ProposesTheNameInItsFolderWithBothFilters) {
 
     EXPECT_EQ(caption, u"Export the prognosis");
     EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
-    EXPECT_EQ(filters, (QStringList{u"Calendar (*.ics)"_qs, u"PDF document (*.pdf)"_qs}));
+    EXPECT_EQ(filters, (QStringList{u"Calendar (*.ics)"_s, u"PDF document (*.pdf)"_s}));
     EXPECT_EQ(shownFilter, u"Calendar (*.ics)");
     EXPECT_EQ(shownName, u"zindara-2010-03-01.ics");
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->path, folder.filePath(u"zindara-2010-03-01.ics"_qs));
+    EXPECT_EQ(answer->path, folder.filePath(u"zindara-2010-03-01.ics"_s));
     EXPECT_EQ(answer->filter, 0);
 }
 
@@ -99,7 +101,7 @@ TEST_F(QtSaveFileDialogTest, TheProposedNameFollowsTheFilterChosen) {
 
     EXPECT_EQ(shownName, u"zindara-2010-03-01.pdf");
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->path, folder.filePath(u"zindara-2010-03-01.pdf"_qs));
+    EXPECT_EQ(answer->path, folder.filePath(u"zindara-2010-03-01.pdf"_s));
     EXPECT_EQ(answer->filter, 1);
 }
 
@@ -108,19 +110,19 @@ TEST_F(QtSaveFileDialogTest, ANameTypedWithoutSuffixGetsTheFiltersOne) {
         SCOPED_TRACE(filter);
         const auto answer = ask([&](QFileDialog& shown) {
             chooseFilter(shown, filter);
-            typeName(shown, u"visit"_qs);
+            typeName(shown, u"visit"_s);
             save(shown);
         });
 
         ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->path, folder.filePath(filter == 0 ? u"visit.ics"_qs : u"visit.pdf"_qs));
+        EXPECT_EQ(answer->path, folder.filePath(filter == 0 ? u"visit.ics"_s : u"visit.pdf"_s));
         EXPECT_EQ(answer->filter, filter);
     }
 }
 
 TEST_F(QtSaveFileDialogTest, CancelGivesNothing) {
     const auto answer = ask([&](QFileDialog& shown) {
-        typeName(shown, u"visit"_qs);
+        typeName(shown, u"visit"_s);
         QTest::keyClick(nameField(shown), Qt::Key_Escape);
     });
 

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr auto FillerName = "filler";
@@ -26,16 +28,16 @@ QString systemError(const char* what, const QString& path) {
 
 QString kindText(mode_t mode) {
     if (S_ISDIR(mode))
-        return u"dir"_qs;
+        return u"dir"_s;
     if (S_ISREG(mode))
-        return u"file"_qs;
+        return u"file"_s;
     if (S_ISLNK(mode))
-        return u"link"_qs;
+        return u"link"_s;
     if (S_ISFIFO(mode))
-        return u"fifo"_qs;
+        return u"fifo"_s;
     if (S_ISCHR(mode))
-        return u"device"_qs;
-    return u"other"_qs;
+        return u"device"_s;
+    return u"other"_s;
 }
 
 QString modeText(mode_t mode) {
@@ -96,22 +98,22 @@ FaultScene::FaultScene(Fault fault, const QString& baseDirectory)
     : m_fault(fault) {
     m_scratch = baseDirectory.isEmpty()
                     ? std::make_unique<QTemporaryDir>()
-                    : std::make_unique<QTemporaryDir>(baseDirectory + u"/faults-XXXXXX"_qs);
+                    : std::make_unique<QTemporaryDir>(baseDirectory + u"/faults-XXXXXX"_s);
     if (!m_scratch->isValid()) {
-        m_setUpError = u"no scratch directory: "_qs + m_scratch->errorString();
+        m_setUpError = u"no scratch directory: "_s + m_scratch->errorString();
         return;
     }
     const QDir scratch(m_scratch->path());
     if (fault == Fault::ParentIsRegularFile) {
-        QFile plain(scratch.filePath(u"plain"_qs));
+        QFile plain(scratch.filePath(u"plain"_s));
         if (!plain.open(QIODevice::WriteOnly) || plain.write("a file, not a directory\n") < 0)
-            m_setUpError = u"cannot write "_qs + plain.fileName();
-        m_programDirectory = scratch.filePath(u"plain/Zindara"_qs);
+            m_setUpError = u"cannot write "_s + plain.fileName();
+        m_programDirectory = scratch.filePath(u"plain/Zindara"_s);
         return;
     }
-    m_programDirectory = scratch.filePath(u"Zindara"_qs);
-    if (!scratch.mkdir(u"Zindara"_qs))
-        m_setUpError = u"cannot create "_qs + m_programDirectory;
+    m_programDirectory = scratch.filePath(u"Zindara"_s);
+    if (!scratch.mkdir(u"Zindara"_s))
+        m_setUpError = u"cannot create "_s + m_programDirectory;
 }
 
 FaultScene::~FaultScene() {
@@ -149,12 +151,12 @@ QString FaultScene::armAndCheck() {
         if (::chmod(settings.constData(), 0444) != 0)
             return systemError("chmod", settingsPath());
         if (::access(settings.constData(), W_OK) == 0)
-            return u"the read-only file is still writable"_qs;
+            return u"the read-only file is still writable"_s;
         return {};
     case Fault::ReadOnlyDirectoryWithFile:
     case Fault::ReadOnlyDirectoryWithoutFile: {
         if (m_fault == Fault::ReadOnlyDirectoryWithoutFile && !QFile::remove(settingsPath()))
-            return u"cannot remove "_qs + settingsPath();
+            return u"cannot remove "_s + settingsPath();
         if (::chmod(directory.constData(), 0555) != 0)
             return systemError("chmod", m_programDirectory);
         const QByteArray probe = directory + "/probe";
@@ -162,7 +164,7 @@ QString FaultScene::armAndCheck() {
         if (fd >= 0) {
             ::close(fd);
             ::unlink(probe.constData());
-            return u"the read-only directory still takes new files"_qs;
+            return u"the read-only directory still takes new files"_s;
         }
         if (m_fault == Fault::ReadOnlyDirectoryWithFile && ::access(settings.constData(), W_OK))
             return systemError("the file is not writable:", settingsPath());
@@ -170,7 +172,7 @@ QString FaultScene::armAndCheck() {
     }
     case Fault::DirectoryInPlace:
         if (!QFile::remove(settingsPath()) || !QDir().mkdir(settingsPath()))
-            return u"cannot put a directory at "_qs + settingsPath();
+            return u"cannot put a directory at "_s + settingsPath();
         return {};
     case Fault::ParentIsRegularFile:
         return {}; // laid when the scene was built
@@ -193,7 +195,7 @@ QString FaultScene::armAndCheck() {
     case Fault::LinkToDevice:
         return linkToDevice();
     }
-    return u"unknown fault"_qs;
+    return u"unknown fault"_s;
 }
 
 // Root links to a device node of its own with the numbers of /dev/null, so that a faulty
@@ -218,7 +220,7 @@ QString FaultScene::fillFileSystem() const {
     if (::statvfs(root.constData(), &space) != 0)
         return systemError("statvfs", m_scratch->path());
     if (qint64(space.f_blocks) * qint64(space.f_frsize) > SmallFileSystemLimit)
-        return m_scratch->path() + u" is not on a small filesystem; it will not be filled"_qs;
+        return m_scratch->path() + u" is not on a small filesystem; it will not be filled"_s;
 
     const QByteArray filler = root + '/' + FillerName;
     const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -255,21 +257,21 @@ std::string FaultScene::describe() const {
         const QString path = it.next();
         struct stat status {};
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
-            entries.append(root.relativeFilePath(path) + u" unreadable"_qs);
+            entries.append(root.relativeFilePath(path) + u" unreadable"_s);
             continue;
         }
         QString entry = root.relativeFilePath(path) + u' ' + kindText(status.st_mode) + u' ' +
                         modeText(status.st_mode);
         if (S_ISLNK(status.st_mode))
-            entry += u" -> "_qs + it.fileInfo().symLinkTarget();
+            entry += u" -> "_s + it.fileInfo().symLinkTarget();
         if (S_ISREG(status.st_mode)) {
             if (it.fileName() == QLatin1String(FillerName)) {
-                entry += u" size "_qs + QString::number(status.st_size);
+                entry += u" size "_s + QString::number(status.st_size);
             } else {
                 QFile file(path);
                 entry += file.open(QIODevice::ReadOnly)
-                             ? u" bytes \""_qs + QString::fromLatin1(file.readAll()) + u'"'
-                             : u" unreadable"_qs;
+                             ? u" bytes \""_s + QString::fromLatin1(file.readAll()) + u'"'
+                             : u" unreadable"_s;
             }
         }
         entries.append(entry);

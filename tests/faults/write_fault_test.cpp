@@ -24,6 +24,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Box = ScriptedMessageBoxes::Box;
@@ -216,7 +218,7 @@ protected:
         case WritePath::Apply:
             QTimer::singleShot(0, dialog, [this] {
                 if (QTest::qWaitForWindowActive(dialog))
-                    applyCycleLength(u"31"_qs);
+                    applyCycleLength(u"31"_s);
                 else
                     ADD_FAILURE() << "the settings dialog did not become active";
                 dialog->close();
@@ -233,8 +235,8 @@ protected:
 
     // Inside the shown dialog: types the cycle length and clicks Apply with the mouse.
     void applyCycleLength(const QString& days) {
-        auto* field = dialog->findChild<NumberField*>(u"SpinEdit2"_qs);
-        auto* apply = dialog->findChild<QPushButton*>(u"ApplyBtn"_qs);
+        auto* field = dialog->findChild<NumberField*>(u"SpinEdit2"_s);
+        auto* apply = dialog->findChild<QPushButton*>(u"ApplyBtn"_s);
         if (!field || !apply) {
             ADD_FAILURE() << "SpinEdit2 or ApplyBtn missing";
             return;
@@ -261,17 +263,17 @@ protected:
     }
 
     Box errorBox() const {
-        return {u"Zindara"_qs, u"Unable to write to "_qs + scene->settingsPath() + u'.',
+        return {u"Zindara"_s, u"Unable to write to "_s + scene->settingsPath() + u'.',
                 QMessageBox::Critical, QMessageBox::Ok};
     }
     static Box setDateQuestion() {
-        return {u"Set first day of menstrual cycle"_qs,
-                u"Are you sure to set the selected date as the new menstruation date?"_qs,
+        return {u"Set first day of menstrual cycle"_s,
+                u"Are you sure to set the selected date as the new menstruation date?"_s,
                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
     }
     static Box quitQuestion() {
-        return {u"Zindara"_qs, u"The goal could not be saved. Quit anyway?"_qs,
-                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
+        return {u"Zindara"_s, u"The goal could not be saved. Quit anyway?"_s, QMessageBox::Question,
+                QMessageBox::Yes | QMessageBox::No};
     }
 
     std::unique_ptr<FaultScene> scene;
@@ -355,7 +357,7 @@ TEST_P(RefusedWriteAndUnreadableReload, ShowsBothErrorsTheWritesFirst) {
 
     EXPECT_EQ(boxes.shown(), (QList<Box>{setDateQuestion(),
                                          errorBox(),
-                                         {u"Zindara"_qs, u"'3O' is not a valid integer value."_qs,
+                                         {u"Zindara"_s, u"'3O' is not a valid integer value."_s,
                                           QMessageBox::Critical, QMessageBox::Ok}}));
     EXPECT_EQ(scene->describe(), diskBefore);
 }

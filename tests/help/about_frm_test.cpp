@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class AboutFrmTest : public ProgramTest {
@@ -26,7 +28,7 @@ protected:
 };
 
 TEST_F(AboutFrmTest, IsAFixedBoxWithoutTitleBarButtons) {
-    EXPECT_EQ(about.windowTitle(), u"About this program"_qs);
+    EXPECT_EQ(about.windowTitle(), u"About this program"_s);
     EXPECT_EQ(about.size(), QSize(417, 297));
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
     EXPECT_EQ(about.pos(), QPoint(387, 205));
@@ -48,15 +50,15 @@ TEST_F(AboutFrmTest, PlacesEveryControlWithItsText) {
     const Place places[] = {
         {"SRGradient1", {0, 0, 417, 297}, {}},
         {"Image1", {0, 0, 145, 297}, {}},
-        {"SRLabel1", {168, 8, 182, 53}, u"Zindara "_qs},
-        {"SRLabel3", {168, 64, 210, 54}, u"Menstrual cycle  and  \nfertility Calendar"_qs},
-        {"SRLabel4", {168, 136, 92, 20}, u"Version 2.0"_qs},
+        {"SRLabel1", {168, 8, 182, 53}, u"Zindara "_s},
+        {"SRLabel3", {168, 64, 210, 54}, u"Menstrual cycle  and  \nfertility Calendar"_s},
+        {"SRLabel4", {168, 136, 92, 20}, u"Version 2.0"_s},
         {"SRLabel2", {168, 200, 215, 16}, {}},
-        {"SRLabel5", {168, 224, 72, 21}, u"Homepage"_qs},
+        {"SRLabel5", {168, 224, 72, 21}, u"Homepage"_s},
         {"Image2", {224, 248, 33, 41}, {}},
-        {"SRLabel6", {168, 256, 46, 21}, u"E-mail"_qs},
-        {"BitBtn2", {280, 256, 65, 25}, u" &More.."_qs},
-        {"BitBtn1", {352, 256, 51, 25}, u" &OK"_qs},
+        {"SRLabel6", {168, 256, 46, 21}, u"E-mail"_s},
+        {"BitBtn2", {280, 256, 65, 25}, u" &More.."_s},
+        {"BitBtn1", {352, 256, 51, 25}, u" &OK"_s},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
@@ -96,8 +98,8 @@ TEST_F(AboutFrmTest, LogoCreditAndMoreOpenTheirHelpTopics) {
         click(control<QWidget>(request.control));
         EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{request.topic});
     }
-    EXPECT_EQ(control<LinkLabel>("SRLabel1")->toolTip(), u"Even the Pope loves this program"_qs);
-    EXPECT_EQ(control<LinkLabel>("SRLabel2")->toolTip(), u"Click me for disclaimer."_qs);
+    EXPECT_EQ(control<LinkLabel>("SRLabel1")->toolTip(), u"Even the Pope loves this program"_s);
+    EXPECT_EQ(control<LinkLabel>("SRLabel2")->toolTip(), u"Click me for disclaimer."_s);
     EXPECT_FALSE(control<LinkLabel>("SRLabel1")->isLinkActive());
     EXPECT_FALSE(control<LinkLabel>("SRLabel2")->isLinkActive());
 }
@@ -109,10 +111,10 @@ TEST_F(AboutFrmTest, LinkLabelsHandOverTheirAddresses) {
         QUrl opened;
     };
     const Link links[] = {
-        {control<LinkLabel>("SRLabel5"), u"https://zindara.example.org/"_qs,
-         QUrl(u"https://zindara.example.org/"_qs)},
-        {control<LinkLabel>("SRLabel6"), u"hello@zindara.example.org"_qs,
-         QUrl(u"mailto:hello@zindara.example.org"_qs)},
+        {control<LinkLabel>("SRLabel5"), u"https://zindara.example.org/"_s,
+         QUrl(u"https://zindara.example.org/"_s)},
+        {control<LinkLabel>("SRLabel6"), u"hello@zindara.example.org"_s,
+         QUrl(u"mailto:hello@zindara.example.org"_s)},
     };
     for (const Link& link : links) {
         SCOPED_TRACE(link.label->objectName().toStdString());
@@ -134,7 +136,7 @@ bool openAfterKey(TAboutFrm& about, Qt::Key key, int& result) {
     bool open = false;
     QTimer::singleShot(0, &about, [&about, key, &open] {
         QWidget* focused = about.focusWidget();
-        EXPECT_EQ(focused, about.findChild<QPushButton*>(u"BitBtn1"_qs));
+        EXPECT_EQ(focused, about.findChild<QPushButton*>(u"BitBtn1"_s));
         QTest::keyClick(focused ? focused : &about, key);
         open = about.isVisible();
         if (open)
@@ -181,8 +183,8 @@ TEST_F(AboutFrmTest, TabReachesTheCreditAndTheLinksAfterTheButtonsAndKeysActivat
     } steps[] = {
         {"BitBtn2", Qt::Key_unknown, {}, {}},
         {"SRLabel2", Qt::Key_Return, {HelpTopicId::Disclaimer}, {}},
-        {"SRLabel5", Qt::Key_Space, {}, {QUrl(u"https://zindara.example.org/"_qs)}},
-        {"SRLabel6", Qt::Key_Enter, {}, {QUrl(u"mailto:hello@zindara.example.org"_qs)}},
+        {"SRLabel5", Qt::Key_Space, {}, {QUrl(u"https://zindara.example.org/"_s)}},
+        {"SRLabel6", Qt::Key_Enter, {}, {QUrl(u"mailto:hello@zindara.example.org"_s)}},
         {"BitBtn1", Qt::Key_unknown, {}, {}},
     };
     for (const auto& step : steps) {

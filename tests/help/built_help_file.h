@@ -4,7 +4,9 @@
 
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 // Puts the help file the build compiled into `folder`, where a portable copy looks for it.
 inline bool copyBuiltHelpFile(const TemporaryDirectory& folder) {
-    return QFile::copy(QString::fromUtf8(ZINDARA_HELP_FILE), folder.filePath(u"Zindara.qch"_qs));
+    return QFile::copy(QString::fromUtf8(ZINDARA_HELP_FILE), folder.filePath(u"Zindara.qch"_s));
 }

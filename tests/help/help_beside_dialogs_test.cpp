@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A click as the window system delivers it: a window that a modal one blocks drops it.
@@ -81,8 +83,8 @@ TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWi
                 ASSERT_NE(viewer.window(), nullptr);
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.window()));
                 EXPECT_EQ(shownPage(), QString::fromUtf8(c.page));
-                clickIndexEntry(u"Disclaimer"_qs);
-                EXPECT_EQ(shownPage(), u"disclaimer.html"_qs) << "the help window took the click";
+                clickIndexEntry(u"Disclaimer"_s);
+                EXPECT_EQ(shownPage(), u"disclaimer.html"_s) << "the help window took the click";
 
                 clickThroughWindow(&findControl<QPushButton>(form, "ListBtn"));
                 EXPECT_TRUE(form.listCollapsed()) << "the main window is still blocked";

@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextTable>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString helpFile = QString::fromUtf8(ZINDARA_HELP_FILE);
@@ -69,8 +71,8 @@ TEST(HelpColoursTest, ThePagesSamplesOfTheMarksAreTheCalendarsColours) {
         viewer.HtmlHelp(nullptr, helpFile, HtmlHelpCommand::HelpContext, contextNumber(topic));
         const HelpBrowser& browser = *viewer.window()->browser();
         ASSERT_TRUE(viewer.window()->showsPage());
-        EXPECT_EQ(backgroundsOf(browser, u"red"_qs), QList<QColor>{red});
-        EXPECT_EQ(backgroundsOf(browser, u"green"_qs), QList<QColor>{green});
+        EXPECT_EQ(backgroundsOf(browser, u"red"_s), QList<QColor>{red});
+        EXPECT_EQ(backgroundsOf(browser, u"green"_s), QList<QColor>{green});
     }
 }
 

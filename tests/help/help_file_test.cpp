@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The compiled help file as the build placed it beside the program, read through a help
@@ -22,7 +24,7 @@ class HelpFileTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         directory = new QTemporaryDir;
-        engine = new QHelpEngineCore(directory->filePath(u"test.qhc"_qs));
+        engine = new QHelpEngineCore(directory->filePath(u"test.qhc"_s));
         engine->setReadOnly(false);
         engine->setUsesFilterEngine(true);
         ASSERT_TRUE(engine->setupData()) << engine->error().toStdString();
@@ -36,7 +38,7 @@ protected:
 
     static QList<QHelpLink> topic(HelpTopicId topic) { return pagesOfNumber(contextNumber(topic)); }
     static QList<QHelpLink> pagesOfNumber(qint32 number) {
-        return engine->documentsForIdentifier(u"topic-%1"_qs.arg(number));
+        return engine->documentsForIdentifier(u"topic-%1"_s.arg(number));
     }
     static QString pageText(const QUrl& page) {
         QTextDocument document;
@@ -87,14 +89,14 @@ TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped) {
 TEST_F(HelpFileTest, DisclaimerSaysPlainlyWhatTheCalendarCannotDo) {
     const QString text = pageText(topic(HelpTopicId::Disclaimer).value(0).url);
 
-    EXPECT_TRUE(text.contains(u"A calendar method is not a reliable way to avoid pregnancy."_qs));
+    EXPECT_TRUE(text.contains(u"A calendar method is not a reliable way to avoid pregnancy."_s));
     EXPECT_TRUE(text.contains(
-        u"The \"girl\" and \"boy\" tendency is a folk belief without scientific support."_qs));
+        u"The \"girl\" and \"boy\" tendency is a folk belief without scientific support."_s));
 }
 
 TEST_F(HelpFileTest, NoPageCallsADayWithoutPrognosisSafe) {
     const QString space = QHelpEngineCore::namespaceName(QString::fromUtf8(ZINDARA_HELP_FILE));
-    for (const QUrl& file : engine->files(space, QString(), u"html"_qs)) {
+    for (const QUrl& file : engine->files(space, QString(), u"html"_s)) {
         const QString text = pageText(file);
         for (const char* unsafe : {"on which you are not fertile", "not expected to be fertile"})
             EXPECT_FALSE(text.contains(QString::fromUtf8(unsafe)))
@@ -122,9 +124,8 @@ TEST_F(HelpFileTest, NoPageCallsADayWithoutPrognosisSafe) {
 
     const QString calendar =
         QString::fromUtf8(engine->fileData(topic(HelpTopicId::Calendar).value(0).url));
-    const QRegularExpression avoid(
-        u"<b>Avoid pregnancy</b>((?!</li>).)*href=\"disclaimer.html\""_qs,
-        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression avoid(u"<b>Avoid pregnancy</b>((?!</li>).)*href=\"disclaimer.html\""_s,
+                                   QRegularExpression::DotMatchesEverythingOption);
     EXPECT_TRUE(avoid.match(calendar).hasMatch())
         << "the goal to avoid pregnancy names the disclaimer";
 }
@@ -143,7 +144,7 @@ TEST_F(HelpFileTest, TheListPageGivesTheListsLengthAsTheProgramBuildsIt) {
     }
 
     const QString text = pageText(topic(HelpTopicId::PrognosisList).value(0).url);
-    EXPECT_TRUE(text.contains(u"%1 to %2 days in all"_qs.arg(shortest).arg(longest)))
+    EXPECT_TRUE(text.contains(u"%1 to %2 days in all"_s.arg(shortest).arg(longest)))
         << shortest << " to " << longest;
 }
 
@@ -152,28 +153,28 @@ TEST_F(HelpFileTest, TheExportPageNamesTheChoicesAsTheProgramOffersThem) {
 
     QStringList statements = exportFilters();
     statements << proposedExportName(QDate(2010, 3, 1), ExportFormat::Calendar)
-               << u"%1 to %2 days before its first day"_qs.arg(MenstruationReminder::MinDaysBefore)
+               << u"%1 to %2 days before its first day"_s.arg(MenstruationReminder::MinDaysBefore)
                       .arg(MenstruationReminder::MaxDaysBefore)
-               << u"at %1:00 in the morning"_qs.arg(MenstruationReminder::HourOfDay, 2, 10,
-                                                    QChar(u'0'))
-               << u"cannot delete any"_qs;
+               << u"at %1:00 in the morning"_s.arg(MenstruationReminder::HourOfDay, 2, 10,
+                                                   QChar(u'0'))
+               << u"cannot delete any"_s;
     const char* numbers[] = {"zero", "one", "two", "three", "four", "five", "six", "seven"};
     statements << QString::fromLatin1(numbers[MenstruationReminder::DefaultDaysBefore]) +
-                      u" days before unless you choose otherwise"_qs;
+                      u" days before unless you choose otherwise"_s;
     for (const QString& statement : statements)
         EXPECT_TRUE(text.contains(statement)) << statement.toStdString();
 }
 
 TEST_F(HelpFileTest, EveryLinkBetweenPagesLeadsToAPageOfTheFile) {
     const QString space = QHelpEngineCore::namespaceName(QString::fromUtf8(ZINDARA_HELP_FILE));
-    const QList<QUrl> files = engine->files(space, QString(), u"html"_qs);
+    const QList<QUrl> files = engine->files(space, QString(), u"html"_s);
     ASSERT_GE(files.size(), 9);
-    const QRegularExpression link(u"href=\"([^\"]+)\""_qs);
+    const QRegularExpression link(u"href=\"([^\"]+)\""_s);
     for (const QUrl& file : files) {
         const QString html = QString::fromUtf8(engine->fileData(file));
         for (const auto& match : link.globalMatch(html)) {
             const QUrl target = file.resolved(QUrl(match.captured(1)));
-            SCOPED_TRACE((file.fileName() + u" -> "_qs + match.captured(1)).toStdString());
+            SCOPED_TRACE((file.fileName() + u" -> "_s + match.captured(1)).toStdString());
             EXPECT_FALSE(engine->fileData(target).isEmpty());
         }
     }
@@ -181,7 +182,7 @@ TEST_F(HelpFileTest, EveryLinkBetweenPagesLeadsToAPageOfTheFile) {
 
 TEST_F(HelpFileTest, EveryPageIsTitledAsItsHeadingReads) {
     const QString space = QHelpEngineCore::namespaceName(QString::fromUtf8(ZINDARA_HELP_FILE));
-    const QList<QUrl> files = engine->files(space, QString(), u"html"_qs);
+    const QList<QUrl> files = engine->files(space, QString(), u"html"_s);
     ASSERT_GE(files.size(), 9);
     for (const QUrl& file : files) {
         SCOPED_TRACE(file.fileName().toStdString());
@@ -197,9 +198,9 @@ TEST_F(HelpFileTest, EveryPageIsTitledAsItsHeadingReads) {
 }
 
 TEST_F(HelpFileTest, HasAStartPageAndAnIndex) {
-    const QList<QHelpLink> contents = engine->documentsForIdentifier(u"contents"_qs);
+    const QList<QHelpLink> contents = engine->documentsForIdentifier(u"contents"_s);
     ASSERT_EQ(contents.size(), 1);
-    EXPECT_TRUE(pageText(contents[0].url).startsWith(u"Zindara Help"_qs));
+    EXPECT_TRUE(pageText(contents[0].url).startsWith(u"Zindara Help"_s));
 
     const QStringList keywords = engine->filterEngine()->indices();
     for (const char* keyword : {"Quick start", "Disclaimer", "Luteal phase", "Goal"})

@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString helpFile = QString::fromUtf8(ZINDARA_HELP_FILE);
@@ -57,27 +59,27 @@ protected:
 };
 
 TEST_F(HelpLinksTest, ALinkBetweenPagesOpensInTheHelpWindowAndBackAndForwardFollowIt) {
-    ASSERT_EQ(shownPage(), u"contents.html"_qs);
+    ASSERT_EQ(shownPage(), u"contents.html"_s);
 
-    clickLink(browser(), u"quick_start.html"_qs);
-    EXPECT_EQ(shownPage(), u"quick_start.html"_qs);
-    EXPECT_EQ(window().windowTitle(), u"Zindara Help - Quick start"_qs);
+    clickLink(browser(), u"quick_start.html"_s);
+    EXPECT_EQ(shownPage(), u"quick_start.html"_s);
+    EXPECT_EQ(window().windowTitle(), u"Zindara Help - Quick start"_s);
 
-    clickLink(browser(), u"calendar.html"_qs);
-    EXPECT_EQ(shownPage(), u"calendar.html"_qs);
+    clickLink(browser(), u"calendar.html"_s);
+    EXPECT_EQ(shownPage(), u"calendar.html"_s);
 
-    auto* back = window().findChild<QToolButton*>(u"HelpBack"_qs);
-    auto* forward = window().findChild<QToolButton*>(u"HelpForward"_qs);
+    auto* back = window().findChild<QToolButton*>(u"HelpBack"_s);
+    auto* forward = window().findChild<QToolButton*>(u"HelpForward"_s);
     ASSERT_NE(back, nullptr);
     ASSERT_NE(forward, nullptr);
     QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_EQ(shownPage(), u"quick_start.html"_qs);
+    EXPECT_EQ(shownPage(), u"quick_start.html"_s);
     QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_EQ(shownPage(), u"contents.html"_qs);
-    EXPECT_EQ(window().windowTitle(), u"Zindara Help"_qs);
+    EXPECT_EQ(shownPage(), u"contents.html"_s);
+    EXPECT_EQ(window().windowTitle(), u"Zindara Help"_s);
     EXPECT_FALSE(back->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);
-    EXPECT_EQ(shownPage(), u"quick_start.html"_qs);
+    EXPECT_EQ(shownPage(), u"quick_start.html"_s);
     EXPECT_TRUE(opened.isEmpty()) << "pages of the help file never leave the window";
 }
 
@@ -97,14 +99,14 @@ TEST_F(HelpLinksTest, OnlyWebAndMailLinksGoToTheSystem) {
         const QString href = QString::fromUtf8(c.href);
         viewer.HtmlHelp(nullptr, helpFile, HtmlHelpCommand::HelpContext,
                         contextNumber(HelpTopicId::AboutProgram));
-        browser().setHtml(u"<p>See <a href=\"%1\">this address</a>.</p>"_qs.arg(href));
+        browser().setHtml(u"<p>See <a href=\"%1\">this address</a>.</p>"_s.arg(href));
         const int history = browser().backwardHistoryCount();
         opened.clear();
 
         clickLink(browser(), href);
 
         EXPECT_EQ(opened, c.toSystem ? QList<QUrl>{QUrl(href)} : QList<QUrl>{});
-        EXPECT_EQ(browser().toPlainText(), u"See this address."_qs) << "the window keeps its page";
+        EXPECT_EQ(browser().toPlainText(), u"See this address."_s) << "the window keeps its page";
         EXPECT_EQ(browser().backwardHistoryCount(), history);
     }
 }

@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString helpFile = QString::fromUtf8(ZINDARA_HELP_FILE);
@@ -49,19 +51,19 @@ TEST_F(HelpWindowViewerTest, OpensOneWindowWithoutOwnerAtTheFirstRequestAndReuse
     EXPECT_EQ(first->parentWidget(), nullptr);
     EXPECT_TRUE(first->isWindow());
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(shownPage(), u"calendar.html"_qs);
-    EXPECT_TRUE(shownText().startsWith(u"The calendar"_qs));
-    EXPECT_EQ(first->windowTitle(), u"Zindara Help - The calendar"_qs);
+    EXPECT_EQ(shownPage(), u"calendar.html"_s);
+    EXPECT_TRUE(shownText().startsWith(u"The calendar"_s));
+    EXPECT_EQ(first->windowTitle(), u"Zindara Help - The calendar"_s);
 
     showTopic(HelpTopicId::Disclaimer);
     EXPECT_EQ(viewer.window(), first);
     EXPECT_EQ(helpWindows(), QList<HelpWindow*>{first});
-    EXPECT_EQ(shownPage(), u"disclaimer.html"_qs);
+    EXPECT_EQ(shownPage(), u"disclaimer.html"_s);
 }
 
 TEST_F(HelpWindowViewerTest, ShowsItsOwnMessageWhereThereIsNoPage) {
     const TemporaryDirectory empty;
-    const QString missing = empty.filePath(u"Zindara.qch"_qs);
+    const QString missing = empty.filePath(u"Zindara.qch"_s);
     struct Case {
         const char* name;
         std::optional<QString> file;
@@ -70,10 +72,10 @@ TEST_F(HelpWindowViewerTest, ShowsItsOwnMessageWhereThereIsNoPage) {
     };
     const Case cases[] = {
         {"unmapped topic", helpFile, 5,
-         u"Help topic 5 is not in the help file %1."_qs.arg(QDir::toNativeSeparators(helpFile))},
+         u"Help topic 5 is not in the help file %1."_s.arg(QDir::toNativeSeparators(helpFile))},
         {"missing file", missing, 0,
-         u"The help file %1 cannot be opened."_qs.arg(QDir::toNativeSeparators(missing))},
-        {"no file", std::nullopt, 0, u"No help file was named."_qs},
+         u"The help file %1 cannot be opened."_s.arg(QDir::toNativeSeparators(missing))},
+        {"no file", std::nullopt, 0, u"No help file was named."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,37 +83,37 @@ TEST_F(HelpWindowViewerTest, ShowsItsOwnMessageWhereThereIsNoPage) {
         request(HtmlHelpCommand::HelpContext, c.topic, c.file);
         EXPECT_EQ(shownText(), c.message);
         EXPECT_TRUE(viewer.window()->isVisible());
-        EXPECT_EQ(viewer.window()->windowTitle(), u"Zindara Help"_qs);
+        EXPECT_EQ(viewer.window()->windowTitle(), u"Zindara Help"_s);
     }
 }
 
 TEST_F(HelpWindowViewerTest, ShowsTheStartPageAndTheIndex) {
     request(HtmlHelpCommand::DisplayTopic, 0);
-    EXPECT_EQ(shownPage(), u"contents.html"_qs);
+    EXPECT_EQ(shownPage(), u"contents.html"_s);
 
     showTopic(HelpTopicId::SettingsDialog);
     request(HtmlHelpCommand::DisplayIndex, 0);
     QListWidget* index = viewer.window()->index();
-    EXPECT_EQ(shownPage(), u"settings.html"_qs) << "the index leaves the page alone";
+    EXPECT_EQ(shownPage(), u"settings.html"_s) << "the index leaves the page alone";
     EXPECT_GE(index->count(), 9);
     EXPECT_EQ(index->currentRow(), 0);
 
-    const QList<QListWidgetItem*> found = index->findItems(u"Luteal phase"_qs, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = index->findItems(u"Luteal phase"_s, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     QTest::mouseClick(index->viewport(), Qt::LeftButton, {},
                       index->visualItemRect(found[0]).center());
-    EXPECT_EQ(shownPage(), u"settings.html"_qs);
-    const QList<QListWidgetItem*> mascot = index->findItems(u"Mascot"_qs, Qt::MatchExactly);
+    EXPECT_EQ(shownPage(), u"settings.html"_s);
+    const QList<QListWidgetItem*> mascot = index->findItems(u"Mascot"_s, Qt::MatchExactly);
     ASSERT_EQ(mascot.size(), 1);
     index->scrollToItem(mascot[0]);
     QTest::mouseClick(index->viewport(), Qt::LeftButton, {},
                       index->visualItemRect(mascot[0]).center());
-    EXPECT_EQ(shownPage(), u"mascot.html"_qs);
+    EXPECT_EQ(shownPage(), u"mascot.html"_s);
 }
 
 TEST_F(HelpWindowViewerTest, FreshIndexRequestOpensOnTheStartPage) {
     request(HtmlHelpCommand::DisplayIndex, 0);
-    EXPECT_EQ(shownPage(), u"contents.html"_qs);
+    EXPECT_EQ(shownPage(), u"contents.html"_s);
 }
 
 TEST_F(HelpWindowViewerTest, CloseAllClosesTheWindowAndOpensNone) {
@@ -124,7 +126,7 @@ TEST_F(HelpWindowViewerTest, CloseAllClosesTheWindowAndOpensNone) {
 
     showTopic(HelpTopicId::Mascot);
     EXPECT_TRUE(viewer.window()->isVisible());
-    EXPECT_EQ(shownPage(), u"mascot.html"_qs);
+    EXPECT_EQ(shownPage(), u"mascot.html"_s);
 }
 
 TEST_F(HelpWindowViewerTest, EscapeAndCtrlWCloseTheWindowWhereverTheFocusIs) {
@@ -164,15 +166,15 @@ TEST_F(HelpWindowViewerTest, ARequestBringsAMinimisedWindowBackToTheFront) {
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_EQ(shownPage(), u"disclaimer.html"_qs);
+    EXPECT_EQ(shownPage(), u"disclaimer.html"_s);
 }
 
 TEST_F(HelpWindowViewerTest, PagesTakeTheirStyleSheetFromTheHelpFile) {
     showTopic(HelpTopicId::QuickStart);
 
     const QTextCursor heading(viewer.window()->browser()->document());
-    EXPECT_EQ(heading.block().text(), u"Quick start"_qs);
-    EXPECT_EQ(heading.blockCharFormat().foreground().color().name(), u"#903000"_qs);
+    EXPECT_EQ(heading.block().text(), u"Quick start"_s);
+    EXPECT_EQ(heading.blockCharFormat().foreground().color().name(), u"#903000"_s);
 }
 
 class HelpRequest : public ProgramTest {};
@@ -185,7 +187,7 @@ TEST_F(HelpRequest, ReachesTheHelpWindowFromTheApplication) {
     app().HelpContext(HelpTopicId::SettingsDialog);
 
     ASSERT_NE(viewer.window(), nullptr);
-    EXPECT_EQ(viewer.window()->browser()->source().fileName(), u"settings.html"_qs);
+    EXPECT_EQ(viewer.window()->browser()->source().fileName(), u"settings.html"_s);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

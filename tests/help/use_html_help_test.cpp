@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QList>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Call = RecordingHelpViewer::Call;
@@ -58,10 +60,10 @@ class HelpRouting : public ProgramTest {};
 // An installed copy finds its help file in the install's data folder, not beside the
 // program: every request, the first included, names that file.
 TEST_F(HelpRouting, NamesTheHelpFileOfTheProgramsLayout) {
-    const QString program = directory.filePath(u"bin"_qs);
+    const QString program = directory.filePath(u"bin"_s);
     ASSERT_TRUE(QDir().mkpath(program));
     const ProgramLayout installed({.program = program,
-                                   .configHome = directory.filePath(u"config"_qs),
+                                   .configHome = directory.filePath(u"config"_s),
                                    .home = directory.path()});
     ASSERT_FALSE(installed.isPortable());
     const QString helpFile = installed.files().helpFile;

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Far enough after the hand-edited files' 1 March for a new date today to begin a new cycle.
@@ -162,7 +164,7 @@ TEST_P(HistoryRefusalTest, RecordsNothingAndLosesNothing) {
     QByteArray content = Settings + History;
     std::optional<QLockFile> otherCopy;
     if (name == "LockHeldByAnotherCopy") {
-        otherCopy.emplace(path() + u".lock"_qs);
+        otherCopy.emplace(path() + u".lock"_s);
         ASSERT_TRUE(otherCopy->tryLock(0));
     } else if (name == "Utf16WithABrokenCharacter") {
         content = Utf16Bom + utf16(Settings + History) + QByteArray("\x00\xd8\n\0", 4);
@@ -177,7 +179,7 @@ TEST_P(HistoryRefusalTest, RecordsNothingAndLosesNothing) {
         writer.recording(HistoryFile(file, clock), QDate(2010, 3, 1));
         FAIL() << "the write was not refused";
     } catch (const Error& error) {
-        EXPECT_EQ(error.text(), u"Unable to write to "_qs + path());
+        EXPECT_EQ(error.text(), u"Unable to write to "_s + path());
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(fileBytes(), content);

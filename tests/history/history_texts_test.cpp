@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 CycleStatistics statisticsOf(const QList<int>& lengths) {
@@ -15,15 +17,15 @@ CycleStatistics statisticsOf(const QList<int>& lengths) {
 }
 
 TEST(HistoryTextsTest, StatisticsInTheLocalesNumbers) {
-    EXPECT_EQ(statisticsText(statisticsOf({29})), u"One cycle so far, of 29 days."_qs);
+    EXPECT_EQ(statisticsText(statisticsOf({29})), u"One cycle so far, of 29 days."_s);
     const CycleStatistics twelve = statisticsOf({26, 27, 28, 29, 30, 31, 26, 27, 28, 29, 30, 31});
     EXPECT_EQ(statisticsText(twelve),
               u"Over the last 12 cycles: average 28.5 days, shortest 26 days, longest 31 days, "
-              u"spread (standard deviation) 1.8 days."_qs);
+              u"spread (standard deviation) 1.8 days."_s);
     const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(statisticsText(twelve),
               u"Over the last 12 cycles: average 28,5 days, shortest 26 days, longest 31 days, "
-              u"spread (standard deviation) 1,8 days."_qs);
+              u"spread (standard deviation) 1,8 days."_s);
 }
 
 TEST(HistoryTextsTest, CalendarMethodInDaysAndShortDates) {
@@ -31,25 +33,25 @@ TEST(HistoryTextsTest, CalendarMethodInDaysAndShortDates) {
     const CalendarMethodWindow window = *CalendarMethodWindow::of(six, QDate(2010, 3, 1));
     EXPECT_EQ(calendarMethodText(window, six),
               u"By the calendar method, the fertile days of this cycle are day 8 to day 20 "
-              u"(shortest cycle 26 - 18, longest cycle 31 - 11): 3/8/2010 to 3/20/2010."_qs);
+              u"(shortest cycle 26 - 18, longest cycle 31 - 11): 3/8/2010 to 3/20/2010."_s);
 }
 
 TEST(HistoryTextsTest, CyclesNeededCountsWhatIsMissing) {
     EXPECT_EQ(cyclesNeededText(0),
-              u"The calendar method needs at least 6 cycles; 6 more cycles are needed."_qs);
+              u"The calendar method needs at least 6 cycles; 6 more cycles are needed."_s);
     EXPECT_EQ(cyclesNeededText(5),
-              u"The calendar method needs at least 6 cycles; 1 more cycle is needed."_qs);
-    EXPECT_EQ(daysText(1), u"1 day"_qs);
+              u"The calendar method needs at least 6 cycles; 1 more cycle is needed."_s);
+    EXPECT_EQ(daysText(1), u"1 day"_s);
 }
 
 TEST(HistoryTextsTest, GapsInTheLocalesNumbers) {
-    EXPECT_EQ(gapText(733628), u"gap, 733,628 days"_qs);
+    EXPECT_EQ(gapText(733628), u"gap, 733,628 days"_s);
     EXPECT_EQ(gapsText(1), u"1 gap of more than 180 days is not a cycle: the statistics and the "
-                           u"chart leave it out."_qs);
+                           u"chart leave it out."_s);
     const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(gapsText(2), u"2 gaps of more than 180 days are not cycles: the statistics and "
-                           u"the chart leave them out."_qs);
-    EXPECT_EQ(gapText(1200), u"gap, 1.200 days"_qs);
+                           u"the chart leave them out."_s);
+    EXPECT_EQ(gapText(1200), u"gap, 1.200 days"_s);
 }
 
 } // namespace

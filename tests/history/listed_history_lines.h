@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 // History lines held as "key=value" texts, as the settings file would hand them over.
 class ListedHistoryLines final : public HistoryLines {
 public:
@@ -31,6 +33,6 @@ private:
 inline QStringList startLines(const QList<QDate>& dates) {
     QStringList lines;
     for (const QDate date : dates)
-        lines.append(u"start="_qs + date.toString(Qt::ISODate));
+        lines.append(u"start="_s + date.toString(Qt::ISODate));
     return lines;
 }

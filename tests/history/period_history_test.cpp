@@ -5,6 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Skip = PeriodHistory::Skip;
@@ -63,13 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"NoHistory", {}, {}, {}},
         ReadCase{"OldestFirstInAnyOrder",
-                 {u"start=2010-01-04"_qs, u"start=2009-12-07"_qs, u"start=2010-02-01"_qs},
+                 {u"start=2010-01-04"_s, u"start=2009-12-07"_s, u"start=2010-02-01"_s},
                  {QDate(2009, 12, 7), QDate(2010, 1, 4), QDate(2010, 2, 1)},
                  {}},
         ReadCase{"NotDates",
-                 {u"start=garbage"_qs, u"start=2010-2-1"_qs, u"start=02/01/2010"_qs,
-                  u"start=2010-02-30"_qs, u"start="_qs, u"start=0000-01-01"_qs,
-                  u"start=2010-02-01T00:00"_qs, u"start=2010-01-04"_qs},
+                 {u"start=garbage"_s, u"start=2010-2-1"_s, u"start=02/01/2010"_s,
+                  u"start=2010-02-30"_s, u"start="_s, u"start=0000-01-01"_s,
+                  u"start=2010-02-01T00:00"_s, u"start=2010-01-04"_s},
                  {QDate(2010, 1, 4)},
                  {{0, Skip::NotADate},
                   {1, Skip::NotADate},
@@ -79,16 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {5, Skip::NotADate},
                   {6, Skip::NotADate}}},
         ReadCase{"FutureAndAfterTheLastMenstruation",
-                 {u"start=2010-03-11"_qs, u"start=2010-03-05"_qs, u"start=2010-02-01"_qs},
+                 {u"start=2010-03-11"_s, u"start=2010-03-05"_s, u"start=2010-02-01"_s},
                  {QDate(2010, 2, 1)},
                  {{0, Skip::InTheFuture}, {1, Skip::AfterLastMenstruation}}},
         ReadCase{"Duplicates",
-                 {u"start=2010-02-01"_qs, u"start=2010-01-04"_qs, u"start=2010-02-01"_qs,
-                  u"start=2010-03-01"_qs},
+                 {u"start=2010-02-01"_s, u"start=2010-01-04"_s, u"start=2010-02-01"_s,
+                  u"start=2010-03-01"_s},
                  {QDate(2010, 1, 4), QDate(2010, 2, 1)},
                  {{2, Skip::Duplicate}, {3, Skip::Duplicate}}},
         ReadCase{"OtherKeysAreNoPartAndTheKeyHasNoCase",
-                 {u"end=2010-01-01"_qs, u"START=2010-01-04"_qs, u"starts=2010-02-01"_qs},
+                 {u"end=2010-01-01"_s, u"START=2010-01-04"_s, u"starts=2010-02-01"_s},
                  {QDate(2010, 1, 4)},
                  {}},
         ReadCase{"EveryOneOfSixtyFive",
@@ -126,45 +128,45 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, HistoryAddTest,
     ::testing::Values(
         AddCase{"NewestAtTheEnd",
-                {u"start=2010-01-04"_qs},
+                {u"start=2010-01-04"_s},
                 QDate(2010, 2, 1),
                 AddResult::Added,
-                {u"start=2010-01-04"_qs, u"start=2010-02-01"_qs}},
-        AddCase{"FirstOfAll", {}, QDate(2010, 2, 1), AddResult::Added, {u"start=2010-02-01"_qs}},
+                {u"start=2010-01-04"_s, u"start=2010-02-01"_s}},
+        AddCase{"FirstOfAll", {}, QDate(2010, 2, 1), AddResult::Added, {u"start=2010-02-01"_s}},
         AddCase{"ForgottenBeforeTheLaterOnes",
-                {u"start=garbage"_qs, u"start=2010-02-01"_qs, u"start=2009-12-07"_qs},
+                {u"start=garbage"_s, u"start=2010-02-01"_s, u"start=2009-12-07"_s},
                 QDate(2010, 1, 4),
                 AddResult::Added,
-                {u"start=garbage"_qs, u"start=2010-01-04"_qs, u"start=2010-02-01"_qs,
-                 u"start=2009-12-07"_qs}},
+                {u"start=garbage"_s, u"start=2010-01-04"_s, u"start=2010-02-01"_s,
+                 u"start=2009-12-07"_s}},
         AddCase{"InTheFuture",
-                {u"start=2010-02-01"_qs},
+                {u"start=2010-02-01"_s},
                 QDate(2010, 3, 11),
                 AddResult::InTheFuture,
-                {u"start=2010-02-01"_qs}},
+                {u"start=2010-02-01"_s}},
         AddCase{"AfterTheLastMenstruation",
-                {u"start=2010-02-01"_qs},
+                {u"start=2010-02-01"_s},
                 QDate(2010, 3, 2),
                 AddResult::AfterLastMenstruation,
-                {u"start=2010-02-01"_qs}},
+                {u"start=2010-02-01"_s}},
         AddCase{"TheLastMenstruationItself",
-                {u"start=2010-02-01"_qs},
+                {u"start=2010-02-01"_s},
                 LastMenstruation,
                 AddResult::AlreadyRecorded,
-                {u"start=2010-02-01"_qs}},
+                {u"start=2010-02-01"_s}},
         AddCase{"Recorded",
-                {u"start=2010-02-01"_qs},
+                {u"start=2010-02-01"_s},
                 QDate(2010, 2, 1),
                 AddResult::AlreadyRecorded,
-                {u"start=2010-02-01"_qs}},
+                {u"start=2010-02-01"_s}},
         AddCase{"OlderThanSixtyRecorded", startLines(Sixty), Sixty.first().addDays(-1),
                 AddResult::Added, startLines(QList<QDate>{Sixty.first().addDays(-1)} + Sixty)},
         AddCase{"NothingDroppedBeyondSixty",
-                sixtyWith({u"start=garbage"_qs, u"start="_qs + Sixty.first().toString(Qt::ISODate),
-                           u"start=2010-03-11"_qs}),
+                sixtyWith({u"start=garbage"_s, u"start="_s + Sixty.first().toString(Qt::ISODate),
+                           u"start=2010-03-11"_s}),
                 QDate(2010, 2, 15), AddResult::Added,
-                sixtyWith({u"start=garbage"_qs, u"start="_qs + Sixty.first().toString(Qt::ISODate),
-                           u"start=2010-03-11"_qs, u"start=2010-02-15"_qs})},
+                sixtyWith({u"start=garbage"_s, u"start="_s + Sixty.first().toString(Qt::ISODate),
+                           u"start=2010-03-11"_s, u"start=2010-02-15"_s})},
         AddCase{"HandEditedBeyondSixtyKept", startLines(datesBefore(QDate(2010, 1, 4), 62)),
                 QDate(2010, 2, 1), AddResult::Added,
                 startLines(datesBefore(QDate(2010, 1, 4), 62) + QList<QDate>{QDate(2010, 2, 1)})}),
@@ -183,7 +185,7 @@ class RecordReplacedTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(RecordReplacedTest, OnlyADateACycleEarlierJoinsOnce) {
     const RecordCase& c = GetParam();
-    ListedHistoryLines lines({u"start=2010-01-04"_qs});
+    ListedHistoryLines lines({u"start=2010-01-04"_s});
     EXPECT_EQ(HistoryEdit(lines, {.lastMenstruation = c.newDate, .today = c.newDate})
                   .recordReplaced(c.replaced),
               c.recorded);
@@ -271,20 +273,20 @@ INSTANTIATE_TEST_SUITE_P(
             "AddingAForgottenDate", TwoThousand,
             [](HistoryEdit& edit) { EXPECT_EQ(edit.add(QDate(2010, 1, 20)), AddResult::Added); }},
         CostCase{"RemovingADateOfAThousandLines",
-                 TwoThousand.first(1000) + QStringList(1000, u"start=2010-02-01"_qs),
+                 TwoThousand.first(1000) + QStringList(1000, u"start=2010-02-01"_s),
                  [](HistoryEdit& edit) { EXPECT_TRUE(edit.remove(QDate(2010, 2, 1))); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HistoryRemoveTest, TakesEveryLineOfTheDateAndNothingElse) {
-    ListedHistoryLines lines({u"start=2010-01-04"_qs, u"start=2010-02-01"_qs, u"start=garbage"_qs,
-                              u"start=2010-02-01"_qs, u"end=2010-02-01"_qs});
+    ListedHistoryLines lines({u"start=2010-01-04"_s, u"start=2010-02-01"_s, u"start=garbage"_s,
+                              u"start=2010-02-01"_s, u"end=2010-02-01"_s});
     HistoryEdit edit(lines, {.lastMenstruation = LastMenstruation, .today = Today});
 
     EXPECT_FALSE(edit.remove(QDate(2009, 12, 7)));
     EXPECT_EQ(lines.count(), 5);
     EXPECT_TRUE(edit.remove(QDate(2010, 2, 1)));
     EXPECT_EQ(lines.lines(),
-              QStringList({u"start=2010-01-04"_qs, u"start=garbage"_qs, u"end=2010-02-01"_qs}));
+              QStringList({u"start=2010-01-04"_s, u"start=garbage"_s, u"end=2010-02-01"_s}));
     EXPECT_EQ(PeriodHistory::read(lines, {.lastMenstruation = LastMenstruation, .today = Today})
                   .recorded(),
               QList<QDate>{QDate(2010, 1, 4)});

@@ -24,6 +24,8 @@
 #include <QTreeWidget>
 #include <string_view>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Box = ScriptedMessageBoxes::Box;
@@ -137,8 +139,8 @@ TEST_P(HistoryViewTest, ShowsTheCyclesTheirChartAndTheCalendarMethod) {
         QList<QPointF> lengths;
         for (qsizetype i = 0; i < starts.size(); ++i)
             lengths.append({at(starts.at(i)), static_cast<qreal>(c.lengths.at(i))});
-        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs), lengths);
-        EXPECT_EQ(pointsOf(*chart, u"Cycle length setting"_qs),
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_s), lengths);
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length setting"_s),
                   (QList<QPointF>{{at(starts.first()), 28}, {at(LastMenstruation), 28}}));
         const CycleLines* lines = linesOf(*chart);
         ASSERT_NE(lines, nullptr);
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ViewCase{"SevenCycles",
                  {26, 30, 28, 31, 27, 29, 32},
-                 {{u"3/1/2010"_qs, u"current, day 15"_qs}, {u"1/28/2010"_qs, u"32 days"_qs}},
+                 {{u"3/1/2010"_s, u"current, day 15"_s}, {u"1/28/2010"_s, u"32 days"_s}},
                  "Over the last 7 cycles: average 29.0 days, shortest 26 days, longest 32 days, "
                  "spread (standard deviation) 2.2 days.",
                  "By the calendar method, the fertile days of this cycle are day 8 to day 21 "
@@ -159,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         ViewCase{"ThreeCycles",
                  {28, 25, 30},
-                 {{u"3/1/2010"_qs, u"current, day 15"_qs},
-                  {u"1/30/2010"_qs, u"30 days"_qs},
-                  {u"1/5/2010"_qs, u"25 days"_qs}},
+                 {{u"3/1/2010"_s, u"current, day 15"_s},
+                  {u"1/30/2010"_s, u"30 days"_s},
+                  {u"1/5/2010"_s, u"25 days"_s}},
                  "Over the last 3 cycles: average 27.7 days, shortest 25 days, longest 30 days, "
                  "spread (standard deviation) 2.5 days.",
                  "The calendar method needs at least 6 cycles; 3 more cycles are needed.",
@@ -221,7 +223,7 @@ TEST_F(HistoryWindowTest, TheSettingsDialogShowsTheAverageTaken) {
     });
 
     TSettingsForm& dialog = settingsDialog();
-    EXPECT_EQ(findControl<NumberField>(dialog, "SpinEdit2").text(), u"29"_qs);
+    EXPECT_EQ(findControl<NumberField>(dialog, "SpinEdit2").text(), u"29"_s);
     EXPECT_FALSE(dialog.SettingsChanged());
     findControl<NumberField>(dialog, "SpinEdit1").setValue(4);
     dialog.ApplyBtnClick();
@@ -246,7 +248,7 @@ TEST_F(HistoryWindowTest, AfterAFailedLoadItSaysWhyAndWritesNothing) {
         EXPECT_EQ(text(window, "StatisticsLbl"),
                   u"Your settings did not load from the settings file, so the history cannot "
                   u"be shown or changed: it depends on them. Once they load without an error, "
-                  u"open this window again."_qs);
+                  u"open this window again."_s);
         EXPECT_EQ(text(window, "CalendarMethodLbl"), QString());
         EXPECT_EQ(text(window, "DisclaimerLbl"), QString());
         for (const char* name : {"RemoveBtn", "AddBtn", "UseAverageBtn"}) {
@@ -272,16 +274,16 @@ TEST_F(HistoryWindowTest, ADateCenturiesAgoIsAGapLeftOutOfTheStatistics) {
 
     openHistory([&](HistoryWindow& window) {
         EXPECT_EQ(rows(window).size(), 9);
-        EXPECT_EQ(rows(window).last(), (QStringList{u"1/1/0001"_qs, u"gap, 733,628 days"_qs}));
+        EXPECT_EQ(rows(window).last(), (QStringList{u"1/1/0001"_s, u"gap, 733,628 days"_s}));
         EXPECT_EQ(text(window, "StatisticsLbl"),
                   u"Over the last 7 cycles: average 29.0 days, shortest 26 days, longest 32 "
-                  u"days, spread (standard deviation) 2.2 days."_qs);
+                  u"days, spread (standard deviation) 2.2 days."_s);
         EXPECT_EQ(text(window, "CalendarMethodLbl"),
                   u"By the calendar method, the fertile days of this cycle are day 8 to day 21 "
-                  u"(shortest cycle 26 - 18, longest cycle 32 - 11): 3/8/2010 to 3/21/2010."_qs);
+                  u"(shortest cycle 26 - 18, longest cycle 32 - 11): 3/8/2010 to 3/21/2010."_s);
         EXPECT_EQ(text(window, "GapsLbl"),
                   u"1 gap of more than 180 days is not a cycle: the statistics and the chart "
-                  u"leave it out."_qs);
+                  u"leave it out."_s);
         EXPECT_FALSE(findControl<QPushButton>(window, "RemoveBtn").isEnabled());
 
         const auto& field = findControl<DateField>(window, "AddDateField");
@@ -290,12 +292,12 @@ TEST_F(HistoryWindowTest, ADateCenturiesAgoIsAGapLeftOutOfTheStatistics) {
 
         const QChart* chart = findControl<QChartView>(window, "CycleChart").chart();
         ASSERT_NE(chart, nullptr);
-        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs).size(), lengths.size());
-        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs).first(),
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_s).size(), lengths.size());
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_s).first(),
                   QPointF(at(starts.first()), lengths.first()));
         const CycleLines* lines = linesOf(*chart);
         ASSERT_NE(lines, nullptr);
-        EXPECT_EQ(lines->runs(), QList<QList<QPointF>>{pointsOf(*chart, u"Cycle length"_qs)});
+        EXPECT_EQ(lines->runs(), QList<QList<QPointF>>{pointsOf(*chart, u"Cycle length"_s)});
     });
     EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
 }
@@ -311,10 +313,10 @@ TEST_F(HistoryWindowTest, AGapBetweenCyclesBreaksTheChartsLine) {
 
     openHistory([&](HistoryWindow& window) {
         EXPECT_EQ(rows(window).at(4),
-                  (QStringList{shortDateText(starts.at(3)), u"gap, 181 days"_qs}));
+                  (QStringList{shortDateText(starts.at(3)), u"gap, 181 days"_s}));
         EXPECT_EQ(text(window, "StatisticsLbl"),
                   u"Over the last 6 cycles: average 28.5 days, shortest 26 days, longest 31 "
-                  u"days, spread (standard deviation) 1.9 days."_qs);
+                  u"days, spread (standard deviation) 1.9 days."_s);
 
         const QChart* chart = findControl<QChartView>(window, "CycleChart").chart();
         ASSERT_NE(chart, nullptr);
@@ -322,7 +324,7 @@ TEST_F(HistoryWindowTest, AGapBetweenCyclesBreaksTheChartsLine) {
             {at(starts.at(0)), 26}, {at(starts.at(1)), 30}, {at(starts.at(2)), 28}};
         const QList<QPointF> after{
             {at(starts.at(4)), 31}, {at(starts.at(5)), 27}, {at(starts.at(6)), 29}};
-        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_qs), before + after);
+        EXPECT_EQ(pointsOf(*chart, u"Cycle length"_s), before + after);
         const CycleLines* lines = linesOf(*chart);
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(lines->runs(), (QList<QList<QPointF>>{before, after}));
@@ -347,7 +349,7 @@ TEST_F(HistoryWindowTest, ListsEveryRecordedDate) {
         EXPECT_EQ(rows(window).size(), 71);
         EXPECT_EQ(text(window, "StatisticsLbl"),
                   u"Over the last 12 cycles: average 30.0 days, shortest 30 days, longest 30 "
-                  u"days, spread (standard deviation) 0.0 days."_qs);
+                  u"days, spread (standard deviation) 0.0 days."_s);
         EXPECT_EQ(text(window, "SkippedLbl"), QString());
     });
 }
@@ -383,7 +385,7 @@ TEST_P(HistoryRemoveTest, RemovesTheSelectedDateOnlyWhenTheUserSaysYes) {
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(
         boxes.shown().first(),
-        (Box{u"Remove a past period"_qs, u"Remove 1/5/2010 from the history of your periods?"_qs,
+        (Box{u"Remove a past period"_s, u"Remove 1/5/2010 from the history of your periods?"_s,
              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
     EXPECT_EQ(settingsBytes(),
               settingsWith(c.removed ? QList<QDate>{starts.at(0), starts.at(2)} : starts));
@@ -403,7 +405,7 @@ TEST_F(HistoryWindowTest, AForgottenDateJoinsInItsPlace) {
     openHistory([&](HistoryWindow& window) {
         findControl<DateField>(window, "AddDateField").setDate(forgotten);
         QTest::mouseClick(&findControl<QPushButton>(window, "AddBtn"), Qt::LeftButton);
-        EXPECT_EQ(rows(window).last(), (QStringList{u"11/11/2009"_qs, u"27 days"_qs}));
+        EXPECT_EQ(rows(window).last(), (QStringList{u"11/11/2009"_s, u"27 days"_s}));
     });
 
     EXPECT_EQ(settingsBytes(), settingsWith(QList<QDate>{forgotten} + starts));
@@ -431,7 +433,7 @@ TEST_F(HistoryWindowTest, AForgottenDateTypedWithItsSeparatorsIsAddedByEnter) {
         for (const char key : std::string_view("11/30/2009"))
             QTest::keyClick(QApplication::focusWidget(), key);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(rows(window).last(), (QStringList{u"11/30/2009"_qs, u"35 days"_qs}));
+        EXPECT_EQ(rows(window).last(), (QStringList{u"11/30/2009"_s, u"35 days"_s}));
     });
 
     EXPECT_EQ(settingsBytes(), settingsWith(QList<QDate>{QDate(2009, 11, 30)} + starts));

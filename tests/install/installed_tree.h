@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 // A scratch folder laid out as an install: the program's folder root/<bin>, the data folder
 // root/<data>/zindara, the user's home beside them, and whatever a case adds.
 class InstalledTree {
@@ -22,17 +24,17 @@ public:
 
     QString path() const { return m_scratch.path(); }
     QString filePath(const QString& relative) const { return QDir(path()).filePath(relative); }
-    QString programFolder() const { return filePath(u"root/" ZINDARA_TEST_BINDIR ""_qs); }
-    QString dataFolder() const { return filePath(u"root/" ZINDARA_TEST_DATADIR "/zindara"_qs); }
-    QString home() const { return filePath(u"home"_qs); }
+    QString programFolder() const { return filePath(u"root/" ZINDARA_TEST_BINDIR ""_s); }
+    QString dataFolder() const { return filePath(u"root/" ZINDARA_TEST_DATADIR "/zindara"_s); }
+    QString home() const { return filePath(u"home"_s); }
     // Where the install before this one kept the program and its settings file.
-    QString earlierSettingsFile() const { return filePath(u"root/lib/zindara/Zindara.INI"_qs); }
+    QString earlierSettingsFile() const { return filePath(u"root/lib/zindara/Zindara.INI"_s); }
 
     // `text` with {scratch} and {program} standing for those folders.
     QString expand(const char* text) const {
         return QString::fromUtf8(text)
-            .replace(u"{scratch}"_qs, path())
-            .replace(u"{program}"_qs, programFolder());
+            .replace(u"{scratch}"_s, path())
+            .replace(u"{program}"_s, programFolder());
     }
 
     ProgramLayout layout(const QString& configHome) const {
@@ -72,11 +74,11 @@ public:
             QString line = QDir(path()).relativeFilePath(entry.filePath()) + u' ' +
                            QString::number(mode(entry.filePath()), 8);
             if (entry.isSymLink())
-                line += u" link to "_qs + entry.symLinkTarget();
+                line += u" link to "_s + entry.symLinkTarget();
             else if (entry.isDir())
-                line += u" folder"_qs;
+                line += u" folder"_s;
             else if (entry.isFile())
-                line += u" \""_qs + QString::fromUtf8(read(entry.filePath())) + u'"';
+                line += u" \""_s + QString::fromUtf8(read(entry.filePath())) + u'"';
             entries.append(line);
         }
         entries.sort();

@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Box = ScriptedMessageBoxes::Box;
@@ -57,50 +59,50 @@ const std::vector<WriteCase> cases = {
      "{scratch}/home/.config/zindara/Zindara.INI"},
     {"ExistingFile", "{scratch}/config",
      [](const InstalledTree& tree) {
-         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_qs), stored, 0600);
+         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_s), stored, 0600);
      },
      nothing, true, "{scratch}/config/zindara/Zindara.INI"},
     {"ConfigHomeIsAFile", "{scratch}/config",
      [](const InstalledTree& tree) {
-         InstalledTree::write(tree.filePath(u"config"_qs), "not a folder\n");
+         InstalledTree::write(tree.filePath(u"config"_s), "not a folder\n");
      },
      nothing, false, "{scratch}/config/zindara/Zindara.INI"},
     {"FolderVanishes", "{scratch}/config",
      [](const InstalledTree& tree) {
-         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_qs), stored, 0600);
+         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_s), stored, 0600);
      },
      [](const InstalledTree& tree) {
-         QDir(tree.filePath(u"config/zindara"_qs)).removeRecursively();
+         QDir(tree.filePath(u"config/zindara"_s)).removeRecursively();
      },
      true, "{scratch}/config/zindara/Zindara.INI"},
     {"FolderReplacedByAFile", "{scratch}/config",
      [](const InstalledTree& tree) {
-         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_qs), stored, 0600);
+         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_s), stored, 0600);
      },
      [](const InstalledTree& tree) {
-         QDir(tree.filePath(u"config/zindara"_qs)).removeRecursively();
-         InstalledTree::write(tree.filePath(u"config/zindara"_qs), "not a folder\n");
+         QDir(tree.filePath(u"config/zindara"_s)).removeRecursively();
+         InstalledTree::write(tree.filePath(u"config/zindara"_s), "not a folder\n");
      },
      false, "{scratch}/config/zindara/Zindara.INI"},
     {"ReadOnlyConfigHome", "{scratch}/config",
      [](const InstalledTree& tree) {
-         QDir().mkpath(tree.filePath(u"config"_qs));
-         chmodPath(tree.filePath(u"config"_qs), 0555);
+         QDir().mkpath(tree.filePath(u"config"_s));
+         chmodPath(tree.filePath(u"config"_s), 0555);
      },
      nothing, false, "{scratch}/config/zindara/Zindara.INI"},
     {"ReadOnlyFolderWithoutFile", "{scratch}/config",
      [](const InstalledTree& tree) {
-         QDir().mkpath(tree.filePath(u"config/zindara"_qs));
-         chmodPath(tree.filePath(u"config/zindara"_qs), 0555);
+         QDir().mkpath(tree.filePath(u"config/zindara"_s));
+         chmodPath(tree.filePath(u"config/zindara"_s), 0555);
      },
      nothing, false, "{scratch}/config/zindara/Zindara.INI"},
     {"ReadOnlyWhileRunning", "{scratch}/config",
      [](const InstalledTree& tree) {
-         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_qs), stored, 0600);
+         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_s), stored, 0600);
      },
      [](const InstalledTree& tree) {
-         chmodPath(tree.filePath(u"config/zindara/Zindara.INI"_qs), 0400);
-         chmodPath(tree.filePath(u"config/zindara"_qs), 0500);
+         chmodPath(tree.filePath(u"config/zindara/Zindara.INI"_s), 0400);
+         chmodPath(tree.filePath(u"config/zindara"_s), 0500);
      },
      false, "{scratch}/config/zindara/Zindara.INI"},
 };
@@ -151,7 +153,7 @@ protected:
 
     void TearDown() override {
         // Gives back the write bits, or the scratch folder could not go.
-        for (const QString& folder : {u"config"_qs, u"config/zindara"_qs})
+        for (const QString& folder : {u"config"_s, u"config/zindara"_s})
             if (QFileInfo(tree.filePath(folder)).isDir())
                 chmodPath(tree.filePath(folder), 0700);
         if (!previousFolder.isEmpty())
@@ -213,8 +215,8 @@ TEST_P(InstalledWrite, LandsOwnerOnlyOrIsReportedAndChangesNothing) {
 
     write(path);
 
-    const Box question{u"Set first day of menstrual cycle"_qs,
-                       u"Are you sure to set the selected date as the new menstruation date?"_qs,
+    const Box question{u"Set first day of menstrual cycle"_s,
+                       u"Are you sure to set the selected date as the new menstruation date?"_s,
                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
     if (c.written) {
         EXPECT_EQ(InstalledTree::mode(settingsFile), 0600);
@@ -238,8 +240,7 @@ TEST_P(InstalledWrite, LandsOwnerOnlyOrIsReportedAndChangesNothing) {
             files.append(it.next());
         QStringList expected{settingsFile};
         for (const QString& line : before)
-            if (!line.endsWith(u" folder"_qs) &&
-                !line.startsWith(u"config/zindara/Zindara.INI "_qs))
+            if (!line.endsWith(u" folder"_s) && !line.startsWith(u"config/zindara/Zindara.INI "_s))
                 expected.append(tree.filePath(line.section(u' ', 0, 0)));
         files.sort();
         expected.sort();
@@ -247,7 +248,7 @@ TEST_P(InstalledWrite, LandsOwnerOnlyOrIsReportedAndChangesNothing) {
         return;
     }
 
-    const Box error{u"Zindara"_qs, u"Unable to write to "_qs + settingsFile + u'.',
+    const Box error{u"Zindara"_s, u"Unable to write to "_s + settingsFile + u'.',
                     QMessageBox::Critical, QMessageBox::Ok};
     EXPECT_EQ(tree.snapshot(), before);
     EXPECT_EQ(InstalledTree::read(settingsFile), bytesBefore);
@@ -255,7 +256,7 @@ TEST_P(InstalledWrite, LandsOwnerOnlyOrIsReportedAndChangesNothing) {
         EXPECT_EQ(boxes.shown(), (QList<Box>{question, error}));
         expectWindowShowsTheFile();
     } else {
-        const Box quitQuestion{u"Zindara"_qs, u"The goal could not be saved. Quit anyway?"_qs,
+        const Box quitQuestion{u"Zindara"_s, u"The goal could not be saved. Quit anyway?"_s,
                                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
         EXPECT_EQ(boxes.shown(), (QList<Box>{error, quitQuestion}));
         // Still the unsaved goal, so the next quit tries again.

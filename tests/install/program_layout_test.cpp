@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class HelpFile { BesideProgram, InDataFolder };
@@ -33,7 +35,7 @@ TEST_P(ProgramLayoutTest, DecidesWhereTheFilesAreAndWritesNothing) {
     const LayoutCase& c = GetParam();
     InstalledTree tree;
     if (c.marker)
-        InstalledTree::write(QDir(tree.programFolder()).filePath(u"zindara.portable"_qs), "");
+        InstalledTree::write(QDir(tree.programFolder()).filePath(u"zindara.portable"_s), "");
     const QStringList before = tree.snapshot();
 
     const ProgramLayout layout = tree.layout(tree.expand(c.configHome));
@@ -42,7 +44,7 @@ TEST_P(ProgramLayoutTest, DecidesWhereTheFilesAreAndWritesNothing) {
     EXPECT_EQ(layout.files().settingsFile, tree.expand(c.settingsFile));
     const QString helpFolder =
         c.helpFile == HelpFile::BesideProgram ? tree.programFolder() : tree.dataFolder();
-    EXPECT_EQ(layout.files().helpFile, QDir(helpFolder).filePath(u"Zindara.qch"_qs));
+    EXPECT_EQ(layout.files().helpFile, QDir(helpFolder).filePath(u"Zindara.qch"_s));
     EXPECT_EQ(tree.snapshot(), before);
 }
 
@@ -87,8 +89,8 @@ void layEarlierFile(const InstalledTree& tree) {
 
 class AdoptEarlierSettings : public ::testing::TestWithParam<AdoptionCase> {
 protected:
-    QString configHome() const { return tree.filePath(u"config"_qs); }
-    QString settingsFile() const { return configHome() + u"/zindara/Zindara.INI"_qs; }
+    QString configHome() const { return tree.filePath(u"config"_s); }
+    QString settingsFile() const { return configHome() + u"/zindara/Zindara.INI"_s; }
 
     InstalledTree tree;
 };
@@ -107,14 +109,14 @@ TEST_P(AdoptEarlierSettings, CopiesOnlyAnEarlierRegularFileOnce) {
         ASSERT_NO_THROW(layout.adoptEarlierSettings());
         EXPECT_EQ(InstalledTree::read(settingsFile()), earlierBytes);
         EXPECT_EQ(InstalledTree::mode(settingsFile()), 0600);
-        EXPECT_EQ(InstalledTree::mode(configHome() + u"/zindara"_qs), 0700);
+        EXPECT_EQ(InstalledTree::mode(configHome() + u"/zindara"_s), 0700);
         EXPECT_EQ(InstalledTree::mode(configHome()), 0700);
         // The earlier file stays, and no temporary file is left beside the copy.
         EXPECT_EQ(InstalledTree::read(tree.earlierSettingsFile()), earlierBytes);
         EXPECT_EQ(InstalledTree::mode(tree.earlierSettingsFile()), 0644);
-        EXPECT_EQ(QDir(configHome() + u"/zindara"_qs)
+        EXPECT_EQ(QDir(configHome() + u"/zindara"_s)
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{u"Zindara.INI"_qs});
+                  QStringList{u"Zindara.INI"_s});
         // Once: a later start leaves what the user has saved since.
         InstalledTree::write(settingsFile(), "[GOAL]\npregnant=false\n", 0600);
         const QStringList adopted = tree.snapshot();
@@ -131,7 +133,7 @@ TEST_P(AdoptEarlierSettings, CopiesOnlyAnEarlierRegularFileOnce) {
             layout.adoptEarlierSettings();
             ADD_FAILURE() << "no error";
         } catch (const Error& error) {
-            EXPECT_EQ(error.text(), u"Unable to write to "_qs + layout.files().settingsFile);
+            EXPECT_EQ(error.text(), u"Unable to write to "_s + layout.files().settingsFile);
         }
         EXPECT_EQ(tree.snapshot(), before);
         break;
@@ -146,16 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
         AdoptionCase{"SettingsFileAlreadyThere",
                      [](const InstalledTree& tree) {
                          layEarlierFile(tree);
-                         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_qs),
+                         InstalledTree::write(tree.filePath(u"config/zindara/Zindara.INI"_s),
                                               "[GOAL]\npregnant=true\n", 0600);
                      },
                      Outcome::Untouched},
         AdoptionCase{"DanglingLinkInPlace",
                      [](const InstalledTree& tree) {
                          layEarlierFile(tree);
-                         QDir().mkpath(tree.filePath(u"config/zindara"_qs));
-                         QFile::link(tree.filePath(u"elsewhere.ini"_qs),
-                                     tree.filePath(u"config/zindara/Zindara.INI"_qs));
+                         QDir().mkpath(tree.filePath(u"config/zindara"_s));
+                         QFile::link(tree.filePath(u"elsewhere.ini"_s),
+                                     tree.filePath(u"config/zindara/Zindara.INI"_s));
                      },
                      Outcome::Untouched},
         AdoptionCase{"EarlierIsAFolder",
@@ -181,20 +183,20 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const InstalledTree& tree) {
                          layEarlierFile(tree);
                          InstalledTree::write(
-                             QDir(tree.programFolder()).filePath(u"zindara.portable"_qs), "");
+                             QDir(tree.programFolder()).filePath(u"zindara.portable"_s), "");
                      },
                      Outcome::Untouched},
         AdoptionCase{"ConfigHomeIsAFile",
                      [](const InstalledTree& tree) {
                          layEarlierFile(tree);
-                         InstalledTree::write(tree.filePath(u"config"_qs), "not a folder\n");
+                         InstalledTree::write(tree.filePath(u"config"_s), "not a folder\n");
                      },
                      Outcome::Refused},
         AdoptionCase{"ReadOnlyConfigHome",
                      [](const InstalledTree& tree) {
                          layEarlierFile(tree);
-                         QDir().mkpath(tree.filePath(u"config"_qs));
-                         ::chmod(QFile::encodeName(tree.filePath(u"config"_qs)).constData(), 0555);
+                         QDir().mkpath(tree.filePath(u"config"_s));
+                         ::chmod(QFile::encodeName(tree.filePath(u"config"_s)).constData(), 0555);
                      },
                      Outcome::Refused}),
     [](const auto& info) { return std::string(info.param.name); });

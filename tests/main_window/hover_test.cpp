@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Hover {
@@ -32,7 +34,7 @@ TEST_P(HoverTest, WritesItsTextIntoItsPanel) {
     window.ListBtnClick(); // the list side is in view
     const Hover& hover = GetParam();
     const int otherPanel = 1 - hover.panel;
-    statusBar().setPanelText(otherPanel, u"other"_qs);
+    statusBar().setPanelText(otherPanel, u"other"_s);
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(hover.control));
     ASSERT_NE(control, nullptr);
     if (auto* list = qobject_cast<ListBox*>(control))
@@ -79,7 +81,7 @@ TEST_F(MainWindowTest, LabelsAndRadioButtonsKeepTheBackgroundText) {
     start();
     moveOver(&mainControl<GradientBackground>("SRGradient1"));
     ASSERT_EQ(statusBar().panelText(0), u"Move the mouse above components for help");
-    statusBar().setPanelText(0, u"kept"_qs);
+    statusBar().setPanelText(0, u"kept"_s);
 
     for (QWidget* quiet :
          std::initializer_list<QWidget*>{&mainControl<QLabel>("TodayLbl"),

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <tuple>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every key goes where the keyboard is: to the control with the focus, else the window.
@@ -152,7 +154,7 @@ TEST_F(MainWindowTest, EveryFlowRunsWithKeysAlone) {
             }
         }
         const bool listReached = std::any_of(stops.begin(), stops.end(), [](QWidget* stop) {
-            return stop->objectName() == u"ListBox1"_qs;
+            return stop->objectName() == u"ListBox1"_s;
         });
         EXPECT_EQ(listReached, wide);
     }
@@ -166,7 +168,7 @@ TEST_F(MainWindowTest, EveryFlowRunsWithKeysAlone) {
     tabTo("CloseListBtn");
     press(Qt::Key_Space);
     EXPECT_TRUE(window.listCollapsed());
-    EXPECT_EQ(focusName(), u"ListBtn"_qs);
+    EXPECT_EQ(focusName(), u"ListBtn"_s);
 
     // Month steps and day picks in the calendar.
     tabTo("Kalender");
@@ -196,7 +198,7 @@ TEST_F(MainWindowTest, EveryFlowRunsWithKeysAlone) {
         }
         EXPECT_EQ(QDate(selected.year(), selected.month(), 1), step.month);
         EXPECT_EQ(mainControl<MonthButton>("TodayBtn").text(), MonthYearText(step.month));
-        EXPECT_EQ(focusName(), u"Kalender"_qs);
+        EXPECT_EQ(focusName(), u"Kalender"_s);
     }
     const QDate newStart = calendar().SelectedDate().date();
     ASSERT_EQ(newStart, QDate(2010, 3, 14));
@@ -257,11 +259,11 @@ TEST_F(MainWindowTest, EnterTwiceInTheListClosesThePanelAndOpensItAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.ListBtnClick();
     listBox().setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(focusName(), u"ListBox1"_qs);
+    ASSERT_EQ(focusName(), u"ListBox1"_s);
 
     press(Qt::Key_Return);
     EXPECT_TRUE(window.listCollapsed());
-    EXPECT_EQ(focusName(), u"ListBtn"_qs);
+    EXPECT_EQ(focusName(), u"ListBtn"_s);
 
     EXPECT_EQ(modalWindowOf([] { press(Qt::Key_Return); }), QString());
     EXPECT_FALSE(window.listCollapsed());

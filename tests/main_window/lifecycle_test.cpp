@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Box = ScriptedMessageBoxes::Box;
@@ -37,9 +39,9 @@ TEST_F(MainWindowTest, FirstStartWithoutFileShowsTodayWithDefaults) {
     EXPECT_EQ(listBox().count(), 97 - 15 + 1);
     // Fertile days 25-28 (girl), 29 ovulation, 30 (boy).
     EXPECT_EQ(markedDays(), (QList<int>{25, 26, 27, 28, 29, 30}));
-    EXPECT_EQ(app().files().settingsFile, QDir(directory.path()).filePath(u"Zindara.INI"_qs));
+    EXPECT_EQ(app().files().settingsFile, QDir(directory.path()).filePath(u"Zindara.INI"_s));
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_FALSE(directory.exists(u"Zindara.INI"_qs));
+    EXPECT_FALSE(directory.exists(u"Zindara.INI"_s));
 }
 
 TEST_F(MainWindowTest, StoredAvoidGoalIsShownAndNotWrittenAgainAtQuit) {
@@ -122,7 +124,7 @@ TEST_F(MainWindowTest, ReloadReturnsTheGoalToTheStoredOne) {
 
 TEST_F(MainWindowTest, FailedGoalWriteAsksBeforeQuitting) {
     // A directory where the file should be refuses every write, also for root.
-    QDir(directory.path()).mkdir(u"Zindara.INI"_qs);
+    QDir(directory.path()).mkdir(u"Zindara.INI"_s);
     TForm1& window = start();
     QTest::mouseClick(&radio("AvoidRB"), Qt::LeftButton, {}, QPoint(5, 8));
     boxes.clear();
@@ -131,9 +133,9 @@ TEST_F(MainWindowTest, FailedGoalWriteAsksBeforeQuitting) {
 
     window.QuitBtnClick();
 
-    const QList<Box> expected = {{u"Zindara"_qs, u"Unable to write to "_qs + settingsPath() + u'.',
+    const QList<Box> expected = {{u"Zindara"_s, u"Unable to write to "_s + settingsPath() + u'.',
                                   QMessageBox::Critical, QMessageBox::Ok},
-                                 {u"Zindara"_qs, u"The goal could not be saved. Quit anyway?"_qs,
+                                 {u"Zindara"_s, u"The goal could not be saved. Quit anyway?"_s,
                                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}};
     EXPECT_EQ(boxes.shown(), expected);
     EXPECT_FALSE(window.hasQuit());
@@ -165,7 +167,7 @@ TEST_F(MainWindowTest, CtrlQQuitsAsTheQuitButtonDoes) {
             writeSettings(threeKeys);
         else
             ASSERT_TRUE(QFile::remove(settingsPath()) &&
-                        QDir(directory.path()).mkdir(u"Zindara.INI"_qs));
+                        QDir(directory.path()).mkdir(u"Zindara.INI"_s));
         for (const bool byKey : {false, true}) {
             SCOPED_TRACE(byKey ? "Ctrl+Q" : "Quit button");
             TForm1& window = start();
@@ -197,9 +199,8 @@ TEST_F(MainWindowTest, BadStoredLengthStopsTheStartUpWhereItFailed) {
     TForm1& window = start();
 
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().first(),
-              (Box{u"Zindara"_qs, u"'twenty' is not a valid integer value."_qs,
-                   QMessageBox::Critical, QMessageBox::Ok}));
+    EXPECT_EQ(boxes.shown().first(), (Box{u"Zindara"_s, u"'twenty' is not a valid integer value."_s,
+                                          QMessageBox::Critical, QMessageBox::Ok}));
     // The client area keeps the width it was made with; the frame comes on top.
     EXPECT_EQ(window.width(), TForm1::WideWidth);
     EXPECT_FALSE(window.listCollapsed());
@@ -211,7 +212,7 @@ TEST_F(MainWindowTest, BadStoredDateKeepsTheLoadedLengthsAndGoal) {
     writeSettings("[LAST_MENSTRUATION]\nMDate=soon\n[CYCLE]\nperiod=30\n[GOAL]\npregnant=false\n");
     TForm1& window = start();
 
-    ASSERT_EQ(boxes.texts(), QStringList{u"'soon' is not a valid date."_qs});
+    ASSERT_EQ(boxes.texts(), QStringList{u"'soon' is not a valid date."_s});
     EXPECT_EQ(window.settings().CycleLength, 30);
     EXPECT_FALSE(window.settings().GoalConceive);
     EXPECT_TRUE(radio("AvoidRB").isChecked());
@@ -231,7 +232,7 @@ TEST_F(MainWindowTest, FutureDayIsRefusedAndTheWindowReloads) {
     window.MDateSetClick();
 
     EXPECT_EQ(boxes.shown(),
-              (QList<Box>{{u"Zindara"_qs, u"A menstruation date cannot be set in the future"_qs,
+              (QList<Box>{{u"Zindara"_s, u"A menstruation date cannot be set in the future"_s,
                            QMessageBox::NoIcon, QMessageBox::Ok}}));
     EXPECT_EQ(settingsBytes(), threeKeys);
     EXPECT_EQ(calendar().SelectedDate().date(), today());
@@ -252,8 +253,8 @@ TEST_F(MainWindowTest, DoubleClickOnADayAsksAndStoresItOnYes) {
 
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first(),
-              (Box{u"Set first day of menstrual cycle"_qs,
-                   u"Are you sure to set the selected date as the new menstruation date?"_qs,
+              (Box{u"Set first day of menstrual cycle"_s,
+                   u"Are you sure to set the selected date as the new menstruation date?"_s,
                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
     // The date it replaced joins the history.
     EXPECT_EQ(settingsBytes(), QByteArray(threeKeys).replace("MDate=3/1/2010\n",
@@ -282,17 +283,16 @@ TEST_F(MainWindowTest, AnsweringNoWritesNothingButReloads) {
 TEST_F(MainWindowTest, RefusedDateWriteLeavesMemoryMatchingTheFile) {
     TForm1& window = start();
     // The file turns into a directory after start-up: every write is refused.
-    QDir(directory.path()).mkdir(u"Zindara.INI"_qs);
+    QDir(directory.path()).mkdir(u"Zindara.INI"_s);
     calendar().setSelectedDate(DateValue::fromDate(QDate(2010, 3, 5)));
     boxes.clear();
     boxes.answerNext(QMessageBox::Yes);
 
     app().guard().run([&] { window.MDateSetClick(); });
 
-    EXPECT_EQ(
-        boxes.texts(),
-        (QStringList{u"Are you sure to set the selected date as the new menstruation date?"_qs,
-                     u"Unable to write to "_qs + settingsPath() + u'.'}));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{u"Are you sure to set the selected date as the new menstruation date?"_s,
+                           u"Unable to write to "_s + settingsPath() + u'.'}));
     EXPECT_EQ(window.settings().MDate.date(), today());
     EXPECT_EQ(listBox().count(), 83);
     EXPECT_EQ(button("MDateSet").toolTip(), u"Mon 15 Mar last menstruation");

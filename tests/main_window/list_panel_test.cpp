@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QByteArray marchFirst = "[LAST_MENSTRUATION]\nMDate=3/1/2010\n";
@@ -26,7 +28,7 @@ public:
     void open() override { m_log.opened = true; }
     void writeLine(const QString& line) override {
         if (m_log.lines.size() == m_failAtLine)
-            throw PrinterIoError(u"disk full"_qs);
+            throw PrinterIoError(u"disk full"_s);
         m_log.lines.append(line);
     }
     void close() override { m_log.closed = true; }
@@ -217,7 +219,7 @@ TEST_F(MainWindowTest, ArrowKeysInTheListMoveTheCalendarDayByDay) {
 
 TEST_F(MainWindowTest, SelectingARowFromCodeRunsNoListHandler) {
     TForm1& window = start();
-    statusBar().setPanelText(1, u"untouched"_qs);
+    statusBar().setPanelText(1, u"untouched"_s);
 
     calendar().setSelectedDate(DateValue::fromDate(today().addDays(3)));
 
@@ -228,7 +230,7 @@ TEST_F(MainWindowTest, SelectingARowFromCodeRunsNoListHandler) {
 TEST_F(MainWindowTest, PrintsFourBlankLinesThenTheIndentedList) {
     writeSettings(marchFirst);
     TForm1& window = start();
-    const QString pdf = directory.filePath(u"list.pdf"_qs);
+    const QString pdf = directory.filePath(u"list.pdf"_s);
     window.setPrinterFactory([pdf] { return std::make_unique<DefaultPrinterOutput>(pdf); });
     boxes.clear();
     boxes.answerNext(QMessageBox::Ok);
@@ -236,10 +238,10 @@ TEST_F(MainWindowTest, PrintsFourBlankLinesThenTheIndentedList) {
     window.BitBtn4Click();
 
     EXPECT_EQ(boxes.shown(),
-              (QList<ScriptedMessageBoxes::Box>{
-                  {u"Print listbox. Prepare printer."_qs,
-                   u"You are about to print the list. Continue?..."_qs, QMessageBox::Information,
-                   QMessageBox::Ok | QMessageBox::Cancel}}));
+              (QList<ScriptedMessageBoxes::Box>{{u"Print listbox. Prepare printer."_s,
+                                                 u"You are about to print the list. Continue?..."_s,
+                                                 QMessageBox::Information,
+                                                 QMessageBox::Ok | QMessageBox::Cancel}}));
     const QString text = pdfText(pdf);
     const QStringList printed = text.split(u'\n');
     const QStringList lines = listBox().lines();
@@ -256,11 +258,11 @@ TEST_F(MainWindowTest, PrintsFourBlankLinesThenTheIndentedList) {
 
     // Where the same output puts a line's start at the top left of the page, and where
     // four blanks move it.
-    const QString reference = directory.filePath(u"reference.pdf"_qs);
+    const QString reference = directory.filePath(u"reference.pdf"_s);
     DefaultPrinterOutput output(reference);
     output.open();
-    output.writeLine(u"Mon"_qs);
-    output.writeLine(u"    Mon"_qs);
+    output.writeLine(u"Mon"_s);
+    output.writeLine(u"    Mon"_s);
     output.close();
     const QList<PdfWord> starts = pdfWords(reference);
     ASSERT_EQ(starts.size(), 2);
@@ -324,7 +326,7 @@ TEST_F(MainWindowTest, FailingPrinterClosesTheJobAndSaysSo) {
     EXPECT_EQ(log.lines.size(), 10);
     EXPECT_TRUE(log.closed);
     EXPECT_EQ(boxes.shown(),
-              (QList<ScriptedMessageBoxes::Box>{{u"Error"_qs, u"Error Printing text."_qs,
+              (QList<ScriptedMessageBoxes::Box>{{u"Error"_s, u"Error Printing text."_s,
                                                  QMessageBox::Critical, QMessageBox::Ok}}));
 }
 

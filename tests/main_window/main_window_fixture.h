@@ -18,10 +18,12 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 // The text of a printed PDF, laid out as on the page.
 inline QString pdfText(const QString& pdf) {
     QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
+    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
     pdftotext.waitForFinished();
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
@@ -37,11 +39,11 @@ struct PdfWord {
 
 inline QList<PdfWord> pdfWords(const QString& pdf) {
     QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs});
+    pdftotext.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
     pdftotext.waitForFinished();
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     static const QRegularExpression tag(
-        u"<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"_qs);
+        u"<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"_s);
     QList<PdfWord> words;
     int page = 0;
     for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {

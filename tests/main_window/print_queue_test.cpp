@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct QueueCase {
@@ -36,18 +38,18 @@ TEST_P(PrintQueueTest, PrintListSaysWhetherTheQueueTookTheJob) {
     QTest::mouseClick(&button("BitBtn4"), Qt::LeftButton);
 
     const ScriptedMessageBoxes::Box question{
-        u"Print listbox. Prepare printer."_qs, u"You are about to print the list. Continue?..."_qs,
+        u"Print listbox. Prepare printer."_s, u"You are about to print the list. Continue?..."_s,
         QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel};
     if (c.prints) {
         EXPECT_EQ(boxes.shown(), QList<ScriptedMessageBoxes::Box>{question});
         ASSERT_TRUE(server.waitUntilIdle()) << "the job did not finish";
         const QString printed = pdfText(server.printedFile());
-        EXPECT_TRUE(printed.contains(u"Mon 01 Mar last menstruation"_qs)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"Mon 01 Mar last menstruation"_s)) << printed.toStdString();
         EXPECT_TRUE(printed.contains(listBox().lines().last())) << printed.toStdString();
     } else {
         EXPECT_EQ(boxes.shown(),
                   (QList<ScriptedMessageBoxes::Box>{question,
-                                                    {u"Error"_qs, u"Error Printing text."_qs,
+                                                    {u"Error"_s, u"Error Printing text."_s,
                                                      QMessageBox::Critical, QMessageBox::Ok}}));
         // Nothing waits in the queue to be printed behind the user's back.
         EXPECT_EQ(server.pendingJobs(), 0);

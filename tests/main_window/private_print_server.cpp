@@ -8,6 +8,8 @@
 #include <QTest>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A PDF printer: the job reaches the backend as the program wrote it.
@@ -109,7 +111,7 @@ PrivatePrintServer::~PrivatePrintServer() {
 }
 
 QString PrivatePrintServer::printedFile() const {
-    return m_directory.filePath(u"out/printed.pdf"_qs);
+    return m_directory.filePath(u"out/printed.pdf"_s);
 }
 
 int PrivatePrintServer::pendingJobs() const {
@@ -125,21 +127,21 @@ bool PrivatePrintServer::waitUntilIdle() const {
 
 QString PrivatePrintServer::start(Queue queue) {
     if (!QFile::exists(QString::fromUtf8(ZINDARA_CUPSD)) ||
-        !QFile::exists(QString::fromUtf8(ZINDARA_CUPS_SERVER_BIN) + u"/daemon/cups-exec"_qs))
-        return u"cupsd or its helpers are missing: install cups-daemon and libcups2-dev"_qs;
+        !QFile::exists(QString::fromUtf8(ZINDARA_CUPS_SERVER_BIN) + u"/daemon/cups-exec"_s))
+        return u"cupsd or its helpers are missing: install cups-daemon and libcups2-dev"_s;
     if (!m_directory.isValid())
-        return u"no scratch directory"_qs;
+        return u"no scratch directory"_s;
     if (const QString failure = writeConfiguration(queue); !failure.isEmpty())
         return failure;
-    const QString root = m_directory.filePath(u"root"_qs);
+    const QString root = m_directory.filePath(u"root"_s);
     m_cupsd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_cupsd.start(QString::fromUtf8(ZINDARA_CUPSD), {u"-f"_qs, u"-c"_qs, root + u"/cupsd.conf"_qs,
-                                                     u"-s"_qs, root + u"/cups-files.conf"_qs});
+    m_cupsd.start(QString::fromUtf8(ZINDARA_CUPSD), {u"-f"_s, u"-c"_s, root + u"/cupsd.conf"_s,
+                                                     u"-s"_s, root + u"/cups-files.conf"_s});
     if (!m_cupsd.waitForStarted())
-        return u"cupsd did not start: "_qs + m_cupsd.errorString();
+        return u"cupsd did not start: "_s + m_cupsd.errorString();
 
     // Every print call of this process, Qt's included, goes to this server from now on.
-    const QByteArray socket = QFile::encodeName(m_directory.filePath(u"cups.sock"_qs));
+    const QByteArray socket = QFile::encodeName(m_directory.filePath(u"cups.sock"_s));
     cupsSetServer(socket.constData());
     qputenv("LPDEST", QueueName);
     const bool ready = QTest::qWaitFor(
@@ -152,10 +154,10 @@ QString PrivatePrintServer::start(Queue queue) {
         },
         20000);
     if (m_cupsd.state() == QProcess::NotRunning)
-        return u"cupsd ended at once:\n"_qs +
-               QString::fromLocal8Bit(contents(m_directory.filePath(u"log/error_log"_qs)));
+        return u"cupsd ended at once:\n"_s +
+               QString::fromLocal8Bit(contents(m_directory.filePath(u"log/error_log"_s)));
     if (!ready)
-        return u"cupsd does not answer on its socket"_qs;
+        return u"cupsd does not answer on its socket"_s;
     return {};
 }
 
@@ -164,12 +166,12 @@ QString PrivatePrintServer::writeConfiguration(Queue queue) const {
     for (const char* folder :
          {"root/ppd", "spool", "cache", "state", "log", "out", "bin/backend", "bin/daemon"})
         if (!base.mkpath(QString::fromLatin1(folder)))
-            return u"cannot make "_qs + QString::fromLatin1(folder);
+            return u"cannot make "_s + QString::fromLatin1(folder);
     // The server's user reaches the scratch tree and writes its jobs' files.
     for (const char* folder : {"", "root", "root/ppd", "spool", "cache", "state", "log", "bin",
                                "bin/backend", "bin/daemon"})
         QFile::setPermissions(base.filePath(QString::fromLatin1(folder)), OpenToAll);
-    QFile::setPermissions(base.filePath(u"out"_qs),
+    QFile::setPermissions(base.filePath(u"out"_s),
                           OpenToAll | QFile::WriteGroup | QFile::WriteOther);
 
     const QByteArray path = QFile::encodeName(base.path());
@@ -221,16 +223,16 @@ QString PrivatePrintServer::writeConfiguration(Queue queue) const {
         QFile::encodeName(printedFile()) + "\n" +
         (queue == Queue::Stopped ? "State Stopped\n" : "State Idle\n") +
         (queue == Queue::Rejecting ? "Accepting No\n" : "Accepting Yes\n") + "</DefaultPrinter>\n";
-    const QString ppd = u"root/ppd/"_qs + QString::fromLatin1(QueueName) + u".ppd"_qs;
-    if (!writeFile(base.filePath(u"root/cupsd.conf"_qs), cupsdConf, ReadableByAll) ||
-        !writeFile(base.filePath(u"root/cups-files.conf"_qs), filesConf, ReadableByAll) ||
-        !writeFile(base.filePath(u"root/printers.conf"_qs), printersConf, ReadableByAll) ||
+    const QString ppd = u"root/ppd/"_s + QString::fromLatin1(QueueName) + u".ppd"_s;
+    if (!writeFile(base.filePath(u"root/cupsd.conf"_s), cupsdConf, ReadableByAll) ||
+        !writeFile(base.filePath(u"root/cups-files.conf"_s), filesConf, ReadableByAll) ||
+        !writeFile(base.filePath(u"root/printers.conf"_s), printersConf, ReadableByAll) ||
         !writeFile(base.filePath(ppd), Ppd, ReadableByAll) ||
-        !writeFile(base.filePath(u"bin/backend/capture"_qs), CaptureBackend, OpenToAll))
-        return u"cannot write the server's configuration"_qs;
+        !writeFile(base.filePath(u"bin/backend/capture"_s), CaptureBackend, OpenToAll))
+        return u"cannot write the server's configuration"_s;
     // cupsd starts its backends through its own helper.
-    if (!QFile::link(QString::fromUtf8(ZINDARA_CUPS_SERVER_BIN) + u"/daemon/cups-exec"_qs,
-                     base.filePath(u"bin/daemon/cups-exec"_qs)))
-        return u"cannot link cups-exec"_qs;
+    if (!QFile::link(QString::fromUtf8(ZINDARA_CUPS_SERVER_BIN) + u"/daemon/cups-exec"_s,
+                     base.filePath(u"bin/daemon/cups-exec"_s)))
+        return u"cannot link cups-exec"_s;
     return {};
 }

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Waits until the window manager has framed `window`.
@@ -61,15 +63,15 @@ TEST(WindowManagerBoxesTest, EveryKindOfBoxIsCentredOnTheScreen) {
     } cases[] = {
         {"message",
          [](MessageBoxes& b) {
-             b.showMessage(u"Zindara"_qs, u"A menstruation date cannot be set in the future"_qs);
+             b.showMessage(u"Zindara"_s, u"A menstruation date cannot be set in the future"_s);
          }},
         {"question",
          [](MessageBoxes& b) {
-             b.ask(u"Set first day of menstrual cycle"_qs,
-                   u"Are you sure to set the selected date as the new menstruation date?"_qs,
+             b.ask(u"Set first day of menstrual cycle"_s,
+                   u"Are you sure to set the selected date as the new menstruation date?"_s,
                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
          }},
-        {"error", [](MessageBoxes& b) { b.showError(u"Zindara"_qs, u"Unable to write to x"_qs); }},
+        {"error", [](MessageBoxes& b) { b.showError(u"Zindara"_s, u"Unable to write to x"_s); }},
     };
     for (const auto& c : cases) {
         QtMessageBoxes boxes;

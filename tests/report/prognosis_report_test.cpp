@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ReportCase {
@@ -31,7 +33,7 @@ struct ReportCase {
 };
 
 QString days(int count) {
-    return QString::number(count) + (count == 1 ? u" day"_qs : u" days"_qs);
+    return QString::number(count) + (count == 1 ? u" day"_s : u" days"_s);
 }
 
 // Builds the case's report under its locale and keeps it in a scratch folder.
@@ -45,7 +47,7 @@ protected:
         file.write(prognosisReport(GetParam().settings(), m_timeline, GetParam().values.MDate));
     }
 
-    QString pdfPath() const { return m_dir.filePath(u"report.pdf"_qs); }
+    QString pdfPath() const { return m_dir.filePath(u"report.pdf"_s); }
     const CycleTimeline& timeline() const { return m_timeline; }
     ReportLayout layout() const {
         return ReportLayout(reportPageSize(QLocale()).size(QPageSize::Point));
@@ -53,7 +55,7 @@ protected:
 
     // The text of each page, as pdftotext reads it in reading order.
     std::vector<QStringList> pageTexts() const {
-        const ToolRun run = runTool(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, pdfPath(), u"-"_qs});
+        const ToolRun run = runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdfPath(), u"-"_s});
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         std::vector<QStringList> pages;
         for (const QString& page : QString::fromUtf8(run.output).split(u'\f')) {
@@ -68,11 +70,11 @@ protected:
 
     // The words of the first page with their boxes, in points.
     std::vector<std::pair<QString, QRectF>> firstPageWords() const {
-        const ToolRun run = runTool(u"pdftotext"_qs, {u"-bbox"_qs, u"-f"_qs, u"1"_qs, u"-l"_qs,
-                                                      u"1"_qs, pdfPath(), u"-"_qs});
+        const ToolRun run = runTool(
+            u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdfPath(), u"-"_s});
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         static const QRegularExpression word(
-            uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_qs);
+            uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
         std::vector<std::pair<QString, QRectF>> words;
         for (QRegularExpressionMatchIterator it = word.globalMatch(QString::fromUtf8(run.output));
              it.hasNext();) {
@@ -86,12 +88,12 @@ protected:
 
     // The first page at `dotsPerInch`.
     QImage firstPage(int dotsPerInch) const {
-        const QString prefix = m_dir.filePath(u"page"_qs);
-        const ToolRun run = runTool(
-            u"pdftoppm"_qs, {u"-r"_qs, QString::number(dotsPerInch), u"-f"_qs, u"1"_qs, u"-l"_qs,
-                             u"1"_qs, u"-png"_qs, u"-singlefile"_qs, pdfPath(), prefix});
+        const QString prefix = m_dir.filePath(u"page"_s);
+        const ToolRun run =
+            runTool(u"pdftoppm"_s, {u"-r"_s, QString::number(dotsPerInch), u"-f"_s, u"1"_s, u"-l"_s,
+                                    u"1"_s, u"-png"_s, u"-singlefile"_s, pdfPath(), prefix});
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        return QImage(prefix + u".png"_qs);
+        return QImage(prefix + u".png"_s);
     }
 
 private:
@@ -101,24 +103,24 @@ private:
 };
 
 TEST_P(PrognosisReportTest, TextHoldsTheTitleEveryListLineAndTheDisclaimerOnEveryPage) {
-    if (!hasTool(u"pdftotext"_qs))
+    if (!hasTool(u"pdftotext"_s))
         GTEST_SKIP() << "pdftotext (Debian: poppler-utils) is missing";
     const ReportCase& c = GetParam();
     const std::vector<QStringList> pages = pageTexts();
     ASSERT_FALSE(pages.empty());
 
     const QString firstPage = pages.front().join(u' ');
-    EXPECT_TRUE(firstPage.contains(u"Cycle prognosis from "_qs + shortDateText(c.values.MDate)))
+    EXPECT_TRUE(firstPage.contains(u"Cycle prognosis from "_s + shortDateText(c.values.MDate)))
         << firstPage.toStdString();
-    for (const QString& fact : {u"Menstruation "_qs + days(c.values.MensesLength),
-                                u"Cycle "_qs + days(c.values.CycleLength),
-                                u"Luteal phase "_qs + days(c.values.LutealLength)})
+    for (const QString& fact : {u"Menstruation "_s + days(c.values.MensesLength),
+                                u"Cycle "_s + days(c.values.CycleLength),
+                                u"Luteal phase "_s + days(c.values.LutealLength)})
         EXPECT_TRUE(firstPage.contains(fact)) << fact.toStdString();
     // Exported on the day itself: the first expected ovulation and menstruation stand out
     // beside the settings.
     for (const auto& [kind, name] :
-         {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_qs},
-          std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_qs}}) {
+         {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_s},
+          std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_s}}) {
         for (const PrognosisEvent& event : prognosisEvents(timeline())) {
             if (event.kind == kind) {
                 EXPECT_TRUE(firstPage.contains(name + shortDateText(event.first)))
@@ -145,12 +147,12 @@ TEST_P(PrognosisReportTest, TextHoldsTheTitleEveryListLineAndTheDisclaimerOnEver
         const QString words = pages[page].join(u' ').simplified();
         EXPECT_TRUE(words.contains(calendarMethodWarning())) << "page " << page + 1;
         EXPECT_TRUE(words.contains(folkBeliefNote())) << "page " << page + 1;
-        EXPECT_TRUE(words.contains(u"Page %1 of %2"_qs.arg(page + 1).arg(pages.size())));
+        EXPECT_TRUE(words.contains(u"Page %1 of %2"_s.arg(page + 1).arg(pages.size())));
     }
 }
 
 TEST_P(PrognosisReportTest, GridsShowTheLocalesDayNamesSundayFirstAndEachDayInItsCell) {
-    if (!hasTool(u"pdftotext"_qs))
+    if (!hasTool(u"pdftotext"_s))
         GTEST_SKIP() << "pdftotext (Debian: poppler-utils) is missing";
     const auto words = firstPageWords();
     const auto textIn = [&words](const QRectF& box) {
@@ -223,7 +225,7 @@ std::vector<Probe> probes(const CycleTimeline& timeline) {
 }
 
 TEST_P(PrognosisReportTest, MarkedCellsShowTheCalendarsColoursWhereTheLayoutPutsThem) {
-    if (!hasTool(u"pdftoppm"_qs))
+    if (!hasTool(u"pdftoppm"_s))
         GTEST_SKIP() << "pdftoppm (Debian: poppler-utils) is missing";
     constexpr int Dpi = 144;
     constexpr qreal PixelsPerPoint = Dpi / 72.0;
@@ -270,27 +272,27 @@ class PrognosisReportTodayTest : public ::testing::TestWithParam<TodayCase> {};
 // From 1 March 2010 with the defaults: ovulations on 15 March, 12 April and 10 May,
 // menstruations due on 29 March, 26 April and 24 May; the prognosis ends on 5 June.
 TEST_P(PrognosisReportTodayTest, NamesTheNextOvulationAndMenstruationFromToday) {
-    if (!hasTool(u"pdftotext"_qs))
+    if (!hasTool(u"pdftotext"_s))
         GTEST_SKIP() << "pdftotext (Debian: poppler-utils) is missing";
     const TodayCase& c = GetParam();
-    const ScopedLocale locale(QLocale(u"en_US"_qs));
+    const ScopedLocale locale(QLocale(u"en_US"_s));
     const CycleSettings settings = toSettings({QDate(2010, 3, 1), 28, 14, 1, false});
     CycleTimeline timeline;
     timeline.rebuild(settings);
     const QTemporaryDir dir;
-    const QString path = dir.filePath(u"report.pdf"_qs);
+    const QString path = dir.filePath(u"report.pdf"_s);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(prognosisReport(settings, timeline, c.today));
     file.close();
 
-    const ToolRun run = runTool(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, u"-f"_qs, u"1"_qs,
-                                                  u"-l"_qs, u"1"_qs, path, u"-"_qs});
+    const ToolRun run = runTool(
+        u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, path, u"-"_s});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QString text = QString::fromUtf8(run.output).simplified();
-    EXPECT_TRUE(text.contains(u"Expected ovulation "_qs + QString::fromLatin1(c.ovulation)))
+    EXPECT_TRUE(text.contains(u"Expected ovulation "_s + QString::fromLatin1(c.ovulation)))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Expected menstruation "_qs + QString::fromLatin1(c.menstruation)))
+    EXPECT_TRUE(text.contains(u"Expected menstruation "_s + QString::fromLatin1(c.menstruation)))
         << text.toStdString();
 }
 

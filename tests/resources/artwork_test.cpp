@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QSvgRenderer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The visible part of a picture: its pixels that are not fully transparent.
@@ -67,7 +69,7 @@ TEST(Artwork, ProgramIconDrawsAtEverySize) {
 }
 
 TEST(Artwork, AboutPhotoFillsItsWholeFrame) {
-    const QImage photo(u":/images/about_photo.svg"_qs);
+    const QImage photo(u":/images/about_photo.svg"_s);
     ASSERT_EQ(photo.size(), QSize(140, 300));
     int seeThrough = 0;
     for (int y = 0; y < photo.height(); ++y) {

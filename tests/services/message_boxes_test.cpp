@@ -11,11 +11,13 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Text from the settings file or a path, as a hostile one may read.
 const QString Markup = u"Unable to write to /home/<u>me</u>/<img src=\"/usr/share/pixmaps/x.png\">"
-                       "<a href=\"https://example.org\">Zindara</a>"_qs;
+                       "<a href=\"https://example.org\">Zindara</a>"_s;
 
 // What the shown box held, taken while it was open.
 struct ShownBox {
@@ -54,7 +56,7 @@ ShownBox shownBy(const std::function<void(MessageBoxes&)>& show) {
         shown.title = box->windowTitle();
         shown.text = box->text();
         shown.boxFormat = box->textFormat();
-        if (auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_qs)) {
+        if (auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s)) {
             shown.labelFormat = label->textFormat();
             shown.labelText = label->text();
             shown.accessibleText =
@@ -75,22 +77,22 @@ TEST(QtMessageBoxesTest, EveryKindOfBoxShowsItsTextAsPlainText) {
         const char* title;
         QString text;
     } cases[] = {
-        {"message", [](MessageBoxes& b) { b.showMessage(u"Zindara"_qs, Markup); }, "Zindara",
+        {"message", [](MessageBoxes& b) { b.showMessage(u"Zindara"_s, Markup); }, "Zindara",
          Markup},
         {"question",
          [](MessageBoxes& b) {
-             b.ask(u"<b>Set</b>"_qs, Markup, QMessageBox::Question,
+             b.ask(u"<b>Set</b>"_s, Markup, QMessageBox::Question,
                    QMessageBox::Yes | QMessageBox::No);
          },
          "<b>Set</b>", Markup},
-        {"error", [](MessageBoxes& b) { b.showError(u"Zindara"_qs, Markup); }, "Zindara",
+        {"error", [](MessageBoxes& b) { b.showError(u"Zindara"_s, Markup); }, "Zindara",
          Markup + u'.'},
         {"printer error",
          [](MessageBoxes& b) {
-             b.ask(u"Error"_qs, u"Error <i>Printing</i> text."_qs, QMessageBox::Critical,
+             b.ask(u"Error"_s, u"Error <i>Printing</i> text."_s, QMessageBox::Critical,
                    QMessageBox::Ok);
          },
-         "Error", u"Error <i>Printing</i> text."_qs},
+         "Error", u"Error <i>Printing</i> text."_s},
     };
     for (const auto& c : cases) {
         const ShownBox shown = shownBy(c.show);
@@ -120,13 +122,13 @@ TEST(QtMessageBoxesTest, AnErrorBoxShowsAQuotedValueWholeAndReadable) {
         const char* name;
         QString value;
     } cases[] = {
-        {"Nul", u"3"_qs + QChar(u'\0') + u"0"_qs},
-        {"OtherControls", u"3\x1b\x7f\u0085\u2028"_qs},
+        {"Nul", u"3"_s + QChar(u'\0') + u"0"_s},
+        {"OtherControls", u"3\x1b\x7f\u0085\u2028"_s},
         {"Longest", QString(ProfileText::MaxValueLength, u'9')},
     };
     for (const auto& c : cases) {
         const ShownBox shown =
-            shownBy([&c](MessageBoxes& b) { b.showError(u"Zindara"_qs, errorFor(c.value)); });
+            shownBy([&c](MessageBoxes& b) { b.showError(u"Zindara"_s, errorFor(c.value)); });
         const bool controlShown =
             std::any_of(shown.labelText.begin(), shown.labelText.end(), [](QChar ch) {
                 return ch.category() == QChar::Other_Control ||

@@ -5,14 +5,16 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
+const QString GeneralHelp = u"Hover with mouse over components for immediate help"_s;
 
 class SettingsFormApplyTest : public SettingsFormTest {
 protected:
     // What the file holds before a test changes it.
-    const QByteArray StoredFile = earlierFile(u"5/1/2024"_qs, 5, 28, 14);
+    const QByteArray StoredFile = earlierFile(u"5/1/2024"_s, 5, 28, 14);
 
     void clickApply() { QTest::mouseClick(button("ApplyBtn"), Qt::LeftButton); }
 
@@ -69,10 +71,10 @@ TEST_F(SettingsFormApplyTest, EveryChangeOfAFieldCountsAndEnablesApply) {
             picker->setSelectedSection(QDateTimeEdit::DaySection);
             QTest::keyClick(picker, Qt::Key_Up);
         },
-        [this] { type(spinEdit(1), u"3"_qs); },
+        [this] { type(spinEdit(1), u"3"_s); },
         [this] { QTest::keyClick(spinEdit(2), Qt::Key_Up); },
         [this] {
-            QTest::mouseClick(spinEdit(3)->findChild<QWidget*>(u"DownButton"_qs), Qt::LeftButton);
+            QTest::mouseClick(spinEdit(3)->findChild<QWidget*>(u"DownButton"_s), Qt::LeftButton);
         },
     };
     for (int field = 0; field < 4; ++field) {
@@ -88,12 +90,12 @@ TEST_F(SettingsFormApplyTest, ApplyWithTodayStoresTheShownValuesAndKeepsTheRestO
     settings.MDate = DateValue::fromDate(today);
     create();
     showActive();
-    type(spinEdit(1), u"4"_qs);
-    type(spinEdit(2), u"31"_qs);
-    type(spinEdit(3), u"12"_qs);
+    type(spinEdit(1), u"4"_s);
+    type(spinEdit(2), u"31"_s);
+    type(spinEdit(3), u"12"_s);
     clickApply();
 
-    EXPECT_EQ(settingsBytes(), storedWith(u"5/20/2024"_qs, 4, 31, 12));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/20/2024"_s, 4, 31, 12));
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_FALSE(button("ApplyBtn")->isEnabled());
     EXPECT_TRUE(form->SettingsChanged());
@@ -113,19 +115,19 @@ TEST_F(SettingsFormApplyTest, ApplyWithTomorrowShowsTheMessageAndStoresNothing) 
 
     EXPECT_EQ(boxes.shown(),
               QList<ScriptedMessageBoxes::Box>(
-                  {{u"Zindara"_qs, u"A menstruation date cannot be set in the future"_qs,
+                  {{u"Zindara"_s, u"A menstruation date cannot be set in the future"_s,
                     QMessageBox::NoIcon, QMessageBox::Ok}}));
     EXPECT_EQ(settingsBytes(), stored);
-    EXPECT_EQ(stored, earlierFile(u"5/20/2024"_qs, 5, 28, 14));
+    EXPECT_EQ(stored, earlierFile(u"5/20/2024"_s, 5, 28, 14));
     EXPECT_TRUE(button("ApplyBtn")->isEnabled());
 }
 
 TEST_F(SettingsFormApplyTest, ACycleLengthOf60ShowsAndStoresAs56) {
     settings.CycleLength = 60;
     create();
-    ASSERT_EQ(spinEdit(2)->text(), u"56"_qs);
+    ASSERT_EQ(spinEdit(2)->text(), u"56"_s);
     form->ApplyBtnClick();
-    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, 5, 56, 14));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_s, 5, 56, 14));
 }
 
 // Apply stores what the field shows, whether clicked or reached by its accelerator.
@@ -137,8 +139,8 @@ TEST_P(SettingsFormApplyWayTest, ATypedCycleLengthOf70IsStoredAs56) {
     create();
     showActive();
     NumberField* cycle = spinEdit(2);
-    type(cycle, u"70"_qs);
-    ASSERT_EQ(cycle->text(), u"70"_qs);
+    type(cycle, u"70"_s);
+    ASSERT_EQ(cycle->text(), u"70"_s);
 
     if (byAccelerator) {
         QSignalSpy applied(button("ApplyBtn"), &QPushButton::clicked);
@@ -149,8 +151,8 @@ TEST_P(SettingsFormApplyWayTest, ATypedCycleLengthOf70IsStoredAs56) {
         clickApply();
     }
 
-    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, 5, 56, 14));
-    EXPECT_EQ(cycle->text(), u"56"_qs);
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_s, 5, 56, 14));
+    EXPECT_EQ(cycle->text(), u"56"_s);
     EXPECT_FALSE(button("ApplyBtn")->isEnabled());
 }
 
@@ -185,7 +187,7 @@ TEST_P(SettingsFormPastedLengthTest, StoresWhatTheFieldThenShows) {
 
     apply(byAccelerator, menses);
 
-    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, input.stored, 28, 14));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_s, input.stored, 28, 14));
     EXPECT_EQ(menses->text().toStdString(), std::to_string(input.stored));
 }
 
@@ -209,18 +211,18 @@ class SettingsFormHalfTypedDateTest : public SettingsFormApplyTest,
 TEST_P(SettingsFormHalfTypedDateTest, GivesWayToTheStoredDate) {
     create();
     showActive();
-    type(spinEdit(1), u"6"_qs);
+    type(spinEdit(1), u"6"_s);
     DateField* picker = datePicker();
     picker->setFocus();
     picker->setSelectedSection(QDateTimeEdit::YearSection);
     QTest::keyClick(picker, Qt::Key_Backspace);
-    QTest::keyClicks(picker, u"20"_qs);
-    ASSERT_EQ(picker->text(), u"5/1/20"_qs);
+    QTest::keyClicks(picker, u"20"_s);
+    ASSERT_EQ(picker->text(), u"5/1/20"_s);
 
     apply(GetParam(), picker);
 
-    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, 6, 28, 14));
-    EXPECT_EQ(picker->text(), u"5/1/2024"_qs);
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_s, 6, 28, 14));
+    EXPECT_EQ(picker->text(), u"5/1/2024"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClickOrAltA, SettingsFormHalfTypedDateTest, ::testing::Bool(),
@@ -231,14 +233,14 @@ TEST_F(SettingsFormApplyTest, AnEmptiedLutealFieldStoresAndShowsItsMinimum) {
     showActive();
     type(spinEdit(3), QString());
     clickApply();
-    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_qs, 5, 28, 5));
-    EXPECT_EQ(spinEdit(3)->text(), u"5"_qs);
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/1/2024"_s, 5, 28, 5));
+    EXPECT_EQ(spinEdit(3)->text(), u"5"_s);
 }
 
 TEST_F(SettingsFormApplyTest, AChangeWithoutApplyLeavesTheFileAlone) {
     create();
     showActive();
-    type(spinEdit(1), u"7"_qs);
+    type(spinEdit(1), u"7"_s);
     QTest::mouseClick(button("CloseBtn"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(settingsBytes(), StoredFile);
@@ -248,7 +250,7 @@ TEST_F(SettingsFormApplyTest, AChangeWithoutApplyLeavesTheFileAlone) {
 TEST_F(SettingsFormApplyTest, ApplyStaysDisabledAfterSuccessUntilTheNextChange) {
     create();
     showActive();
-    type(spinEdit(1), u"6"_qs);
+    type(spinEdit(1), u"6"_s);
     clickApply();
     ASSERT_FALSE(button("ApplyBtn")->isEnabled());
     QTest::mouseClick(button("HelpBtn"), Qt::LeftButton);
@@ -265,13 +267,13 @@ TEST_F(SettingsFormApplyTest, ARefusedWriteIsReportedAndApplyStaysEnabled) {
     // A directory where the file should be refuses the write, whoever runs the test, root
     // included.
     ASSERT_TRUE(QFile::remove(settingsPath()));
-    ASSERT_TRUE(QDir(directory.path()).mkdir(u"Zindara.INI"_qs));
+    ASSERT_TRUE(QDir(directory.path()).mkdir(u"Zindara.INI"_s));
     showActive();
-    type(spinEdit(1), u"6"_qs);
+    type(spinEdit(1), u"6"_s);
     clickApply();
 
     EXPECT_EQ(boxes.shown(), QList<ScriptedMessageBoxes::Box>(
-                                 {{u"Zindara"_qs, u"Unable to write to %1."_qs.arg(settingsPath()),
+                                 {{u"Zindara"_s, u"Unable to write to %1."_s.arg(settingsPath()),
                                    QMessageBox::Critical, QMessageBox::Ok}}));
     EXPECT_TRUE(button("ApplyBtn")->isEnabled());
     EXPECT_TRUE(form->isVisible());
@@ -294,7 +296,7 @@ TEST_F(SettingsFormApplyTest, AHandedInDateMovesTheRangeAndIsNoChange) {
 
     // The date it replaces joins the history.
     form->ApplyBtnClick();
-    EXPECT_EQ(settingsBytes(), storedWith(u"5/10/2024"_qs, 5, 28, 14, today.addDays(-60)));
+    EXPECT_EQ(settingsBytes(), storedWith(u"5/10/2024"_s, 5, 28, 14, today.addDays(-60)));
 }
 
 } // namespace

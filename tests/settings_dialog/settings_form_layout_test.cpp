@@ -6,6 +6,8 @@
 
 #include <QCalendarWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SettingsFormLayoutTest : public SettingsFormTest {
@@ -31,7 +33,7 @@ TEST_F(SettingsFormTest, TheHelpLineReadsOnTheGradientInALightAndADarkPalette) {
 }
 
 TEST_F(SettingsFormLayoutTest, TheWindowHasItsCaptionSizePlaceAndTitleBar) {
-    EXPECT_EQ(form->windowTitle(), u"Last menstrual cycle's parameters"_qs);
+    EXPECT_EQ(form->windowTitle(), u"Last menstrual cycle's parameters"_s);
     EXPECT_EQ(form->minimumSize(), QSize(353, 245));
     EXPECT_EQ(form->maximumSize(), QSize(353, 245));
     EXPECT_EQ(form->pos(), QPoint(377, 281));
@@ -41,7 +43,7 @@ TEST_F(SettingsFormLayoutTest, TheWindowHasItsCaptionSizePlaceAndTitleBar) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
-    EXPECT_EQ(form->font().family(), u"MS Sans Serif"_qs);
+    EXPECT_EQ(form->font().family(), u"MS Sans Serif"_s);
     EXPECT_EQ(form->font().pixelSize(), 11);
 }
 
@@ -88,7 +90,7 @@ TEST_F(SettingsFormLayoutTest, LabelsShowTheirTextsInTheirFonts) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromLatin1(c.text)) << c.name;
         EXPECT_FALSE(label->autoFillBackground()) << c.name;
-        EXPECT_EQ(label->font().family(), u"MS Sans Serif"_qs) << c.name;
+        EXPECT_EQ(label->font().family(), u"MS Sans Serif"_s) << c.name;
         EXPECT_EQ(label->font().pixelSize(), c.heading ? 13 : 11) << c.name;
         EXPECT_EQ(label->font().bold(), c.heading) << c.name;
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << c.name;
@@ -127,7 +129,7 @@ TEST_F(SettingsFormLayoutTest, FieldsBarsAndBackgroundAreSetUp) {
         EXPECT_EQ(spinEdit(c.number)->minimum(), c.minimum) << c.number;
         EXPECT_EQ(spinEdit(c.number)->maximum(), c.maximum) << c.number;
     }
-    EXPECT_EQ(spinEdit(3)->toolTip(), u"Default value: 14"_qs);
+    EXPECT_EQ(spinEdit(3)->toolTip(), u"Default value: 14"_s);
 
     EXPECT_TRUE(datePicker()->calendarPopup());
     showActive(); // the drop-down calendar is made when the dialog is first seen
@@ -135,7 +137,7 @@ TEST_F(SettingsFormLayoutTest, FieldsBarsAndBackgroundAreSetUp) {
               QColor(240, 202, 166));
 
     const QStatusBar* statusBar = control<QStatusBar>("StatusBar");
-    EXPECT_EQ(statusBar->toolTip(), u"Immediate help"_qs);
+    EXPECT_EQ(statusBar->toolTip(), u"Immediate help"_s);
     EXPECT_FALSE(statusBar->isSizeGripEnabled());
 
     const auto* gradient = control<GradientBackground>("SRGradient1");
@@ -155,33 +157,33 @@ TEST_F(SettingsFormLayoutTest, TabGoesThroughTheFieldsThenTheButtons) {
 }
 
 TEST_F(SettingsFormLayoutTest, HoveringAControlPutsItsHelpIntoTheStatusBar) {
-    const QString mensesHelp = u"First menstruation date to the last menstruation day inclusive"_qs;
+    const QString mensesHelp = u"First menstruation date to the last menstruation day inclusive"_s;
     const QString cycleHelp =
-        u"From the first menstruation day to the day before next menstruation"_qs;
+        u"From the first menstruation day to the day before next menstruation"_s;
     const QString lutealHelp =
-        u"Do not change this value (14) unless you know what you are doing."_qs;
+        u"Do not change this value (14) unless you know what you are doing."_s;
     const struct {
         const char* name;
         QString text;
     } hovers[] = {
-        {"SRLabel1", u"Cycles will be recalculated by this date"_qs},
+        {"SRLabel1", u"Cycles will be recalculated by this date"_s},
         {"SRLabel2", mensesHelp},
         {"SpinEdit1", mensesHelp},
         {"SRLabel4", cycleHelp},
         {"SpinEdit2", cycleHelp},
         {"SRLabel6", lutealHelp},
         {"SpinEdit3", lutealHelp},
-        {"HelpBtn", u"More help on this form"_qs},
-        {"ApplyBtn", u"Apply and save the new settings. Then click close"_qs},
-        {"CloseBtn", u"Close this form. Return to Calendar"_qs},
+        {"HelpBtn", u"More help on this form"_s},
+        {"ApplyBtn", u"Apply and save the new settings. Then click close"_s},
+        {"CloseBtn", u"Close this form. Return to Calendar"_s},
     };
     showActive();
-    EXPECT_EQ(statusText(), u"Hover with mouse over components for immediate help"_qs);
+    EXPECT_EQ(statusText(), u"Hover with mouse over components for immediate help"_s);
     for (const auto& c : hovers) {
         hover(control<QWidget>(c.name));
         EXPECT_EQ(statusText(), c.text) << c.name;
         hover(control<QWidget>("SRGradient1"), {8, 8});
-        EXPECT_EQ(statusText(), u"Hover with mouse over components for immediate help"_qs)
+        EXPECT_EQ(statusText(), u"Hover with mouse over components for immediate help"_s)
             << "after " << c.name;
     }
 }
@@ -192,7 +194,7 @@ TEST_F(SettingsFormLayoutTest, SomeControlsLeaveTheStatusTextAlone) {
     for (const char* name :
          {"SRLabel3", "SRLabel5", "SRLabel7", "SRLabel8", "DateTimePicker", "StatusBar"}) {
         hover(control<QWidget>(name));
-        EXPECT_EQ(statusText(), u"More help on this form"_qs) << name;
+        EXPECT_EQ(statusText(), u"More help on this form"_s) << name;
     }
 }
 

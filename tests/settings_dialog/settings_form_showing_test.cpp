@@ -3,6 +3,8 @@
 
 #include <QCloseEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SettingsFormShowingTest : public SettingsFormTest {
@@ -37,22 +39,22 @@ TEST_F(SettingsFormShowingTest, CloseAndTheCloseBoxHideTheDialogAndEndItsShowing
 
 TEST_F(SettingsFormShowingTest, ASecondShowingShowsTheStateOfTheFirst) {
     showModally([this] {
-        type(spinEdit(1), u"8"_qs);
-        type(spinEdit(3), u"40"_qs);
+        type(spinEdit(1), u"8"_s);
+        type(spinEdit(3), u"40"_s);
         hover(button("HelpBtn"));
         QTest::mouseClick(button("CloseBtn"), Qt::LeftButton);
     });
     ASSERT_FALSE(form->isVisible());
 
     showModally([this] {
-        EXPECT_EQ(spinEdit(1)->text(), u"8"_qs);
-        EXPECT_EQ(spinEdit(2)->text(), u"28"_qs);
-        EXPECT_EQ(spinEdit(3)->text(), u"28"_qs) << "corrected when the focus left it";
+        EXPECT_EQ(spinEdit(1)->text(), u"8"_s);
+        EXPECT_EQ(spinEdit(2)->text(), u"28"_s);
+        EXPECT_EQ(spinEdit(3)->text(), u"28"_s) << "corrected when the focus left it";
         EXPECT_EQ(datePicker()->date(), mDate);
-        EXPECT_EQ(statusText(), u"More help on this form"_qs);
+        EXPECT_EQ(statusText(), u"More help on this form"_s);
         EXPECT_TRUE(button("ApplyBtn")->isEnabled());
     });
-    EXPECT_EQ(settingsBytes(), earlierFile(u"5/1/2024"_qs, 5, 28, 14)) << "nothing applied";
+    EXPECT_EQ(settingsBytes(), earlierFile(u"5/1/2024"_s, 5, 28, 14)) << "nothing applied";
     EXPECT_TRUE(form->SettingsChanged());
 }
 

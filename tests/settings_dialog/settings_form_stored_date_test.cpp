@@ -5,6 +5,8 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/settings_load.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Dates and texts compared as standard strings print readably when a check fails.
@@ -16,7 +18,7 @@ std::string text(const QString& text) {
     return text.toStdString();
 }
 
-const QString GeneralHelp = u"Hover with mouse over components for immediate help"_qs;
+const QString GeneralHelp = u"Hover with mouse over components for immediate help"_s;
 
 struct StoredDate {
     const char* text; // MDate in the settings file
@@ -83,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoredDate{"2/10/0100", QDate(100, 2, 10), QDate(100, 1, 1), QDate(100, 3, 22)},
         StoredDate{"11/21/9999", QDate(9999, 11, 21), QDate(9999, 10, 12), QDate(9999, 12, 31)},
         StoredDate{"12/31/9999", QDate(9999, 12, 31), QDate(9999, 11, 21), QDate(9999, 12, 31)}),
-    [](const auto& info) { return info.param.date.toString(u"'Day'yyyyMMdd"_qs).toStdString(); });
+    [](const auto& info) { return info.param.date.toString(u"'Day'yyyyMMdd"_s).toStdString(); });
 
 // A date no short date holds is reported, and the lengths are shown all the same.
 TEST_F(SettingsFormTest, ADateBeyondTheFieldIsReportedAndTheLengthsStillShow) {
     settings.MDate = DateValue::fromDate(QDate(12000, 6, 1));
     createBeyondTheFile();
 
-    EXPECT_EQ(boxes.texts(), QStringList({u"Date exceeds maximum of 12/31/9999."_qs}));
+    EXPECT_EQ(boxes.texts(), QStringList({u"Date exceeds maximum of 12/31/9999."_s}));
     EXPECT_EQ(spinEdit(1)->value(), settings.MensesLength);
     EXPECT_EQ(spinEdit(2)->value(), settings.CycleLength);
     EXPECT_EQ(spinEdit(3)->value(), settings.LutealLength);

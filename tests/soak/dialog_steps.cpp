@@ -13,10 +13,12 @@
 #include <QTableView>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 void GuiSoak::driveSettings() {
     TSettingsForm& settings = *dialog;
     ++counts.settingsShown;
-    note(u"| dialog:"_qs);
+    note(u"| dialog:"_s);
     if (!settings.isVisible()) {
         ADD_FAILURE() << "the settings dialog closed before its steps ran";
         return;
@@ -30,7 +32,7 @@ void GuiSoak::driveSettings() {
         // platform hands the activation to a closed drop-down once events run, so they
         // run before the dialog is activated again.
         if (QWidget* popup = QApplication::activePopupWidget()) {
-            note(u"(drop-down closed)"_qs);
+            note(u"(drop-down closed)"_s);
             popup->close();
         }
         QCoreApplication::processEvents();
@@ -54,8 +56,8 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
         NumberField* field = numberField();
         const QString typed =
             pick({QString::number(uniform(0, 99)), QString::number(uniform(0, 99)), QString(),
-                  u"+%1"_qs.arg(uniform(0, 30)), u"-%1"_qs.arg(uniform(0, 9)), u"7x"_qs});
-        note(u"type '%1' in %2"_qs.arg(typed, nameOf(field)));
+                  u"+%1"_s.arg(uniform(0, 30)), u"-%1"_s.arg(uniform(0, 9)), u"7x"_s});
+        note(u"type '%1' in %2"_s.arg(typed, nameOf(field)));
         click(field, QPoint(4, field->height() / 2));
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -65,7 +67,7 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
     case 2: {
         NumberField* field = numberField();
         const Qt::Key key = pick({Qt::Key_Up, Qt::Key_Down});
-        note(keyName(key) + u" in "_qs + nameOf(field));
+        note(keyName(key) + u" in "_s + nameOf(field));
         click(field, QPoint(4, field->height() / 2));
         QTest::keyClick(field, key);
         break;
@@ -75,7 +77,7 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
         const QList<QToolButton*> buttons = field->findChildren<QToolButton*>();
         ASSERT_FALSE(buttons.isEmpty());
         QToolButton* button = buttons[uniform(0, static_cast<int>(buttons.size()) - 1)];
-        note(nameOf(button) + u" of "_qs + nameOf(field));
+        note(nameOf(button) + u" of "_s + nameOf(field));
         click(button);
         break;
     }
@@ -85,7 +87,7 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
         const QPoint at(uniform(3, field->width() - 24), field->height() / 2);
         const Qt::Key key = pick({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
         const int presses = uniform(1, 3);
-        note(u"date field at x %1: %2 x %3"_qs.arg(at.x()).arg(presses).arg(keyName(key)));
+        note(u"date field at x %1: %2 x %3"_s.arg(at.x()).arg(presses).arg(keyName(key)));
         click(field, at);
         for (int press = 0; press < presses; ++press)
             QTest::keyClick(field, key);
@@ -96,14 +98,14 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
         break;
     case 6: {
         QWidget* focused = focusedIn(&settings);
-        note(u"Tab on "_qs + nameOf(focused));
+        note(u"Tab on "_s + nameOf(focused));
         QTest::keyClick(focused, Qt::Key_Tab);
         break;
     }
     case 7: {
         const QList<QWidget*> children = settings.findChildren<QWidget*>();
         QWidget* target = children[uniform(0, static_cast<int>(children.size()) - 1)];
-        note(u"hover "_qs + nameOf(target));
+        note(u"hover "_s + nameOf(target));
         if (target->isVisible())
             QTest::mouseMove(target, target->rect().center());
         break;
@@ -119,7 +121,7 @@ void GuiSoak::settingsStep(TSettingsForm& settings) {
 // The date field's drop-down: a day clicked in its month grid, or the grid left again.
 void GuiSoak::pickFromCalendarPopup() {
     auto* field = dialogControl<DateField>("DateTimePicker");
-    note(u"drop-down:"_qs);
+    note(u"drop-down:"_s);
     click(field, QPoint(field->width() - 6, field->height() / 2));
     QWidget* popup = QApplication::activePopupWidget();
     if (!popup) {
@@ -129,13 +131,13 @@ void GuiSoak::pickFromCalendarPopup() {
     auto* grid = popup->findChild<QTableView*>();
     ASSERT_NE(grid, nullptr);
     if (uniform(0, 4) == 0) {
-        note(u"Escape"_qs);
+        note(u"Escape"_s);
         QTest::keyClick(grid, Qt::Key_Escape);
     } else {
         // Row 0 holds the day names; a day outside the range is refused.
         const QModelIndex cell = grid->model()->index(uniform(1, grid->model()->rowCount() - 1),
                                                       uniform(1, grid->model()->columnCount() - 1));
-        note(u"cell %1,%2 %3"_qs.arg(cell.row()).arg(cell.column()).arg(cell.data().toString()));
+        note(u"cell %1,%2 %3"_s.arg(cell.row()).arg(cell.column()).arg(cell.data().toString()));
         click(grid->viewport(), grid->visualRect(cell).center());
     }
 }
@@ -144,17 +146,17 @@ void GuiSoak::pickFromCalendarPopup() {
 void GuiSoak::apply(TSettingsForm& settings) {
     auto* button = dialogControl<QPushButton>("ApplyBtn");
     const bool enabled = button->isEnabled();
-    const QByteArray file = directory.read(u"Zindara.INI"_qs);
+    const QByteArray file = directory.read(u"Zindara.INI"_s);
     const qsizetype boxesBefore = boxes.shown().size();
     if (uniform(0, 1) == 0) {
-        note(u"ApplyBtn"_qs);
+        note(u"ApplyBtn"_s);
         click(button);
     } else {
-        note(u"Alt+A"_qs);
+        note(u"Alt+A"_s);
         pressAccelerator(focusedIn(&settings), Qt::Key_A, button);
     }
     if (!enabled) {
-        EXPECT_EQ(directory.read(u"Zindara.INI"_qs), file) << "a disabled Apply wrote";
+        EXPECT_EQ(directory.read(u"Zindara.INI"_s), file) << "a disabled Apply wrote";
         return;
     }
     ++counts.applies;
@@ -163,7 +165,7 @@ void GuiSoak::apply(TSettingsForm& settings) {
         ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
         EXPECT_EQ(text(boxes.shown().last().text), text(FutureDate));
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_EQ(directory.read(u"Zindara.INI"_qs), file);
+        EXPECT_EQ(directory.read(u"Zindara.INI"_s), file);
         return;
     }
     const std::optional<CycleSettings> stored = storedSettings("Apply");
@@ -180,31 +182,31 @@ void GuiSoak::closeSettings(TSettingsForm& settings) {
     auto* button = dialogControl<QPushButton>("CloseBtn");
     switch (uniform(0, 3)) {
     case 0:
-        note(u"CloseBtn"_qs);
+        note(u"CloseBtn"_s);
         click(button);
         break;
     case 1: {
         QWidget* receiver = focusedIn(&settings);
-        note(u"Alt+C on "_qs + nameOf(receiver));
+        note(u"Alt+C on "_s + nameOf(receiver));
         pressAccelerator(receiver, Qt::Key_C, button);
         if (settings.isVisible()) {
             QWidget* focus = QApplication::focusWidget();
             ADD_FAILURE() << "Alt+C did not close the dialog; active "
                           << text(QApplication::activeWindow()
                                       ? nameOf(QApplication::activeWindow())
-                                      : u"none"_qs)
-                          << ", focus " << text(focus ? nameOf(focus) : u"none"_qs);
+                                      : u"none"_s)
+                          << ", focus " << text(focus ? nameOf(focus) : u"none"_s);
         }
         break;
     }
     case 2:
-        note(u"Escape"_qs);
+        note(u"Escape"_s);
         QTest::keyClick(focusedIn(&settings), Qt::Key_Escape);
         if (settings.isVisible())
             settings.close();
         break;
     default:
-        note(u"close box"_qs);
+        note(u"close box"_s);
         settings.close();
     }
 }
@@ -212,7 +214,7 @@ void GuiSoak::closeSettings(TSettingsForm& settings) {
 void GuiSoak::driveAbout() {
     TAboutFrm& box = *about;
     ++counts.aboutShown;
-    note(u"| about:"_qs);
+    note(u"| about:"_s);
     if (!box.isVisible()) {
         ADD_FAILURE() << "the about box closed before its steps ran";
         return;
@@ -234,19 +236,19 @@ void GuiSoak::aboutStep(TAboutFrm& box) {
     const qsizetype links = openedLinks.size();
     switch (uniform(0, 5)) {
     case 0:
-        note(u"More"_qs);
+        note(u"More"_s);
         click(&findControl<QPushButton>(box, "BitBtn2"));
         ASSERT_EQ(helpRequests.calls.size(), requests + 1);
         EXPECT_EQ(lastHelpTopic(), HelpTopicId::AboutProgram);
         break;
     case 1:
-        note(u"title"_qs);
+        note(u"title"_s);
         click(&findControl<LinkLabel>(box, "SRLabel1"));
         ASSERT_EQ(helpRequests.calls.size(), requests + 1);
         EXPECT_EQ(lastHelpTopic(), HelpTopicId::QuickStart);
         break;
     case 2:
-        note(u"copyright"_qs);
+        note(u"copyright"_s);
         click(&findControl<LinkLabel>(box, "SRLabel2"));
         ASSERT_EQ(helpRequests.calls.size(), requests + 1);
         EXPECT_EQ(lastHelpTopic(), HelpTopicId::Disclaimer);
@@ -261,7 +263,7 @@ void GuiSoak::aboutStep(TAboutFrm& box) {
         break;
     }
     case 4:
-        note(u"Escape"_qs);
+        note(u"Escape"_s);
         QTest::keyClick(focusedIn(&box), Qt::Key_Escape);
         EXPECT_TRUE(box.isVisible()) << "the about box closes through OK only";
         break;
@@ -270,7 +272,7 @@ void GuiSoak::aboutStep(TAboutFrm& box) {
             {&findControl<QLabel>(box, "Image1"), &findControl<QLabel>(box, "Image2"),
              &findControl<ShadowLabel>(box, "SRLabel3"), &findControl<ShadowLabel>(box, "SRLabel4"),
              &findControl<GradientBackground>(box, "SRGradient1")});
-        note(u"hover "_qs + nameOf(target));
+        note(u"hover "_s + nameOf(target));
         QTest::mouseMove(target, target->rect().center());
     }
     }
@@ -279,30 +281,30 @@ void GuiSoak::aboutStep(TAboutFrm& box) {
 void GuiSoak::closeAbout(TAboutFrm& box) {
     switch (uniform(0, 3)) {
     case 0:
-        note(u"OK"_qs);
+        note(u"OK"_s);
         click(&findControl<QPushButton>(box, "BitBtn1"));
         break;
     case 1: {
         // Enter clicks the focused button, which is OK unless More took the focus.
         QWidget* focused = focusedIn(&box);
-        note(u"Enter on "_qs + nameOf(focused));
+        note(u"Enter on "_s + nameOf(focused));
         const qsizetype requests = helpRequests.calls.size();
         QTest::keyClick(focused, Qt::Key_Return);
         if (focused == &findControl<QPushButton>(box, "BitBtn2")) {
             EXPECT_TRUE(box.isVisible());
             ASSERT_EQ(helpRequests.calls.size(), requests + 1);
             EXPECT_EQ(lastHelpTopic(), HelpTopicId::AboutProgram);
-            note(u"OK"_qs);
+            note(u"OK"_s);
             click(&findControl<QPushButton>(box, "BitBtn1"));
         }
         break;
     }
     case 2:
-        note(u"Alt+O"_qs);
+        note(u"Alt+O"_s);
         pressAccelerator(focusedIn(&box), Qt::Key_O, &findControl<QPushButton>(box, "BitBtn1"));
         break;
     default:
-        note(u"close box"_qs);
+        note(u"close box"_s);
         box.close();
     }
 }

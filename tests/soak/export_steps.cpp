@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What an earlier file at the export's place holds, so that a write shows.
@@ -27,9 +29,9 @@ bool declined(QMessageBox::StandardButton answer) {
 }
 
 bool isExportLine(const QString& line) {
-    return line == u"[EXPORT]"_qs || line.startsWith(u"folder="_qs) ||
-           line.startsWith(u"reminder_days="_qs) || line.startsWith(u"calendar_sequence="_qs) ||
-           line.startsWith(u"calendar_digest="_qs);
+    return line == u"[EXPORT]"_s || line.startsWith(u"folder="_s) ||
+           line.startsWith(u"reminder_days="_s) || line.startsWith(u"calendar_sequence="_s) ||
+           line.startsWith(u"calendar_digest="_s);
 }
 
 // The calendar file's lines but those a later export of the same prognosis changes: its
@@ -72,16 +74,16 @@ void GuiSoak::exportPrognosis() {
     const QDir folder(exports.path());
     // A name with either suffix in any case, without one, or with another one; or a folder,
     // a missing folder or a file where the file or its folder would go.
-    folder.mkpath(u"folder.ics"_qs);
-    exports.write(u"plain.txt"_qs, "a file, not a folder\n");
+    folder.mkpath(u"folder.ics"_s);
+    exports.write(u"plain.txt"_s, "a file, not a folder\n");
     const bool refused = uniform(0, 4) == 0;
     const QString typed =
-        refused ? pick({u"folder.ics"_qs, u"missing/report.pdf"_qs, u"plain.txt/prognosis.ics"_qs})
-                : pick({u"prognosis.ics"_qs, u"report.PDF"_qs, u"prognosis"_qs, u"notes.txt"_qs});
+        refused ? pick({u"folder.ics"_s, u"missing/report.pdf"_s, u"plain.txt/prognosis.ics"_s})
+                : pick({u"prognosis.ics"_s, u"report.PDF"_s, u"prognosis"_s, u"notes.txt"_s});
     const QString suffix = QFileInfo(typed).suffix().toLower();
-    const bool pdf = suffix == u"pdf"_qs || (suffix != u"ics"_qs && filter == PdfFilter);
+    const bool pdf = suffix == u"pdf"_s || (suffix != u"ics"_s && filter == PdfFilter);
     const QString written =
-        folder.filePath(suffix.isEmpty() ? typed + (pdf ? u".pdf"_qs : u".ics"_qs) : typed);
+        folder.filePath(suffix.isEmpty() ? typed + (pdf ? u".pdf"_s : u".ics"_s) : typed);
     // A file there from an earlier export is made to differ from any export.
     if (!refused && (QFileInfo(written).isFile() || uniform(0, 1) == 0))
         exports.write(QFileInfo(written).fileName(), EarlierFile);
@@ -91,11 +93,11 @@ void GuiSoak::exportPrognosis() {
         fileDialog.answer.reset();
     else
         fileDialog.answer = SaveFileDialog::Answer{folder.filePath(typed), filter};
-    note(cancelled ? u"cancelled in the file dialog"_qs
-                   : u"%1 as %2%3"_qs.arg(typed, filter == PdfFilter ? u"PDF"_qs : u"calendar"_qs,
-                                          earlier ? u" over an earlier file"_qs : QString()));
+    note(cancelled ? u"cancelled in the file dialog"_s
+                   : u"%1 as %2%3"_s.arg(typed, filter == PdfFilter ? u"PDF"_s : u"calendar"_s,
+                                         earlier ? u" over an earlier file"_s : QString()));
 
-    const QByteArray settingsBefore = directory.read(u"Zindara.INI"_qs);
+    const QByteArray settingsBefore = directory.read(u"Zindara.INI"_s);
     const ExportChoices remembered = ExportChoicesFile(app().settingsFile()).read();
     const QStringList placesBefore = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const std::size_t requests = fileDialog.requests.size();
@@ -146,7 +148,7 @@ void GuiSoak::exportPrognosis() {
     const ExportChoices now = ExportChoicesFile(app().settingsFile()).read();
     if (!writes) {
         EXPECT_EQ(now, remembered) << "an export that wrote nothing remembered something";
-        EXPECT_EQ(directory.read(u"Zindara.INI"_qs), settingsBefore);
+        EXPECT_EQ(directory.read(u"Zindara.INI"_s), settingsBefore);
         return;
     }
     if (pdf) {
@@ -161,9 +163,9 @@ void GuiSoak::exportPrognosis() {
         << "remembers a reminder that was not chosen";
     // The copy's id is added once and never taken away.
     expectOnlyLinesChanged(
-        settingsBefore, directory.read(u"Zindara.INI"_qs), u"the export"_qs,
+        settingsBefore, directory.read(u"Zindara.INI"_s), u"the export"_s,
         [](const QString& line) {
-            return isExportLine(line) || line.startsWith(u"calendar_id="_qs);
+            return isExportLine(line) || line.startsWith(u"calendar_id="_s);
         },
         isExportLine);
 }
@@ -193,7 +195,7 @@ void GuiSoak::expectCalendarRevision(const QByteArray& file, const CalendarRevis
 // A few changes in the box, then Export, Enter, Cancel, Escape or the close box.
 void GuiSoak::driveReminderBox(ReminderOptionsBox& box) {
     reminderAsked = true;
-    note(u"| reminder:"_qs);
+    note(u"| reminder:"_s);
     if (!activateShown(box))
         return;
     auto& remind = findControl<QCheckBox>(box, "RemindCheck");
@@ -201,11 +203,11 @@ void GuiSoak::driveReminderBox(ReminderOptionsBox& box) {
     const int steps = uniform(0, 3);
     for (int index = 0; index < steps; ++index) {
         if (uniform(0, 1) == 0) {
-            note(u"RemindCheck"_qs);
+            note(u"RemindCheck"_s);
             click(&remind);
         } else if (days.isEnabled()) {
             const QString typed = QString::number(uniform(0, 9));
-            note(u"type '%1' in DaysEdit"_qs.arg(typed));
+            note(u"type '%1' in DaysEdit"_s.arg(typed));
             click(&days, QPoint(4, days.height() / 2));
             QTest::keyClick(&days, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(&days, typed);
@@ -215,11 +217,11 @@ void GuiSoak::driveReminderBox(ReminderOptionsBox& box) {
                                                         : std::nullopt};
     switch (uniform(0, 2)) {
     case 0:
-        note(u"ExportBtn"_qs);
+        note(u"ExportBtn"_s);
         click(&findControl<QPushButton>(box, "ExportBtn"));
         break;
     case 1:
-        note(u"Enter"_qs);
+        note(u"Enter"_s);
         QTest::keyClick(&remind, Qt::Key_Return);
         break;
     default:

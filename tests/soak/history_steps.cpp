@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isHistoryDate(const QString& line) {
-    return line.startsWith(u"start="_qs);
+    return line.startsWith(u"start="_s);
 }
 
 } // namespace
@@ -30,7 +32,7 @@ void GuiSoak::openHistory() {
 void GuiSoak::driveHistory(HistoryWindow& window) {
     ++counts.historyShown;
     anyAnsweredBoxPasses = true;
-    note(u"| history:"_qs);
+    note(u"| history:"_s);
     if (!activateShown(window))
         return;
     const int steps = uniform(0, 5);
@@ -43,7 +45,7 @@ void GuiSoak::driveHistory(HistoryWindow& window) {
 }
 
 void GuiSoak::historyStep(HistoryWindow& window) {
-    const QByteArray before = directory.read(u"Zindara.INI"_qs);
+    const QByteArray before = directory.read(u"Zindara.INI"_s);
     const std::optional<CycleSettings> settingsBefore = storedSettings("the step before");
     if (!settingsBefore)
         return;
@@ -61,7 +63,7 @@ void GuiSoak::historyStep(HistoryWindow& window) {
         break;
     default:
         pressHelp(window, findControl<QPushButton>(window, "HelpBtn"), HelpTopicId::History);
-        EXPECT_EQ(directory.read(u"Zindara.INI"_qs), before) << "help wrote";
+        EXPECT_EQ(directory.read(u"Zindara.INI"_s), before) << "help wrote";
         return;
     }
     // The settings file loads, and only the average changes a setting: the cycle length.
@@ -83,14 +85,14 @@ void GuiSoak::addPastDate(HistoryWindow& window) {
     field.setDate(
         std::clamp(today().addDays(-uniform(0, 400)), field.minimumDate(), field.maximumDate()));
     const QDate chosen = field.shownDate();
-    const QByteArray before = directory.read(u"Zindara.INI"_qs);
-    note(u"add "_qs + iso(chosen));
+    const QByteArray before = directory.read(u"Zindara.INI"_s);
+    note(u"add "_s + iso(chosen));
     click(&findControl<QPushButton>(window, "AddBtn"));
-    const QString added = u"start="_qs + iso(chosen);
+    const QString added = u"start="_s + iso(chosen);
     // A full history may drop its oldest date for a newer one.
     expectOnlyLinesChanged(
-        before, directory.read(u"Zindara.INI"_qs), u"Add"_qs,
-        [&added](const QString& line) { return line == added || line == u"[PERIOD_HISTORY]"_qs; },
+        before, directory.read(u"Zindara.INI"_s), u"Add"_s,
+        [&added](const QString& line) { return line == added || line == u"[PERIOD_HISTORY]"_s; },
         isHistoryDate);
 }
 
@@ -98,7 +100,7 @@ void GuiSoak::addPastDate(HistoryWindow& window) {
 void GuiSoak::removePastDate(HistoryWindow& window) {
     auto& list = findControl<QTreeWidget>(window, "HistoryList");
     if (list.topLevelItemCount() == 0) {
-        note(u"remove: the list is empty"_qs);
+        note(u"remove: the list is empty"_s);
         return;
     }
     QTreeWidgetItem* item = list.topLevelItem(uniform(0, list.topLevelItemCount() - 1));
@@ -106,32 +108,32 @@ void GuiSoak::removePastDate(HistoryWindow& window) {
     click(list.viewport(), list.visualItemRect(item).center());
     const QDate date = item->data(0, Qt::UserRole).toDate();
     auto& remove = findControl<QPushButton>(window, "RemoveBtn");
-    note(u"remove %1%2"_qs.arg(item->text(0), remove.isEnabled() ? QString() : u" (disabled)"_qs));
-    const QByteArray before = directory.read(u"Zindara.INI"_qs);
+    note(u"remove %1%2"_s.arg(item->text(0), remove.isEnabled() ? QString() : u" (disabled)"_s));
+    const QByteArray before = directory.read(u"Zindara.INI"_s);
     const qsizetype answersBefore = answers.size();
     click(&remove);
-    const QByteArray after = directory.read(u"Zindara.INI"_qs);
+    const QByteArray after = directory.read(u"Zindara.INI"_s);
     if (answers.size() == answersBefore || answers.last() != QMessageBox::Yes) {
         EXPECT_EQ(after, before) << "Remove wrote without a Yes";
         return;
     }
     expectOnlyLinesChanged(
-        before, after, u"Remove"_qs, [](const QString&) { return false; },
-        [&date](const QString& line) { return line == u"start="_qs + iso(date); });
+        before, after, u"Remove"_s, [](const QString&) { return false; },
+        [&date](const QString& line) { return line == u"start="_s + iso(date); });
     EXPECT_LT(after.size(), before.size()) << "Remove with a Yes kept the date";
 }
 
 void GuiSoak::useAverage(HistoryWindow& window) {
     auto& button = findControl<QPushButton>(window, "UseAverageBtn");
     if (!button.isEnabled()) {
-        note(u"average: too few cycles"_qs);
+        note(u"average: too few cycles"_s);
         return;
     }
-    const QByteArray before = directory.read(u"Zindara.INI"_qs);
-    note(u"UseAverageBtn"_qs);
+    const QByteArray before = directory.read(u"Zindara.INI"_s);
+    note(u"UseAverageBtn"_s);
     click(&button);
     // The write of the settings dialog's Apply: the date and the three lengths together.
     const LineTest noHistoryDate = [](const QString& line) { return !isHistoryDate(line); };
-    expectOnlyLinesChanged(before, directory.read(u"Zindara.INI"_qs), u"Use average"_qs,
+    expectOnlyLinesChanged(before, directory.read(u"Zindara.INI"_s), u"Use average"_s,
                            noHistoryDate, noHistoryDate);
 }

@@ -13,13 +13,15 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+using namespace Qt::StringLiterals;
+
 // The control under a random point of the window's visible area, and the point in it.
 std::pair<QWidget*, QPoint> GuiSoak::randomPoint() {
     const QPoint at(uniform(0, form->width() - 1), uniform(0, form->height() - 1));
     QWidget* target = form->childAt(at);
     if (!target)
         target = form;
-    note(u"(%1,%2) on %3"_qs.arg(at.x()).arg(at.y()).arg(nameOf(target)));
+    note(u"(%1,%2) on %3"_s.arg(at.x()).arg(at.y()).arg(nameOf(target)));
     return {target, target->mapFrom(form, at)};
 }
 
@@ -27,11 +29,11 @@ void GuiSoak::clickAnywhere() {
     const auto [target, at] = randomPoint();
     switch (uniform(0, 9)) {
     case 0:
-        note(u"right button"_qs);
+        note(u"right button"_s);
         QTest::mouseClick(target, Qt::RightButton, {}, at);
         break;
     case 1:
-        note(u"double"_qs);
+        note(u"double"_s);
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         QTest::mouseDClick(target, Qt::LeftButton, {}, at);
         QTest::mouseRelease(target, Qt::LeftButton, {}, at);
@@ -44,7 +46,7 @@ void GuiSoak::clickAnywhere() {
 void GuiSoak::wheel() {
     const auto [target, at] = randomPoint();
     const int steps = pick({-3, -1, 1, 3});
-    note(u"%1 steps"_qs.arg(steps));
+    note(u"%1 steps"_s.arg(steps));
     QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, steps * 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
@@ -56,7 +58,7 @@ void GuiSoak::dragInCalendar() {
     const QPoint from = calendar.cellRect(uniform(0, 6), uniform(0, 6)).center();
     const QPoint to = uniform(0, 3) == 0 ? QPoint(calendar.width() + 20, uniform(-30, 150))
                                          : calendar.cellRect(uniform(0, 6), uniform(0, 6)).center();
-    note(u"(%1,%2) to (%3,%4)"_qs.arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
+    note(u"(%1,%2) to (%3,%4)"_s.arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
     QTest::mousePress(&calendar, Qt::LeftButton, {}, from);
     QTest::mouseMove(&calendar, to);
     QTest::mouseRelease(&calendar, Qt::LeftButton, {}, to);
@@ -65,14 +67,14 @@ void GuiSoak::dragInCalendar() {
 // A press on one list line and the release on another.
 void GuiSoak::dragInList() {
     if (form->listCollapsed()) {
-        note(u"list closed: opens it"_qs);
+        note(u"list closed: opens it"_s);
         click(&button("ListBtn"));
         return;
     }
     QWidget* viewport = listBox().viewport();
     const QPoint from(uniform(5, viewport->width() - 5), uniform(5, viewport->height() - 5));
     const QPoint to(uniform(5, viewport->width() - 5), uniform(5, viewport->height() - 5));
-    note(u"(%1,%2) to (%3,%4)"_qs.arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
+    note(u"(%1,%2) to (%3,%4)"_s.arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
     QTest::mouseMove(viewport, to);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
@@ -84,7 +86,7 @@ void GuiSoak::keysDuringPress() {
     const int row = uniform(0, 6);
     const int column = uniform(0, 6);
     const QPoint at = calendar.cellRect(row, column).center();
-    note(u"on day %1:"_qs.arg(calendar.dayAt({row, column})));
+    note(u"on day %1:"_s.arg(calendar.dayAt({row, column})));
     QTest::mousePress(&calendar, Qt::LeftButton, {}, at);
     const int presses = uniform(1, 3);
     for (int press = 0; press < presses; ++press) {
@@ -102,7 +104,7 @@ void GuiSoak::clickCell() {
     const int column = uniform(0, MonthCalendar::columnCount - 1);
     const int day = calendar.dayAt({row, column});
     const QDate before = selectedDay();
-    note(u"row %1 column %2 day %3"_qs.arg(row).arg(column).arg(day));
+    note(u"row %1 column %2 day %3"_s.arg(row).arg(column).arg(day));
     click(&calendar, calendar.cellRect(row, column).center());
     EXPECT_EQ(iso(selectedDay()),
               iso(day > 0 ? QDate(before.year(), before.month(), day) : before));
@@ -118,7 +120,7 @@ void GuiSoak::doubleClickDay() {
         column = uniform(0, MonthCalendar::columnCount - 1);
     } while (calendar.dayAt({row, column}) == 0 && uniform(0, 4) != 0);
     const QPoint at = calendar.cellRect(row, column).center();
-    note(u"row %1 column %2 day %3"_qs.arg(row).arg(column).arg(calendar.dayAt({row, column})));
+    note(u"row %1 column %2 day %3"_s.arg(row).arg(column).arg(calendar.dayAt({row, column})));
     QTest::mouseClick(&calendar, Qt::LeftButton, {}, at);
     QTest::mouseDClick(&calendar, Qt::LeftButton, {}, at);
     QTest::mouseRelease(&calendar, Qt::LeftButton, {}, at);
@@ -167,7 +169,7 @@ void GuiSoak::focusedKey() {
     const Qt::Key key = pick({Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
                               Qt::Key_Down, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
                               Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown});
-    note(keyName(key) + u" on "_qs + nameOf(target));
+    note(keyName(key) + u" on "_s + nameOf(target));
     if (key == Qt::Key_Return)
         pressEnter(target);
     else
@@ -196,7 +198,7 @@ void GuiSoak::pressEnter(QWidget* target) {
 
 void GuiSoak::showListStrip() {
     if (form->listCollapsed()) {
-        note(u"ListBtn opens the list:"_qs);
+        note(u"ListBtn opens the list:"_s);
         click(&button("ListBtn"));
     }
     EXPECT_FALSE(form->listCollapsed());
@@ -204,14 +206,14 @@ void GuiSoak::showListStrip() {
 
 void GuiSoak::clickListLine() {
     if (form->listCollapsed()) {
-        note(u"list closed: opens it"_qs);
+        note(u"list closed: opens it"_s);
         click(&button("ListBtn"));
         return;
     }
     ListBox& list = listBox();
     const int row = uniform(0, static_cast<int>(list.count()) - 1);
     const QDate day = form->timeline().dateOfRow(row);
-    note(u"row %1 (%2)"_qs.arg(row).arg(iso(day)));
+    note(u"row %1 (%2)"_s.arg(row).arg(iso(day)));
     list.scrollToItem(list.item(row));
     click(list.viewport(), list.visualItemRect(list.item(row)).center());
     EXPECT_EQ(iso(selectedDay()), iso(day));
@@ -231,7 +233,7 @@ void GuiSoak::listKey() {
         key = Qt::Key_Space;
     const Qt::KeyboardModifiers modifiers =
         uniform(0, 5) == 0 ? Qt::ControlModifier : Qt::NoModifier;
-    note((modifiers ? u"Ctrl+"_qs : QString()) + keyName(key) + u" on "_qs + nameOf(target));
+    note((modifiers ? u"Ctrl+"_s : QString()) + keyName(key) + u" on "_s + nameOf(target));
     if (key == Qt::Key_Return && !modifiers)
         pressEnter(target);
     else
@@ -247,7 +249,7 @@ void GuiSoak::switchMode() {
 
 void GuiSoak::switchGoal() {
     if (!mainControl<QGroupBox>("GroupBox2").isVisible()) {
-        note(u"goal hidden: FertileDaysRB"_qs);
+        note(u"goal hidden: FertileDaysRB"_s);
         click(&radio("FertileDaysRB"));
         return;
     }
@@ -267,7 +269,7 @@ void GuiSoak::navigate() {
                                                       &mainControl<MonthButton>("TodayBtn")});
     const QDate before = selectedDay();
     const QDate first(before.year(), before.month(), 1);
-    note(nameOf(button) + u" from "_qs + iso(before));
+    note(nameOf(button) + u" from "_s + iso(before));
     click(button);
     const QDate expected = button == &mainControl<QToolButton>("SpeedButton5") ? first.addMonths(1)
                            : button == &mainControl<QToolButton>("SpeedButton4") ? first.addDays(-1)
@@ -279,10 +281,10 @@ void GuiSoak::navigate() {
 void GuiSoak::toggleList() {
     const bool collapsed = form->listCollapsed();
     if (!collapsed && uniform(0, 1) == 0) {
-        note(u"CloseListBtn"_qs);
+        note(u"CloseListBtn"_s);
         click(&button("CloseListBtn"));
     } else {
-        note(u"ListBtn"_qs);
+        note(u"ListBtn"_s);
         click(&button("ListBtn"));
     }
     EXPECT_EQ(form->listCollapsed(), !collapsed);
@@ -304,16 +306,16 @@ void GuiSoak::accelerator() {
     const Accelerator& chosen =
         accelerators[uniform(0, static_cast<int>(std::size(accelerators)) - 1)];
     QWidget* receiver = focusedIn(form);
-    note(u"Alt+%1 on %2"_qs.arg(QChar(chosen.letter)).arg(nameOf(receiver)));
+    note(u"Alt+%1 on %2"_s.arg(QChar(chosen.letter)).arg(nameOf(receiver)));
     pressAccelerator(receiver, chosen.letter, chosen.button);
 }
 
 void GuiSoak::print() {
     if (form->listCollapsed()) {
-        note(u"Alt+P"_qs);
+        note(u"Alt+P"_s);
         pressAccelerator(focusedIn(form), Qt::Key_P, &button("BitBtn4"));
     } else {
-        note(u"BitBtn4"_qs);
+        note(u"BitBtn4"_s);
         click(&button("BitBtn4"));
     }
 }
@@ -333,11 +335,11 @@ void GuiSoak::hover() {
 
 void GuiSoak::setDateButton() {
     if (!button("MDateSet").isVisible() || mainControl<QGroupBox>("GroupBox2").isVisible()) {
-        note(u"button covered: MenstruationRB"_qs);
+        note(u"button covered: MenstruationRB"_s);
         click(&radio("MenstruationRB"));
         return;
     }
-    note(u"for "_qs + iso(selectedDay()));
+    note(u"for "_s + iso(selectedDay()));
     click(&button("MDateSet"));
     EXPECT_EQ(iso(selectedDay()), iso(today()));
 }
@@ -345,7 +347,7 @@ void GuiSoak::setDateButton() {
 void GuiSoak::help() {
     const HelpTopicId topic = form->helpTopic();
     const qsizetype requests = helpRequests.calls.size();
-    note(u"topic %1"_qs.arg(contextNumber(topic)));
+    note(u"topic %1"_s.arg(contextNumber(topic)));
     click(&button("HelpBtn"));
     ASSERT_EQ(helpRequests.calls.size(), requests + 1);
     EXPECT_EQ(lastHelpTopic(), topic);
@@ -353,10 +355,10 @@ void GuiSoak::help() {
 
 void GuiSoak::quit() {
     if (uniform(0, 1) == 0) {
-        note(u"QuitBtn"_qs);
+        note(u"QuitBtn"_s);
         click(&button("QuitBtn"));
     } else {
-        note(u"close box"_qs);
+        note(u"close box"_s);
         form->close();
     }
     EXPECT_TRUE(form->hasQuit());

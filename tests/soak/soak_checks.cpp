@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The letters of each mark group, spelled out here rather than taken from the engine.
@@ -62,8 +64,8 @@ QStringList linesMissingFrom(QStringList lines, const QStringList& others) {
 void expectOnlyLinesChanged(const QByteArray& before, const QByteArray& after,
                             const QString& change, const LineTest& mayAdd,
                             const LineTest& mayRemove) {
-    const QStringList linesBefore = QString::fromUtf8(before).split(u"\r\n"_qs);
-    const QStringList linesAfter = QString::fromUtf8(after).split(u"\r\n"_qs);
+    const QStringList linesBefore = QString::fromUtf8(before).split(u"\r\n"_s);
+    const QStringList linesAfter = QString::fromUtf8(after).split(u"\r\n"_s);
     for (const QString& line : linesMissingFrom(linesAfter, linesBefore))
         EXPECT_TRUE(mayAdd(line)) << text(change) << " added the line \"" << text(line) << '"';
     for (const QString& line : linesMissingFrom(linesBefore, linesAfter))
@@ -104,11 +106,11 @@ void expectDayPanelMatchesSelectedDay(const TForm1& window, const Clock& clock) 
     const DayPrognosis prognosis =
         dayPrognosis(found ? std::optional(timeline.DayCodes[*found]) : std::nullopt);
 
-    const QString label = day == clock.todayDate() ? u"Today:  "_qs : u"Selected day:  "_qs;
+    const QString label = day == clock.todayDate() ? u"Today:  "_s : u"Selected day:  "_s;
     EXPECT_EQ(text(findControl<QLabel>(window, "TodayLbl").text()),
               text(label + shortDateText(day)));
     EXPECT_EQ(text(findControl<QLabel>(window, "InfoLbl").text()),
-              text(QString(prognosis.text).replace(u"\r\n"_qs, u"\n"_qs)))
+              text(QString(prognosis.text).replace(u"\r\n"_s, u"\n"_s)))
         << "for " << text(day.toString(Qt::ISODate));
     EXPECT_EQ(findControl<GradientBackground>(window, "SRGradient1").endColor(),
               QColor::fromRgb(prognosis.colour))

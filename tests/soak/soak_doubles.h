@@ -2,6 +2,8 @@
 
 #include "services/text_printer_output.h"
 
+using namespace Qt::StringLiterals;
+
 // One print job as the printer saw it.
 struct PrintJob {
     // Where the printer fails: -1 never, 0 on opening, n on writing the n-th line, and
@@ -36,7 +38,7 @@ private:
     void failAt(int point) {
         if (!m_job.failed && m_job.failAt == point) {
             m_job.failed = true;
-            throw PrinterIoError(u"printer went offline"_qs);
+            throw PrinterIoError(u"printer went offline"_s);
         }
     }
 

@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Runs its callback whenever the watched window is shown.
@@ -128,19 +130,19 @@ QString GuiSoak::nameOf(const QWidget* widget) {
 }
 
 QString GuiSoak::keyName(Qt::Key key) {
-    static const QMap<int, QString> names{{Qt::Key_Left, u"Left"_qs},
-                                          {Qt::Key_Right, u"Right"_qs},
-                                          {Qt::Key_Up, u"Up"_qs},
-                                          {Qt::Key_Down, u"Down"_qs},
-                                          {Qt::Key_Tab, u"Tab"_qs},
-                                          {Qt::Key_Backtab, u"Backtab"_qs},
-                                          {Qt::Key_Return, u"Enter"_qs},
-                                          {Qt::Key_Space, u"Space"_qs},
-                                          {Qt::Key_Escape, u"Escape"_qs},
-                                          {Qt::Key_Home, u"Home"_qs},
-                                          {Qt::Key_End, u"End"_qs},
-                                          {Qt::Key_PageUp, u"PageUp"_qs},
-                                          {Qt::Key_PageDown, u"PageDown"_qs}};
+    static const QMap<int, QString> names{{Qt::Key_Left, u"Left"_s},
+                                          {Qt::Key_Right, u"Right"_s},
+                                          {Qt::Key_Up, u"Up"_s},
+                                          {Qt::Key_Down, u"Down"_s},
+                                          {Qt::Key_Tab, u"Tab"_s},
+                                          {Qt::Key_Backtab, u"Backtab"_s},
+                                          {Qt::Key_Return, u"Enter"_s},
+                                          {Qt::Key_Space, u"Space"_s},
+                                          {Qt::Key_Escape, u"Escape"_s},
+                                          {Qt::Key_Home, u"Home"_s},
+                                          {Qt::Key_End, u"End"_s},
+                                          {Qt::Key_PageUp, u"PageUp"_s},
+                                          {Qt::Key_PageDown, u"PageDown"_s}};
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return QString(QChar(key));
     return names.value(key, QString::number(key, 16));
@@ -189,11 +191,11 @@ void GuiSoak::closeDialog(QDialog& window, QAbstractButton& closeButton) {
         click(&closeButton);
         break;
     case 1:
-        note(u"Escape"_qs);
+        note(u"Escape"_s);
         QTest::keyClick(focusedIn(&window), Qt::Key_Escape);
         break;
     default:
-        note(u"close box"_qs);
+        note(u"close box"_s);
         window.close();
     }
     if (window.isVisible()) {
@@ -205,10 +207,10 @@ void GuiSoak::closeDialog(QDialog& window, QAbstractButton& closeButton) {
 void GuiSoak::pressHelp(QWidget& window, QAbstractButton& helpButton, HelpTopicId topic) {
     const qsizetype requests = helpRequests.calls.size();
     if (uniform(0, 1) == 0) {
-        note(u"HelpBtn"_qs);
+        note(u"HelpBtn"_s);
         click(&helpButton);
     } else {
-        note(u"Alt+H"_qs);
+        note(u"Alt+H"_s);
         pressAccelerator(focusedIn(&window), Qt::Key_H, &helpButton);
     }
     ASSERT_EQ(helpRequests.calls.size(), requests + 1);

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 class HistoryWindow;
 class NumberField;
 class ReminderOptionsBox;
@@ -32,13 +34,13 @@ class GuiSoak : public MainWindowTest {
 protected:
     static constexpr std::uint32_t Seed = 20100315;
 
-    static inline const QString SetDateTitle = u"Set first day of menstrual cycle"_qs;
+    static inline const QString SetDateTitle = u"Set first day of menstrual cycle"_s;
     static inline const QString SetDateQuestion =
-        u"Are you sure to set the selected date as the new menstruation date?"_qs;
-    static inline const QString FutureDate = u"A menstruation date cannot be set in the future"_qs;
-    static inline const QString PrintTitle = u"Print listbox. Prepare printer."_qs;
-    static inline const QString PrintQuestion = u"You are about to print the list. Continue?..."_qs;
-    static inline const QString PrintError = u"Error Printing text."_qs;
+        u"Are you sure to set the selected date as the new menstruation date?"_s;
+    static inline const QString FutureDate = u"A menstruation date cannot be set in the future"_s;
+    static inline const QString PrintTitle = u"Print listbox. Prepare printer."_s;
+    static inline const QString PrintQuestion = u"You are about to print the list. Continue?..."_s;
+    static inline const QString PrintError = u"Error Printing text."_s;
 
     using Step = void (GuiSoak::*)();
     struct Action {

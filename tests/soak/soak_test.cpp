@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int DefaultActions = 1000;
@@ -38,7 +40,7 @@ const QByteArray StartingFile = "; kept by hand\r\n"
 } // namespace
 
 GuiSoak::Before GuiSoak::snapshot() const {
-    return {directory.read(u"Zindara.INI"_qs),
+    return {directory.read(u"Zindara.INI"_s),
             form->goalChanged(),
             form->settings().GoalConceive,
             boxes.shown().size(),
@@ -55,13 +57,13 @@ void GuiSoak::expectBoxesAndPrints(const Before& before) {
         if (box == ScriptedMessageBoxes::Box{SetDateTitle, SetDateQuestion, QMessageBox::Question,
                                              QMessageBox::Yes | QMessageBox::No})
             continue;
-        if (box == ScriptedMessageBoxes::Box{u"Zindara"_qs, FutureDate, QMessageBox::NoIcon,
+        if (box == ScriptedMessageBoxes::Box{u"Zindara"_s, FutureDate, QMessageBox::NoIcon,
                                              QMessageBox::Ok})
             continue;
         if (box == ScriptedMessageBoxes::Box{PrintTitle, PrintQuestion, QMessageBox::Information,
                                              QMessageBox::Ok | QMessageBox::Cancel})
             continue;
-        if (box == ScriptedMessageBoxes::Box{u"Error"_qs, PrintError, QMessageBox::Critical,
+        if (box == ScriptedMessageBoxes::Box{u"Error"_s, PrintError, QMessageBox::Critical,
                                              QMessageBox::Ok}) {
             ++printErrors;
             continue;
@@ -73,7 +75,7 @@ void GuiSoak::expectBoxesAndPrints(const Before& before) {
 
     QStringList printed{QString(), QString(), QString(), QString()};
     for (const QString& line : before.lines)
-        printed.append(u"    "_qs + line);
+        printed.append(u"    "_s + line);
     int failedJobs = 0;
     for (std::size_t index = before.jobs; index < jobs.size(); ++index) {
         const PrintJob& job = jobs[index];
@@ -102,7 +104,7 @@ void GuiSoak::expectBoxesAndPrints(const Before& before) {
 void GuiSoak::expectQuitKeptTheFile(const Before& before) {
     EXPECT_FALSE(form->isVisible());
     if (!before.goalChanged) {
-        EXPECT_EQ(directory.read(u"Zindara.INI"_qs), before.file) << "quit wrote";
+        EXPECT_EQ(directory.read(u"Zindara.INI"_s), before.file) << "quit wrote";
         return;
     }
     ++counts.goalsStored;
@@ -112,13 +114,13 @@ void GuiSoak::expectQuitKeptTheFile(const Before& before) {
 }
 
 void GuiSoak::expectFileKeepsItsForm() {
-    const QByteArray file = directory.read(u"Zindara.INI"_qs);
+    const QByteArray file = directory.read(u"Zindara.INI"_s);
     EXPECT_TRUE(file.startsWith("; kept by hand\r\n")) << file.toStdString();
     EXPECT_TRUE(file.contains("[NOTES]\r\nmood=fine\r\n")) << file.toStdString();
     EXPECT_EQ(file.count("\n"), file.count("\r\n")) << "line endings changed";
     EXPECT_EQ(
         QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList{u"Zindara.INI"_qs});
+        QStringList{u"Zindara.INI"_s});
 }
 
 void GuiSoak::expectConsistent() {
@@ -199,7 +201,7 @@ const GuiSoak::Action& GuiSoak::chooseAction() {
 TEST_F(GuiSoak, RandomUserInputKeepsTheWindowsConsistent) {
     const int actions = actionCount();
     const bool trace = qEnvironmentVariableIsSet("ZINDARA_SOAK_TRACE");
-    directory.write(u"Zindara.INI"_qs, StartingFile);
+    directory.write(u"Zindara.INI"_s, StartingFile);
     QElapsedTimer elapsed;
     elapsed.start();
 
@@ -210,7 +212,7 @@ TEST_F(GuiSoak, RandomUserInputKeepsTheWindowsConsistent) {
     for (int index = 1; index <= actions; ++index) {
         ensureActive();
         const Action& action = chooseAction();
-        step = u"#%1 %2"_qs.arg(index).arg(QString::fromLatin1(action.name));
+        step = u"#%1 %2"_s.arg(index).arg(QString::fromLatin1(action.name));
         SCOPED_TRACE(text(step));
         if (trace)
             std::fprintf(stderr, "%s\n", qPrintable(step));

@@ -7,10 +7,12 @@
 #include <QStyleFactory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 // The two desktops the windows must read well on: Fusion's own light palette and a dark
 // one as dark desktop themes give it.
 inline QPalette lightPalette() {
-    QStyle* fusion = QStyleFactory::create(u"Fusion"_qs);
+    QStyle* fusion = QStyleFactory::create(u"Fusion"_s);
     const QPalette palette = fusion->standardPalette();
     delete fusion;
     return palette;

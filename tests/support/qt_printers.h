@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTime>
 
+using namespace Qt::StringLiterals;
+
 // Readable failure messages for the Qt values the tests compare, which GoogleTest would
 // show as bytes.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -57,7 +59,7 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
 }
 
 inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{' << list.join(u", "_qs).toStdString() << '}';
+    *os << '{' << list.join(u", "_s).toStdString() << '}';
 }
 
 // Colours only where the test links Qt GUI; the tests below the windows do not.

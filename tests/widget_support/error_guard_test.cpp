@@ -8,6 +8,8 @@
 #include <QString>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The program's own errors reach the box as they stand; anything else becomes a sentence
@@ -37,17 +39,17 @@ TEST_P(ErrorGuardTest, ReportsWhatTheHandlerThrew) {
 }
 
 const QString InternalError =
-    u"Zindara could not finish this action because of an internal error"_qs;
+    u"Zindara could not finish this action because of an internal error"_s;
 
 INSTANTIATE_TEST_SUITE_P(
     Throws, ErrorGuardTest,
     ::testing::Values(ThrowCase{"Nothing", [] {}, std::nullopt},
-                      ThrowCase{"ProgramError", [] { throw Error(u"Unable to write to x"_qs); },
-                                u"Unable to write to x"_qs},
+                      ThrowCase{"ProgramError", [] { throw Error(u"Unable to write to x"_s); },
+                                u"Unable to write to x"_s},
                       ThrowCase{"OutOfMemory", [] { throw std::bad_alloc(); },
-                                u"Zindara ran out of memory and could not finish this action"_qs},
+                                u"Zindara ran out of memory and could not finish this action"_s},
                       ThrowCase{"ArrayTooLarge", [] { throw std::bad_array_new_length(); },
-                                u"Zindara ran out of memory and could not finish this action"_qs},
+                                u"Zindara ran out of memory and could not finish this action"_s},
                       ThrowCase{"LibraryError",
                                 [] { throw std::length_error("basic_string::_M_create"); },
                                 InternalError},

@@ -6,6 +6,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A window laid out for 400 pixels whose right half is seen only when it is that wide:
@@ -28,9 +30,9 @@ protected:
 
     QWidget window;
     QWidget* background = new QWidget(&window);
-    QPushButton* left = new QPushButton(u"Left"_qs, &window);
-    QPushButton* right = new QPushButton(u"Right"_qs, &window);
-    QPushButton* hiddenRight = new QPushButton(u"Hidden"_qs, &window);
+    QPushButton* left = new QPushButton(u"Left"_s, &window);
+    QPushButton* right = new QPushButton(u"Right"_s, &window);
+    QPushButton* hiddenRight = new QPushButton(u"Hidden"_s, &window);
     QStatusBar* bar = new QStatusBar(&window);
     QLabel* leftPanel = new QLabel(bar);
     QLabel* rightPanel = new QLabel(bar);
@@ -49,7 +51,7 @@ TEST_F(VisibleWidthTest, WhatTheEdgeCutsOffWhollyIsHiddenUntilTheWindowWidens) {
         EXPECT_FALSE(hiddenRight->isVisible());
     }
     // A control that is added later lies beyond the edge just as well.
-    auto* later = new QPushButton(u"Later"_qs, &window);
+    auto* later = new QPushButton(u"Later"_s, &window);
     later->setGeometry(300, 100, 80, 25);
     later->show();
     window.resize(400, 200);
@@ -69,8 +71,8 @@ TEST_F(VisibleWidthTest, AControlTheWindowHidesItselfIsNotShownByWidening) {
 }
 
 TEST_F(VisibleWidthTest, AHiddenButtonKeepsItsAcceleratorInEitherWidth) {
-    right->setText(u"&Right"_qs);
-    hiddenRight->setText(u"&Hidden"_qs);
+    right->setText(u"&Right"_s);
+    hiddenRight->setText(u"&Hidden"_s);
     int rightClicks = 0;
     int hiddenClicks = 0;
     QObject::connect(right, &QPushButton::clicked, [&rightClicks] { ++rightClicks; });

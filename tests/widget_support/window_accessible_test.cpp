@@ -5,13 +5,15 @@
 #include <QDialog>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(WindowAccessibleTest, TopLevelWindowsAreWindowsAndKeepTheirOwnKindOtherwise) {
     installWindowAccessibility();
     QWidget window;
     auto* pane = new QWidget(&window);
-    auto* button = new QPushButton(u"OK"_qs, &window);
+    auto* button = new QPushButton(u"OK"_s, &window);
     QDialog dialog;
     const struct {
         const char* name;
