@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -147,12 +148,15 @@ void checkHistory(ProfileText text, QDate newDate, QDate today,
         fail("a write lost a skipped history line");
 }
 
-// What a copy of the program that ended without removing its lock left beside the file:
-// a process number above any the system hands out. (An empty lock, which a copy killed
-// while making it leaves, is taken over only after a second: the engine tests cover it.)
+// What a copy of the program on this machine that ended without removing its lock left
+// beside the file: a process number above any the system hands out, and this machine's
+// name, which says that nobody holding it shows in flock(). (A lock from elsewhere, or an
+// empty one that a copy killed while making it leaves, is taken over only after a while:
+// the engine tests cover them.)
 void leaveLock(const Environment& environment, uint8_t choice) {
     if (choice & 1)
-        environment.write(environment.path() + u".lock"_s, "4194305\n\n\n");
+        environment.write(environment.path() + u".lock"_s,
+                          "4194305\nzindara\n" + QSysInfo::machineHostName().toUtf8() + '\n');
 }
 
 } // namespace
