@@ -76,20 +76,6 @@ DateValue SettingsFile::ConvertDate(const StoredDate& date) {
     return DateValue::fromDate(*converted);
 }
 
-void SettingsFile::WriteLastMenstruation(DateValue date) const {
-    edit([date](ProfileText& text) {
-        setLastMenstruation(text, date);
-        return true;
-    });
-}
-
-void SettingsFile::WriteCycleParameters(DateValue date, CycleLengths lengths) const {
-    edit([date, lengths](ProfileText& text) {
-        setLastMenstruation(text, date, lengths);
-        return true;
-    });
-}
-
 void SettingsFile::WriteGoal(bool goalConceive) const {
     edit([goalConceive](ProfileText& text) {
         Pregnant.write(text, goalConceive ? u"true"_s : u"false"_s);

@@ -64,21 +64,19 @@ public:
     // The stored date as a date; throws "'<text>' is not a valid date".
     static DateValue ConvertDate(const StoredDate& date);
 
-    // Each writes its keys in one replacement of the file. When the file system refuses
-    // it, each throws "Unable to write to <path>", naming the lock file when another
+    // WriteGoal writes its key in one replacement of the file. When the file system refuses
+    // it, it throws "Unable to write to <path>", naming the lock file when another
     // user's lock stands in the way (foreignLock), and the file is unchanged; so does a
     // value that ProfileText refuses, with the value named (unableToWriteValue). A file
     // that the write would make too large to read throws the too-large error and is
     // unchanged.
-    // The date's writers record nothing in the history: a date the user sets is written
-    // by HistoryFile::replaceLastMenstruation, which also records the one it replaces.
-    void WriteLastMenstruation(DateValue date) const;
-    void WriteCycleParameters(DateValue date, CycleLengths lengths) const;
+    // A date the user sets is written by HistoryFile::replaceLastMenstruation, which also
+    // records the one it replaces and fails as WriteGoal does.
     void WriteGoal(bool goalConceive) const;
 
     // For the writers of other sections inside an edit(): the date `text` holds, invalid
     // when it holds none that reads, and the new date with the locale it is written in,
-    // then the lengths when given, as the writers above set them.
+    // then the lengths when given.
     static QDate storedDate(const ProfileText& text, QDate today);
     static void setLastMenstruation(ProfileText& text, DateValue date,
                                     const std::optional<CycleLengths>& lengths = std::nullopt);

@@ -5,6 +5,7 @@
 #include "tests/engine/file_system_entries.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/engine/occupants.h"
+#include "tests/engine/plain_date_writes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scoped_locale.h"
@@ -501,7 +502,7 @@ TEST_P(BadSettingsFileWriteTest, WritersChangeOnlyTheirKeysAndTheValuesReadBack)
     dir.write(SettingsFile::FileName, c.before);
     const SettingsFile file(path(), clock);
 
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 5)), {5, 29, 13});
+    writeCycleParameters(file, DateValue::fromDate(QDate(2010, 3, 5)), {5, 29, 13});
     file.WriteGoal(true);
 
     EXPECT_EQ(dir.read(SettingsFile::FileName), c.after);

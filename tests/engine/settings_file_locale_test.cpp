@@ -1,5 +1,6 @@
 #include "engine/error.h"
 #include "engine/settings_file.h"
+#include "tests/engine/plain_date_writes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scoped_locale.h"
@@ -26,7 +27,7 @@ TEST(SettingsFileLocaleTest, EveryLocaleStartsAndReadsTheDateItStored) {
             CycleSettings settings;
             loadSettings(file, settings);
             EXPECT_EQ(settings.MDate.date(), today) << name;
-            file.WriteLastMenstruation(DateValue::fromDate(stored));
+            writeLastMenstruation(file, DateValue::fromDate(stored));
             loadSettings(file, settings);
             EXPECT_EQ(settings.MDate.date(), stored) << name;
         } catch (const Error& error) {

@@ -3,6 +3,7 @@
 #include "engine/settings_file.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/engine/occupants.h"
+#include "tests/engine/plain_date_writes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/settings_load.h"
@@ -267,9 +268,9 @@ QList<QByteArray> everyStateFrom(const QByteArray& initial, const Clock& clock) 
     scratch.write(SettingsFile::FileName, initial);
     const SettingsFile copy(scratch.filePath(SettingsFile::FileName), clock);
     QList<QByteArray> states{initial};
-    copy.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
+    writeCycleParameters(copy, DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
     states.append(scratch.read(SettingsFile::FileName));
-    copy.WriteCycleParameters(DateValue::fromDate(QDate(2010, 2, 2)), {4, 31, 12});
+    writeCycleParameters(copy, DateValue::fromDate(QDate(2010, 2, 2)), {4, 31, 12});
     states.append(scratch.read(SettingsFile::FileName));
     return states;
 }

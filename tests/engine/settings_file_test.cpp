@@ -5,6 +5,7 @@
 #include "tests/engine/file_system_entries.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/engine/occupants.h"
+#include "tests/engine/plain_date_writes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scoped_locale.h"
@@ -234,7 +235,7 @@ const QByteArray HandEdited = "; written by hand\r\n"
 
 TEST_F(SettingsFileTest, WriteCycleParametersKeepsEveryOtherByte) {
     writeFile(HandEdited);
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 29, 13});
+    writeCycleParameters(file, DateValue::fromDate(QDate(2010, 3, 1)), {5, 29, 13});
     EXPECT_EQ(fileBytes(), QByteArray("; written by hand\r\n"
                                       "[GOAL]\r\n"
                                       "Pregnant = true\r\n"
@@ -251,8 +252,8 @@ TEST_F(SettingsFileTest, WriteCycleParametersKeepsEveryOtherByte) {
 }
 
 TEST_F(SettingsFileTest, NewFileGetsItsSectionsInTheOrderOfTheFirstWrites) {
-    file.WriteCycleParameters(DateValue::fromDateAndTime(QDate(2010, 3, 1), QTime(18, 0)),
-                              {5, 28, 14});
+    writeCycleParameters(file, DateValue::fromDateAndTime(QDate(2010, 3, 1), QTime(18, 0)),
+                         {5, 28, 14});
     file.WriteGoal(false);
     EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\n"
                                       "MDate=3/1/2010\n"
@@ -266,9 +267,9 @@ TEST_F(SettingsFileTest, NewFileGetsItsSectionsInTheOrderOfTheFirstWrites) {
 }
 
 TEST_F(SettingsFileTest, WritersReplaceTheirKeysAndLeaveMemoryAlone) {
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
+    writeCycleParameters(file, DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
     file.WriteGoal(false);
-    file.WriteLastMenstruation(DateValue::fromDateAndTime(QDate(2009, 12, 31), QTime(23, 59)));
+    writeLastMenstruation(file, DateValue::fromDateAndTime(QDate(2009, 12, 31), QTime(23, 59)));
     file.WriteGoal(true);
     EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\n"
                                       "MDate=12/31/2009\n"
@@ -309,7 +310,7 @@ TEST_P(SettingsFileLocaleTest, DateWrittenInOneLocaleReadsAsTheSameDayInAnother)
     const LocaleCase& c = GetParam();
     {
         const ScopedLocale locale(c.writer);
-        file.WriteLastMenstruation(DateValue::fromDate(QDate(2010, 3, 1)));
+        writeLastMenstruation(file, DateValue::fromDate(QDate(2010, 3, 1)));
     }
     EXPECT_EQ(fileBytes(), QByteArray("[LAST_MENSTRUATION]\nMDate=") + c.written +
                                "\nMDateLocale=" + c.recorded + "\n");
@@ -402,11 +403,11 @@ struct Writer {
 const Writer Writers[] = {
     {"Date",
      [](const SettingsFile& f) {
-         f.WriteLastMenstruation(DateValue::fromDate(QDate(2010, 3, 1)));
+         writeLastMenstruation(f, DateValue::fromDate(QDate(2010, 3, 1)));
      }},
     {"Parameters",
      [](const SettingsFile& f) {
-         f.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
+         writeCycleParameters(f, DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
      }},
     {"Goal", [](const SettingsFile& f) { f.WriteGoal(false); }},
     {"ExportChoices",
@@ -435,9 +436,9 @@ TEST_F(SettingsFileTest, EachOperationReadsTheFileOnceAndEachWriterReplacesItOnc
     CycleSettings settings;
     loadSettings(file, settings);
     EXPECT_EQ(events.take(), (Counts{1, 0}));
-    file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 29, 13});
+    writeCycleParameters(file, DateValue::fromDate(QDate(2010, 3, 1)), {5, 29, 13});
     EXPECT_EQ(events.take(), (Counts{1, 1}));
-    file.WriteLastMenstruation(DateValue::fromDate(QDate(2010, 3, 2)));
+    writeLastMenstruation(file, DateValue::fromDate(QDate(2010, 3, 2)));
     EXPECT_EQ(events.take(), (Counts{1, 1}));
     file.WriteGoal(false);
     EXPECT_EQ(events.take(), (Counts{1, 1}));

@@ -14,6 +14,7 @@
 #include "engine/clock.h"
 #include "engine/error.h"
 #include "engine/settings_file.h"
+#include "tests/engine/plain_date_writes.h"
 #include "tests/support/settings_load.h"
 
 #include <cerrno>
@@ -130,7 +131,7 @@ Tally writeRepeatedly(const SettingsFile& file, bool goal, int count) {
             if (goal)
                 file.WriteGoal(value == 1);
             else
-                file.WriteLastMenstruation(DateValue::fromDate(FirstDate.addDays(value)));
+                writeLastMenstruation(file, DateValue::fromDate(FirstDate.addDays(value)));
             last = value;
         } catch (const Error&) {
             ++tally.refused;
@@ -142,9 +143,9 @@ Tally writeRepeatedly(const SettingsFile& file, bool goal, int count) {
 bool writeParameters(const SettingsFile& file, int round) {
     try {
         if (round % 2 == 0)
-            file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
+            writeCycleParameters(file, DateValue::fromDate(QDate(2010, 3, 1)), {5, 28, 14});
         else
-            file.WriteCycleParameters(DateValue::fromDate(QDate(2010, 2, 2)), {4, 31, 12});
+            writeCycleParameters(file, DateValue::fromDate(QDate(2010, 2, 2)), {4, 31, 12});
         return true;
     } catch (const Error&) {
         return false;

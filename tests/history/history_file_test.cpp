@@ -4,6 +4,7 @@
 #include "history/history_file.h"
 #include "tests/engine/file_events.h"
 #include "tests/engine/loaded_settings.h"
+#include "tests/engine/plain_date_writes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temporary_directory.h"
@@ -63,13 +64,15 @@ struct Writer {
 const Writer Writers[] = {
     {"SetDate",
      [](const HistoryFile& f, QDate date) { f.replaceLastMenstruation(DateValue::fromDate(date)); },
-     [](const SettingsFile& f, QDate date) { f.WriteLastMenstruation(DateValue::fromDate(date)); }},
+     [](const SettingsFile& f, QDate date) {
+         writeLastMenstruation(f, DateValue::fromDate(date));
+     }},
     {"Apply",
      [](const HistoryFile& f, QDate date) {
          f.replaceLastMenstruation(DateValue::fromDate(date), CycleLengths{4, 30, 13});
      },
      [](const SettingsFile& f, QDate date) {
-         f.WriteCycleParameters(DateValue::fromDate(date), {4, 30, 13});
+         writeCycleParameters(f, DateValue::fromDate(date), {4, 30, 13});
      }},
 };
 
