@@ -194,15 +194,15 @@ void HistoryWindow::showHistory() {
     // Remove follows the selection at once, whatever the rest of the window then meets.
     HistoryListChange();
 
-    const QList<Cycle> counted = withoutGaps(cycles);
-    const std::optional<CycleStatistics> statistics = CycleStatistics::of(counted);
+    // The statistics leave the gaps out themselves.
+    const std::optional<CycleStatistics> statistics = CycleStatistics::of(cycles);
     const std::optional<CalendarMethodWindow> window =
         statistics ? CalendarMethodWindow::of(*statistics, lastMenstruation) : std::nullopt;
     StatisticsLbl->setText(statistics ? statisticsText(*statistics) : noCycleText());
     CalendarMethodLbl->setText(window ? calendarMethodText(*window, *statistics)
                                       : cyclesNeededText(statistics ? statistics->cycles : 0));
     DisclaimerLbl->setVisible(window.has_value());
-    const qsizetype gaps = cycles.size() - counted.size();
+    const qsizetype gaps = std::ranges::count_if(cycles, &Cycle::isGap);
     GapsLbl->setText(gapsText(gaps));
     GapsLbl->setVisible(gaps > 0);
     SkippedLbl->setText(skippedText(m_history.skipped().size()));
