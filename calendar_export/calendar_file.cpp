@@ -1,8 +1,10 @@
 #include "calendar_export/calendar_file.h"
 
+#include "engine/atomic_file.h"
 #include "engine/clock.h"
 #include "engine/cycle_timeline.h"
 #include "engine/disclaimer.h"
+#include "engine/error.h"
 #include "engine/prognosis_events.h"
 
 #include <libical/ical.h>
@@ -163,4 +165,13 @@ QByteArray CalendarExport::file(const Clock& clock) const {
     QByteArray file(text);
     icalmemory_free_buffer(text);
     return file;
+}
+
+CalendarRevision writeCalendarFile(const QString& path, const CycleTimeline& timeline,
+                                   MenstruationReminder reminder, const CalendarRevision& last,
+                                   const Clock& clock) {
+    const CalendarExport calendar(timeline, reminder, last);
+    if (!AtomicFile(path).replace(calendar.file(clock)))
+        throw unableToWrite(path);
+    return calendar.revision();
 }

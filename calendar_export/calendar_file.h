@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 #include <QTimeZone>
 #include <vector>
 
@@ -53,3 +54,10 @@ private:
     std::vector<Event> m_events;
     CalendarRevision m_revision;
 };
+
+// Writes the calendar export of `timeline` to `path` in one step, as every export is
+// written, and answers the revision to remember. Throws "Unable to write to <path>" when
+// the file refuses the write, which leaves what was there as it was.
+CalendarRevision writeCalendarFile(const QString& path, const CycleTimeline& timeline,
+                                   MenstruationReminder reminder, const CalendarRevision& last,
+                                   const Clock& clock);

@@ -2,7 +2,6 @@
 
 #include "calendar_export/calendar_file.h"
 #include "calendar_export/export_choices_file.h"
-#include "engine/atomic_file.h"
 #include "engine/clock.h"
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
@@ -79,7 +78,6 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
             QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
 
-    QByteArray bytes;
     bool copyIdIsNew = false;
     if (target.format == ExportFormat::Calendar) {
         ReminderOptionsBox box(m_app, parent);
@@ -88,14 +86,11 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
             return;
         choices.reminder = *reminder;
         copyIdIsNew = choices.calendar.copyId.isEmpty();
-        const CalendarExport calendar(timeline, *reminder, choices.calendar);
-        bytes = calendar.file(m_app.clock());
-        choices.calendar = calendar.revision();
+        choices.calendar =
+            writeCalendarFile(target.path, timeline, *reminder, choices.calendar, m_app.clock());
     } else {
-        bytes = prognosisReport(settings, timeline, m_app.clock().todayDate());
+        writePrognosisReport(target.path, settings, timeline, m_app.clock().todayDate());
     }
-    if (!AtomicFile(target.path).replace(bytes))
-        throw unableToWrite(target.path);
 
     choices.folder = QFileInfo(target.path).absolutePath();
     remember(remembered, choices, target.path, copyIdIsNew);

@@ -71,3 +71,15 @@ QString notLoadedText() {
            u"or changed: it depends on them. Once they load without an error, open this window "
            u"again."_s;
 }
+
+QString currentCycleText(QDate lastMenstruation, QDate today) {
+    return u"current, day %1"_s.arg(lastMenstruation.daysTo(today) + 1);
+}
+
+QString skippedText(qsizetype lines) {
+    return (lines == 1 ? u"1 line of the history in the settings file was skipped; it stays "
+                         u"in the file as it is."_s
+                       : u"%1 lines of the history in the settings file were skipped; they "
+                         u"stay in the file as they are."_s)
+        .arg(lines);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -8,6 +9,8 @@ struct CycleStatistics;
 
 // What the history view says, in the default locale's numbers and short dates.
 QString daysText(int days);
+// The cycle that began on the last menstruation date: "current, day 5" on its fifth day.
+QString currentCycleText(QDate lastMenstruation, QDate today);
 QString statisticsText(const CycleStatistics& statistics);
 QString noCycleText();
 QString calendarMethodText(const CalendarMethodWindow& window, const CycleStatistics& statistics);
@@ -15,5 +18,7 @@ QString cyclesNeededText(int cycles);
 // A gap's row in the list, and what the window says of the gaps.
 QString gapText(int days);
 QString gapsText(qsizetype gaps);
+// What the history says of the start lines it skipped, which stay in the file.
+QString skippedText(qsizetype lines);
 // Why the window shows nothing after a load of the settings that failed.
 QString notLoadedText();

@@ -28,18 +28,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString skippedText(qsizetype lines) {
-    return (lines == 1 ? u"1 line of the history in the settings file was skipped; it stays "
-                         u"in the file as it is."_s
-                       : u"%1 lines of the history in the settings file were skipped; they "
-                         u"stay in the file as they are."_s)
-        .arg(lines);
-}
-
-} // namespace
-
 HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings>& settings,
                              QWidget* parent)
     : ProgramDialog(app.guard(), u"HistoryWindow"_s, u"History of your periods"_s, {600, 544},
@@ -246,8 +234,7 @@ void HistoryWindow::fillList(const QList<Cycle>& cycles) {
     };
     const QDate current = m_history.lastMenstruation();
     QList<QTreeWidgetItem*> rows{
-        row(shortDateText(current),
-            u"current, day %1"_s.arg(current.daysTo(m_app.clock().todayDate()) + 1), QDate())};
+        row(shortDateText(current), currentCycleText(current, m_app.clock().todayDate()), QDate())};
     rows.reserve(cycles.size() + 1);
     for (auto cycle = cycles.rbegin(); cycle != cycles.rend(); ++cycle) {
         rows.append(row(shortDateText(cycle->start),

@@ -1,5 +1,6 @@
 #include "report/prognosis_report.h"
 
+#include "engine/atomic_file.h"
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
 #include "engine/date_text.h"
@@ -182,4 +183,10 @@ QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& t
         painter.end();
     }
     return pdf;
+}
+
+void writePrognosisReport(const QString& path, const CycleSettings& settings,
+                          const CycleTimeline& timeline, QDate today) {
+    if (!AtomicFile(path).replace(prognosisReport(settings, timeline, today)))
+        throw unableToWrite(path);
 }

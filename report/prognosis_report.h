@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QString>
 
 struct CycleSettings;
 class CycleTimeline;
@@ -13,3 +14,8 @@ class CycleTimeline;
 // expected ovulation and menstruation from `today` on.
 QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline,
                            QDate today);
+
+// Writes that report to `path` in one step, as every export is written. Throws "Unable to
+// write to <path>" when the file refuses the write, which leaves what was there as it was.
+void writePrognosisReport(const QString& path, const CycleSettings& settings,
+                          const CycleTimeline& timeline, QDate today);
