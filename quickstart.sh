@@ -27,6 +27,8 @@ packages=(
     # Qt Charts draws the cycle lengths in the history window; its CMake package needs
     # Qt OpenGL's, which its Debian package does not pull in.
     qt6-charts-dev libqt6opengl6-dev
+    # The desktop reminder's tests: a notification server, and systemd's check of its units.
+    dunst systemd
 )
 
 install_missing() {
