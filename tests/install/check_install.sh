@@ -103,6 +103,60 @@ else
     fail "metainfo missing: $metainfo"
 fi
 
+# The daily reminder: the user units in the prefix's data folder, where systemd finds a
+# user's own, the service running this install's program, and the timer off until enabled.
+units=$prefix/$data_dir/systemd/user
+service=$units/zindara-reminder.service
+timer=$units/zindara-reminder.timer
+# The service's command: its quoted first word with systemd's escapes undone, then the rest.
+service_command() {
+    local line first rest
+    line=$(sed -n 's/^ExecStart=//p' "$1")
+    first=${line#\"}
+    rest=${first#*\" }
+    first=${first%%\" *}
+    first=${first//\\\\/\\}
+    first=${first//\\\"/\"}
+    printf '%s %s' "${first//%%/%}" "$rest"
+}
+if check "reminder service installed" test -f "$service" && check "reminder timer installed" test -f "$timer"; then
+    check "the service runs the installed program's notify, once" \
+        test "$(service_command "$service")" = "$program notify" -a \
+        "$(grep -c '^Type=oneshot$' "$service")" = 1
+    check "the timer starts it daily at 09:00 and catches up a missed start" \
+        test "$(grep -cxE 'OnCalendar=\*-\*-\* 09:00:00|Persistent=true' "$timer")" = 2
+    if command -v systemd-analyze >/dev/null; then
+        mkdir -m 700 "$work/units-runtime"
+        check "systemd-analyze verify accepts both units and finds their manual page" \
+            env XDG_RUNTIME_DIR="$work/units-runtime" MANPATH="$prefix/$man_dir" \
+            systemd-analyze verify --user "$service" "$timer"
+    else
+        echo "SKIP: systemd-analyze not installed (package systemd)"
+    fi
+fi
+
+# The completion names the commands and the values of an option.
+completion=$prefix/$data_dir/bash-completion/completions/zindara
+complete_line() {
+    # shellcheck disable=SC2016
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _zindara; echo "${COMPREPLY[*]}"' \
+        complete "$completion" "$@"
+}
+if check "bash completion installed" test -f "$completion"; then
+    check "the completion offers the commands" test "$(complete_line zindara '')" = \
+        "list today export history notify --help --version"
+    check "the completion offers list's formats" test "$(complete_line zindara list --format '')" = "text tsv json"
+    check "the completion offers history's formats" test "$(complete_line zindara history --format '')" = "text json"
+    check "the completion offers a command's options" test "$(complete_line zindara list --d)" = "--days"
+fi
+
+# A command of the installed program runs without a display and writes nothing.
+mkdir -p "$work/command-home"
+listed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/command-home" \
+    XDG_CONFIG_HOME="$work/command-config" "$program" list --days 1 2>"$work/command.log")
+check "the installed program lists the prognosis without a display" test $? -eq 0 -a -n "$listed"
+check "a listing writes nothing" test ! -e "$work/command-config" -a -z "$(ls -A "$work/command-home")"
+
 # The installed program starts and keeps running. It takes over the settings file that an
 # earlier install kept beside its program in lib/zindara/, as an owner-only copy in the
 # configuration folder, and writes nothing else.

@@ -35,7 +35,10 @@ listing=$(dpkg-deb -c "$package")
 echo "$listing"
 check "every entry belongs to root" test -z "$(awk '$2 != "root/root"' <<<"$listing")"
 expected="-rwxr-xr-x ./usr/bin/zindara
+-rw-r--r-- ./usr/lib/systemd/user/zindara-reminder.service
+-rw-r--r-- ./usr/lib/systemd/user/zindara-reminder.timer
 -rw-r--r-- ./usr/share/applications/org.example.Zindara.desktop
+-rw-r--r-- ./usr/share/bash-completion/completions/zindara
 -rw-r--r-- ./usr/share/doc/zindara/changelog.gz
 -rw-r--r-- ./usr/share/doc/zindara/copyright
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/org.example.Zindara.svg
@@ -63,6 +66,36 @@ check "the copyright file is in the machine-readable format" \
     "$root/usr/share/doc/zindara/copyright"
 check "the manual page names the settings file and the disclaimer" \
     grep -q 'not a reliable way to avoid pregnancy' <(zcat "$root/usr/share/man/man1/zindara.1.gz")
+
+for command in list today export history notify; do
+    check "the manual page documents $command" \
+        grep -q "^\.B[I]* $command\b" <(zcat "$root/usr/share/man/man1/zindara.1.gz")
+done
+
+# The reminder's units run the packaged program, and systemd takes them as they are.
+units=$root/usr/lib/systemd/user
+check "the service runs the packaged program's notify" \
+    grep -qx 'ExecStart="/usr/bin/zindara" notify' "$units/zindara-reminder.service"
+if command -v systemd-analyze >/dev/null; then
+    # verify checks that the command is there, and takes no root folder for user units: a
+    # copy runs the unpacked program, the only change to the units as shipped.
+    mkdir -m 700 "$work/units" "$work/units-runtime"
+    sed "s|^ExecStart=\"/usr/bin/zindara\"|ExecStart=\"$root/usr/bin/zindara\"|" \
+        "$units/zindara-reminder.service" >"$work/units/zindara-reminder.service"
+    cp "$units/zindara-reminder.timer" "$work/units/"
+    check "systemd-analyze verify accepts both units of the unpacked tree" \
+        env XDG_RUNTIME_DIR="$work/units-runtime" MANPATH="$root/usr/share/man" \
+        systemd-analyze verify --user \
+        "$work/units/zindara-reminder.service" "$work/units/zindara-reminder.timer"
+else
+    echo "SKIP: systemd-analyze not installed (package systemd)"
+fi
+
+# A command of the unpacked program runs on no display.
+mkdir -m 700 "$work/command-home"
+check "the unpacked program lists the prognosis without a display" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/command-home" \
+    XDG_CONFIG_HOME="$work/command-config" "$root/usr/bin/zindara" list --days 1
 
 if command -v lintian >/dev/null; then
     echo "lintian:"
