@@ -1,4 +1,5 @@
 #include "calendar_export/export_choices_file.h"
+#include "command_line/sent_reminders_file.h"
 #include "engine/error.h"
 #include "engine/settings_file.h"
 #include "tests/engine/file_events.h"
@@ -413,6 +414,10 @@ const Writer Writers[] = {
     {"ExportChoices",
      [](const SettingsFile& f) {
          ExportChoicesFile(f).write({u"/x"_s, {5}});
+     }},
+    {"SentReminders",
+     [](const SettingsFile& f) {
+         SentRemindersFile(f).write({QDate(2010, 3, 29), QDate(2010, 3, 11)});
      }},
 };
 
