@@ -6,7 +6,7 @@
 
 #include <QDBusConnection>
 #include <QDBusError>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QVariantMap>
 
@@ -96,16 +96,17 @@ Delivery deliverReminders(const QList<DueReminder>& reminders) {
         delivery.outcome = Delivery::Outcome::NoSessionBus;
         return delivery;
     }
-    QDBusInterface service(u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s,
-                           u"org.freedesktop.Notifications"_s, bus);
-    // Servers that know the desktop entry show the program's name and icon from it, and
-    // open the program when the notification is clicked; no action is offered, as this
+    // Servers that know the desktop entry take the program's name and icon from it, and
+    // some open the program when the notification is clicked. No action is offered: this
     // process is gone before anyone could click one.
     const QVariantMap hints{{u"desktop-entry"_s, ApplicationId}};
     for (const DueReminder& reminder : reminders) {
-        const QDBusReply<uint> reply =
-            service.call(u"Notify"_s, u"Zindara"_s, 0U, ApplicationId, reminder.summary,
-                         reminder.body, QStringList(), hints, -1);
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s,
+            u"org.freedesktop.Notifications"_s, u"Notify"_s);
+        call << u"Zindara"_s << 0U << ApplicationId << reminder.summary << reminder.body
+             << QStringList() << hints << -1;
+        const QDBusReply<uint> reply = bus.call(call);
         if (!reply.isValid()) {
             const QDBusError::ErrorType type = reply.error().type();
             const bool absent = type == QDBusError::ServiceUnknown || type == QDBusError::NoReply ||
