@@ -1,13 +1,19 @@
+#include "calendar_export/calendar_file.h"
 #include "controls/list_box.h"
 #include "controls/month_calendar.h"
+#include "engine/cycle_settings.h"
+#include "engine/cycle_timeline.h"
 #include "engine/date_text.h"
 #include "tests/command_line/program_run.h"
 #include "tests/support/program_test.h"
+#include "tests/support/tool_run.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -232,6 +238,60 @@ TEST_P(CommandLineTest, ExportWritesTheFilesAndRemembersTheChoicesAsTheExportBut
     QFile reportFile(report);
     ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(reportFile.read(5) == "%PDF-");
+}
+
+namespace {
+
+QByteArray withoutStamps(QByteArray calendar) {
+    QList<QByteArray> lines = calendar.split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.startsWith("DTSTAMP:"); });
+    return lines.join('\n');
+}
+
+QString pdfText(const QString& path) {
+    return QString::fromUtf8(runTool(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}).output);
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_P(CommandLineTest, ExportWritesWhatTheExportButtonWrites) {
+    // One copy id for both, so that the events' UIDs are the same.
+    const QDate last = realToday().addDays(-3);
+    writeBoth(settingsWith(last, true,
+                           "[EXPORT]\ncalendar_id=0b5e2a64-7d1c-4f0e-9a3b-5c6d7e8f9a01\n"
+                           "reminder_days=3\n"));
+    TForm1& window = start();
+    if (window.listCollapsed())
+        window.ListBtnClick();
+
+    // The report as the button writes it, its text laid out as on the page.
+    const QString windowReport = directory.filePath(u"window.pdf"_s);
+    fileDialog.answer = {{windowReport, 1}};
+    QTest::mouseClick(&mainControl<QPushButton>("ExportBtn"), Qt::LeftButton);
+    const QString report = copy.filePath(u"home/report.pdf"_s);
+    const ProgramCopy::Run pdf = copy.run({u"export"_s, report});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf;
+    ASSERT_TRUE(hasTool(u"pdftotext"_s)) << "pdftotext is not installed (package poppler-utils)";
+    EXPECT_FALSE(pdfText(windowReport).isEmpty());
+    EXPECT_EQ(pdfText(report), pdfText(windowReport));
+
+    // The calendar the button's flow writes for the remembered reminder, but for the moment
+    // it was made.
+    const QString calendar = copy.filePath(u"home/prognosis.ics"_s);
+    const ProgramCopy::Run ics = copy.run({u"export"_s, calendar});
+    ASSERT_EQ(ics.exitCode, 0) << ics;
+    CycleSettings settings{DateValue::fromDate(last), 28, 14, 5, true};
+    CycleTimeline timeline;
+    timeline.rebuild(settings);
+    const QByteArray expected =
+        CalendarExport(timeline, {3}, {u"0b5e2a64-7d1c-4f0e-9a3b-5c6d7e8f9a01"_s, 0, QString()})
+            .file(clock);
+    EXPECT_EQ(withoutStamps(contentsOf(calendar)), withoutStamps(expected));
 }
 
 struct RefusedCase {
