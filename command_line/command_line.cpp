@@ -353,7 +353,7 @@ bool asksFor(const QStringList& arguments, const QStringList& names) {
 } // namespace
 
 int runCommandLine(const QStringList& arguments, const CommandLineSeams& seams) {
-    if (arguments.value(1) == u"help" || asksFor(arguments, {u"-h"_s, u"--help"_s})) {
+    if (asksFor(arguments, {u"-h"_s, u"--help"_s})) {
         seams.out << helpPage();
         return ExitSuccess;
     }
