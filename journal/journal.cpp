@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtEndian>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariant>
@@ -110,7 +111,7 @@ int primaryCode(const QSqlError& error) {
     return error.nativeErrorCode().toInt() & 0xff;
 }
 constexpr int SqliteCorrupt = 11;
-constexpr int SqliteNotADatabase = 26;
+constexpr int SqliteNotADatabase = 26; // a header that SQLite cannot take
 
 std::atomic<quint64> connectionCount{0};
 
@@ -244,6 +245,15 @@ struct Inspection {
     Journal::Status status;
 };
 
+// Reads a file as it is: with the log beside it when there is one, since the file alone
+// may be half-way through taking the log's pages in; else the file as it stands, so that
+// nothing is created beside it.
+bool openForReading(Connection& connection, const QString& path) {
+    return (QFileInfo::exists(path + u"-wal"_s) && connection.open(path, OpenMode::ReadOnly) &&
+            connection.exec(u"SELECT count(*) FROM sqlite_schema"_s)) ||
+           connection.open(path, OpenMode::AsItStands);
+}
+
 Inspection inspect(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -254,27 +264,31 @@ Inspection inspect(const QString& path) {
     // Opening a FIFO would wait for a writer, and a device may do anything.
     if (!info.isFile())
         return unavailable(u"it is not a file."_s);
-    if (!QFile(path).open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return unavailable(u"this user may not read it."_s);
     if (info.size() == 0)
         return unavailable(u"the file is empty."_s);
+    // The header, read before SQLite opens the file, so that nothing is ever made beside
+    // another program's file: the format's name, and the program's number at offset 68.
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return unavailable(u"the file is not a database."_s);
+    if (qFromBigEndian<qint32>(header.constData() + 68) != Journal::ApplicationId)
+        return unavailable(u"the file is another program's database."_s);
 
     Connection connection;
     QSqlQuery check;
-    if (!connection.open(path, OpenMode::AsItStands) ||
-        !connection.select(check, u"PRAGMA quick_check"_s)) {
+    if (!openForReading(connection, path) || !connection.select(check, u"PRAGMA quick_check"_s)) {
         const int code = primaryCode(connection.lastError());
-        return unavailable(code == SqliteNotADatabase ? u"the file is not a database."_s
-                           : code == SqliteCorrupt    ? u"the file is damaged."_s
-                                                      : u"the file cannot be opened."_s);
+        return unavailable(code == SqliteCorrupt || code == SqliteNotADatabase
+                               ? u"the file is damaged."_s
+                               : u"the file cannot be opened."_s);
     }
     const bool whole = check.next() && check.value(0).toString() == u"ok"_s && !check.next();
     check = QSqlQuery();
     if (!whole)
         return unavailable(u"the file is damaged."_s);
-    if (connection.value(u"PRAGMA application_id"_s).value_or(QVariant()).toInt() !=
-        Journal::ApplicationId)
-        return unavailable(u"the file is another program's database."_s);
     if (userVersion(connection) > Journal::SchemaVersion)
         return {false,
                 {Journal::Access::ReadOnly,
@@ -461,14 +475,6 @@ namespace {
 
 bool mayWrite(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
-}
-
-// Reads a file that this copy cannot write: with the log beside it when there is one, else
-// the file as it stands, so that nothing is created beside it.
-bool openForReading(Connection& connection, const QString& path) {
-    return (QFileInfo::exists(path + u"-wal"_s) && connection.open(path, OpenMode::ReadOnly) &&
-            connection.exec(u"SELECT count(*) FROM sqlite_schema"_s)) ||
-           connection.open(path, OpenMode::AsItStands);
 }
 
 } // namespace
