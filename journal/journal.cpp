@@ -166,6 +166,8 @@ public:
     // Runs `statement`, binding `values` in order, for `query` to read; false when it fails.
     bool select(QSqlQuery& query, const QString& statement, const QVariantList& values = {}) {
         query = QSqlQuery(database());
+        // Rows are read once, in order: nothing is kept for going back.
+        query.setForwardOnly(true);
         bool done = query.prepare(statement);
         for (const QVariant& value : values)
             query.addBindValue(value);
@@ -399,13 +401,21 @@ private:
     int m_fd = -1;
 };
 
+// "hh:mm", as the table's check holds it; a parser of formats would cost more than the
+// rest of the row.
+QTime timeOf(const QString& text) {
+    if (text.size() != 5 || text.at(2) != u':')
+        return {};
+    return QTime(text.left(2).toInt(), text.right(2).toInt());
+}
+
 JournalDay dayOf(const QSqlQuery& row) {
     JournalDay day;
     day.bleeding = valueOf<JournalDay::Bleeding>(row.value(1), BleedingCodes);
     if (!row.value(2).isNull())
         day.temperature = row.value(2).toInt();
     if (!row.value(3).isNull())
-        day.temperatureTime = QTime::fromString(row.value(3).toString(), TimeFormat);
+        day.temperatureTime = timeOf(row.value(3).toString());
     day.disturbance = valueOf<JournalDay::Disturbance>(row.value(4), DisturbanceCodes);
     day.mucus = valueOf<JournalDay::Mucus>(row.value(5), MucusCodes);
     day.pain = valueOf<JournalDay::Pain>(row.value(6), PainCodes);
