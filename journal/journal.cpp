@@ -160,7 +160,7 @@ public:
         QSqlDatabase::removeDatabase(std::exchange(m_name, QString()));
     }
 
-    bool isOpen() const { return !m_name.isEmpty(); }
+    bool isOpen() const { return !m_name.isEmpty() && database().isOpen(); }
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
 
     // Runs `statement`, binding `values` in order, for `query` to read; false when it fails.
