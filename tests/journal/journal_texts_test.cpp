@@ -1,6 +1,7 @@
 // A day in words, and temperatures shown and typed in the scale of the locale.
 #include "journal/journal_words.h"
 #include "journal/temperature.h"
+#include "tests/journal/every_part.h"
 #include "tests/journal/journal_printers.h"
 
 #include <functional>
@@ -201,20 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"no sex"_s},
         SummaryCase{"NoteNamedNotQuoted", [](JournalDay& d) { d.note = u"private"_s; }, British,
                     u"note"_s},
-        SummaryCase{"Everything",
-                    [](JournalDay& d) {
-                        d.bleeding = JournalDay::Bleeding::Heavy;
-                        d.temperature = 3645;
-                        d.disturbance = JournalDay::Disturbance::ShortSleep;
-                        d.mucus = JournalDay::Mucus::ClearStretchy;
-                        d.pain = JournalDay::Pain::Moderate;
-                        d.painPlaces = JournalDay::PainPlace::Cramps | JournalDay::PainPlace::Back;
-                        d.mood = JournalDay::Mood::Anxious;
-                        d.sex = JournalDay::Sex::Unprotected;
-                        d.note = u"x"_s;
-                    },
-                    British,
-                    u"heavy bleeding, 36.45 °C, disturbed: short or broken sleep, "
+        SummaryCase{"Everything", [](JournalDay& d) { d = everyPart(); }, British,
+                    u"heavy bleeding, 36.45 °C at 06:05, disturbed: short or broken sleep, "
                     u"mucus: clear and stretchy, moderate pain (cramps, back), mood: anxious, "
                     u"unprotected sex, note"_s}),
     [](const auto& info) { return std::string(info.param.name); });
