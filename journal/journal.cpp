@@ -291,7 +291,12 @@ Inspection inspect(const QString& path) {
     check = QSqlQuery();
     if (!whole)
         return unavailable(u"the file is damaged."_s);
-    if (userVersion(connection) > Journal::SchemaVersion)
+    const int version = userVersion(connection);
+    // A schema this version made has its table; without it the file is no journal.
+    if (version >= 1 && version <= Journal::SchemaVersion &&
+        !connection.exec(u"SELECT date FROM day WHERE 0"_s))
+        return unavailable(u"the file is damaged."_s);
+    if (version > Journal::SchemaVersion)
         return {false,
                 {Journal::Access::ReadOnly,
                  u"The journal %1 was written by a newer version of Zindara: it can be read "

@@ -135,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    Journal::Access::Unavailable,
                    "cannot be read: the file is another program's database."},
+        // The program's number and schema, but its table dropped by another tool.
+        DamageCase{"TableGone",
+                   [](const QString& path) {
+                       writeJournal(path);
+                       sqliteAnswer(path, u"DROP TABLE day"_s);
+                   },
+                   Journal::Access::Unavailable, "cannot be read: the file is damaged."},
         DamageCase{"AFolder", [](const QString& path) { QDir().mkdir(path); },
                    Journal::Access::Unavailable, "cannot be read: it is not a file."},
         DamageCase{"NewerSchema",
@@ -146,5 +153,27 @@ INSTANTIATE_TEST_SUITE_P(
                    Journal::Access::ReadOnly,
                    "was written by a newer version of Zindara: it can be read but not changed."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A newer schema this version cannot read says so at each read, and stays as it was.
+TEST(JournalNewerSchemaTest, AReadItCannotMakeNamesTheFile) {
+    ASSERT_HAS_SQLITE3();
+    const TemporaryDirectory dir;
+    const QString path = dir.filePath(u"Zindara.db"_s);
+    sqliteAnswer(path, u"PRAGMA application_id = %1; PRAGMA user_version = %2;"
+                       u"CREATE TABLE days (day TEXT PRIMARY KEY, entry TEXT)"_s.arg(
+                           QString::number(Journal::ApplicationId),
+                           QString::number(Journal::SchemaVersion + 1)));
+    const QByteArray before = bytesOf(path);
+    {
+        Journal journal(path);
+        EXPECT_EQ(journal.open().access, Journal::Access::ReadOnly);
+
+        EXPECT_EQ(errorOf([&] { journal.day(Kept); }), u"Unable to read from "_s + path);
+        EXPECT_EQ(errorOf([&] { journal.days(Kept, Kept.addDays(30)); }),
+                  u"Unable to read from "_s + path);
+    }
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{u"Zindara.db"_s});
+}
 
 } // namespace

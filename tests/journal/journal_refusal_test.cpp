@@ -157,4 +157,62 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"LockHeldByAnotherProgram", false, true, holdTheLock, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The first save, which makes the file, refused: nothing is left, not even a half-made
+// file under its temporary name.
+struct CreationCase {
+    const char* name; // ReadOnly... and FullDisk... run only where they can
+    bool smallFileSystem;
+    std::function<QString(Obstacle&)> lay; // on the folder that is to hold the file
+
+    friend void PrintTo(const CreationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class JournalCreationRefusalTest : public ::testing::TestWithParam<CreationCase> {};
+
+TEST_P(JournalCreationRefusalTest, TheFirstSaveLeavesNothingBehind) {
+    const CreationCase& c = GetParam();
+    const QString base = qEnvironmentVariable("ZINDARA_FAULTS_SMALL_FS");
+    if (c.smallFileSystem && base.isEmpty())
+        GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not set)";
+    const QTemporaryDir scratch(c.smallFileSystem ? base + u"/journal-XXXXXX"_s : QString());
+    ASSERT_TRUE(scratch.isValid());
+    Obstacle obstacle;
+    obstacle.folder = scratch.path();
+    obstacle.path = scratch.filePath(u"zindara/Zindara.db"_s);
+    if (const QString failure = c.lay(obstacle); !failure.isEmpty()) {
+        obstacle.remove();
+        GTEST_SKIP() << failure.toStdString();
+    }
+    const QStringList entries = entriesOf(obstacle.folder);
+    Journal journal(obstacle.path);
+
+    EXPECT_EQ(errorOf([&] { journal.save(QDate(2010, 3, 1), earlierDays().first()); }),
+              u"Unable to write to "_s + obstacle.path);
+
+    EXPECT_EQ(entriesOf(obstacle.folder), entries);
+    EXPECT_EQ(entriesOf(QFileInfo(obstacle.path).path()), QStringList());
+    obstacle.remove();
+    EXPECT_EQ(journal.day(QDate(2010, 3, 1)), JournalDay());
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, JournalCreationRefusalTest,
+                         ::testing::Values(
+                             // The journal's own folder is there, but read-only.
+                             CreationCase{"ReadOnlyFolderAtTheFirstSave", false,
+                                          [](Obstacle& o) {
+                                              const QString folder = QFileInfo(o.path).path();
+                                              QDir().mkdir(folder);
+                                              return makeReadOnly(o, folder, 0500);
+                                          }},
+                             // The folder that is to hold the journal's folder is read-only.
+                             CreationCase{
+                                 "ReadOnlyParentFolderAtTheFirstSave", false,
+                                 [](Obstacle& o) { return makeReadOnly(o, o.folder, 0500); }},
+                             CreationCase{"FullDiskAtTheFirstSave", true,
+                                          [](Obstacle& o) {
+                                              QDir().mkdir(QFileInfo(o.path).path());
+                                              return fillTheDisk(o);
+                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
