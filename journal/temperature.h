@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <QLocale>
+#include <QString>
+
+// A body temperature is kept in hundredths of a degree Celsius and shown and typed in the
+// scale of the locale's measurement system: Fahrenheit where the US system is used.
+enum class TemperatureScale { Celsius, Fahrenheit };
+
+TemperatureScale temperatureScaleOf(const QLocale& locale);
+// "°C" or "°F".
+QString temperatureUnit(TemperatureScale scale);
+// The reading in `scale` with two decimals, in the locale's digits, without its unit.
+QString temperatureNumber(int hundredthsCelsius, TemperatureScale scale, const QLocale& locale);
+// With its unit: "36.45 °C", "97.61 °F".
+QString temperatureText(int hundredthsCelsius, const QLocale& locale);
+// A typed reading in `scale`, to the nearest hundredth of a degree Celsius; nothing for a
+// text that is no number or lies outside JournalDay's range.
+std::optional<int> temperatureFromText(const QString& text, TemperatureScale scale,
+                                       const QLocale& locale);
