@@ -117,7 +117,7 @@ void JournalWindow::createDayControls() {
     DayLbl->setFont(bold);
 
     PreviousDayBtn = createPushButton(this, u"PreviousDayBtn"_s, u"&Previous day"_s, QIcon(),
-                                      {8, 34, 105, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+                                      {8, 34, 105, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     PreviousDayBtn->setToolTip(u"Save this day and show the day before"_s);
 
     DayField = new DateField(m_app.guard(), this);
@@ -133,7 +133,7 @@ void JournalWindow::createDayControls() {
     DayFieldLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     NextDayBtn = createPushButton(this, u"NextDayBtn"_s, u"&Next day"_s, QIcon(),
-                                  {305, 34, 105, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+                                  {305, 34, 105, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     NextDayBtn->setToolTip(u"Save this day and show the day after"_s);
 }
 
@@ -219,7 +219,6 @@ void JournalWindow::createFieldControls() {
     NoteEdit->setAccessibleName(u"Note"_s);
     NoteEdit->setToolTip(u"Anything else of this day, at most %1 characters"_s.arg(
         QLocale().toString(JournalDay::NoteLimit)));
-    NoteEdit->installEventFilter(this);
     NoteLbl =
         createCaption(u"NoteLbl"_s, u"N&ote:"_s, {captionX, y + 2, captionWidth, 16}, NoteEdit);
 
@@ -282,10 +281,15 @@ void JournalWindow::connectControls() {
             guard.slot([this] { PreviousDayBtnClick(); }));
     connect(NextDayBtn, &QPushButton::clicked, this, guard.slot([this] { NextDayBtnClick(); }));
     DayField->OnChange = [this] { DayFieldChange(); };
-    for (QComboBox* box : {BleedingBox, DisturbanceBox, MucusBox, PainBox, MoodBox, SexBox})
-        connect(box, &QComboBox::activated, this, guard.slot([this] { FieldChange(); }));
-    for (QCheckBox* box : {CrampsBox, HeadacheBox, BreastsBox, BackBox})
-        connect(box, &QCheckBox::clicked, this, guard.slot([this] { FieldChange(); }));
+    // Enter takes the typed day; no button of the window is clicked by it, so that Enter
+    // in a field never moves to another day.
+    DayField->OnEnter = [this] { DayFieldChange(); };
+    // The choices are saved when they are left, not at each value the arrow keys pass;
+    // the texts when they are left or Enter takes them.
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             BleedingBox, DisturbanceBox, MucusBox, PainBox, CrampsBox, HeadacheBox, BreastsBox,
+             BackBox, MoodBox, SexBox, NoteEdit})
+        field->installEventFilter(this);
     for (QLineEdit* edit : {TemperatureEdit, TemperatureTimeEdit})
         connect(edit, &QLineEdit::editingFinished, this, guard.slot([this] { FieldChange(); }));
     connect(NoteEdit, &QPlainTextEdit::textChanged, this, guard.slot([this] { NoteChange(); }));
@@ -358,6 +362,7 @@ void JournalWindow::showDay(QDate date) {
     const JournalDay entry = m_journal.day(date);
     m_day = date;
     m_stored = entry;
+    m_refusedValues.clear();
     DayLbl->setText(QLocale().toString(date, QLocale::LongFormat));
     DayField->setDate(date);
     showEntry(entry);
@@ -432,13 +437,28 @@ JournalDay JournalWindow::shownEntry() const {
     return entry;
 }
 
+QStringList JournalWindow::shownValues() const {
+    QStringList values{TemperatureEdit->text(), TemperatureTimeEdit->text(),
+                       NoteEdit->toPlainText()};
+    for (const QComboBox* box : {BleedingBox, DisturbanceBox, MucusBox, PainBox, MoodBox, SexBox})
+        values.append(QString::number(box->currentIndex()));
+    for (const QCheckBox* box : {CrampsBox, HeadacheBox, BreastsBox, BackBox})
+        values.append(box->isChecked() ? u"1"_s : u"0"_s);
+    return values;
+}
+
 void JournalWindow::saveShown() {
     if (!m_writable)
         return;
+    // What could not be saved is not tried again as each field is left, only when the
+    // user changes it or asks for another day or the end.
+    m_refusedValues = shownValues();
     const JournalDay entry = shownEntry();
+    if (entry != m_stored)
+        m_journal.save(m_day, entry);
+    m_refusedValues.clear();
     if (entry == m_stored)
         return;
-    m_journal.save(m_day, entry);
     const JournalDay replaced = std::exchange(m_stored, entry);
     m_journalChanged = true;
     askForPeriodStart(replaced, entry);
@@ -494,6 +514,8 @@ void JournalWindow::DayFieldChange() {
 }
 
 void JournalWindow::FieldChange() {
+    if (!m_refusedValues.isEmpty() && shownValues() == m_refusedValues)
+        return;
     saveShown();
 }
 
@@ -538,9 +560,9 @@ void JournalWindow::done(int result) {
 }
 
 bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The note is saved when the focus moves on to another control, as the other fields
-    // are; not for a box or menu that takes the focus for a moment.
-    if (watched == NoteEdit && event->type() == QEvent::FocusOut) {
+    // Watching the choices and the note: each is saved when the focus moves on to another
+    // control, not for a box or menu that takes the focus for a moment.
+    if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             m_app.guard().run([this] { FieldChange(); });

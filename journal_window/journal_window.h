@@ -17,10 +17,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The journal of one day at a time: bleeding, temperature, mucus, pain, mood, sex and a
-// note. What the user changes is saved when the field is left, when the day changes and
-// when the window closes, so that nothing typed is lost; a save that fails keeps the
-// typed values in the window. While the journal cannot be written the fields are
-// disabled and a sentence says why.
+// note. What the user changes is saved when the field is left (a text also on Enter),
+// when the day changes and when the window closes, so that nothing typed is lost; a save that fails
+// keeps the typed values in the window. While the journal cannot be written the fields are disabled
+// and a sentence says why.
 class JournalWindow : public ProgramDialog {
     Q_OBJECT
 
@@ -71,6 +71,8 @@ private:
     void moveTo(QDate date);
     // What the fields hold; throws when the temperature or the time does not read.
     JournalDay shownEntry() const;
+    // What the fields show, to tell whether the user changed them since a save failed.
+    QStringList shownValues() const;
     // Saves the fields when they differ from what is stored; throws when the write fails.
     void saveShown();
     void askForPeriodStart(const JournalDay& replaced, const JournalDay& saved);
@@ -79,7 +81,8 @@ private:
     Application& m_app;
     Journal& m_journal;
     QDate m_day;
-    JournalDay m_stored; // the shown day's entry as the journal holds it
+    JournalDay m_stored;         // the shown day's entry as the journal holds it
+    QStringList m_refusedValues; // the fields as they were when their save failed
     bool m_writable = false;
     bool m_journalChanged = false;
     QList<QWidget*> m_fields; // every control that edits the day

@@ -68,6 +68,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
         {HelpTopicId::Disclaimer, "disclaimer.html", "Disclaimer"},
         {HelpTopicId::Export, "export.html", "Exporting the prognosis"},
         {HelpTopicId::History, "history.html", "The history of your periods"},
+        {HelpTopicId::Journal, "journal.html", "The day journal"},
     };
     for (const TopicCase& c : cases) {
         SCOPED_TRACE(contextNumber(c.topic));
@@ -80,7 +81,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
 }
 
 TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped) {
-    for (qint32 unused : {5, 6, 12, -1}) {
+    for (qint32 unused : {5, 6, 13, -1}) {
         SCOPED_TRACE(unused);
         EXPECT_TRUE(pagesOfNumber(unused).isEmpty());
     }
