@@ -82,6 +82,14 @@ JournalWindow::JournalWindow(Application& app, Journal& journal, QDate day, QWid
     });
 }
 
+JournalWindow::~JournalWindow() {
+    // The focused field loses the focus as the controls go; nothing is saved then.
+    for (QLineEdit* edit : {TemperatureEdit, TemperatureTimeEdit})
+        disconnect(edit, nullptr, this, nullptr);
+    for (QWidget* field : std::as_const(m_fields))
+        field->removeEventFilter(this);
+}
+
 void JournalWindow::createControls() {
     createDayControls();
     createFieldControls();
@@ -196,12 +204,15 @@ void JournalWindow::createFieldControls() {
     PainBox->setAccessibleName(u"Pain"_s);
     PainLbl = row(PainBox, u"PainLbl"_s, u"Pa&in:"_s, u"How strong the pain was"_s);
     // Where it hurts, on a row of its own below the pain.
-    CrampsBox = createPainPlace(u"CrampsBox"_s, Day::PainPlace::Cramps, u"C&ramps"_s, fieldX);
-    HeadacheBox =
-        createPainPlace(u"HeadacheBox"_s, Day::PainPlace::Headache, u"H&eadache"_s, fieldX + 82);
-    BreastsBox =
-        createPainPlace(u"BreastsBox"_s, Day::PainPlace::Breasts, u"Brea&sts"_s, fieldX + 82 * 2);
-    BackBox = createPainPlace(u"BackBox"_s, Day::PainPlace::Back, u"Bac&k"_s, fieldX + 82 * 3);
+    // Each as wide as its word needs, so that the four fit beside each other.
+    CrampsBox =
+        createPainPlace(u"CrampsBox"_s, Day::PainPlace::Cramps, u"C&ramps"_s, {fieldX, y, 80, 22});
+    HeadacheBox = createPainPlace(u"HeadacheBox"_s, Day::PainPlace::Headache, u"H&eadache"_s,
+                                  {fieldX + 84, y, 92, 22});
+    BreastsBox = createPainPlace(u"BreastsBox"_s, Day::PainPlace::Breasts, u"Brea&sts"_s,
+                                 {fieldX + 180, y, 84, 22});
+    BackBox =
+        createPainPlace(u"BackBox"_s, Day::PainPlace::Back, u"Bac&k"_s, {fieldX + 268, y, 60, 22});
     y += rowHeight;
 
     MoodBox = createChoice(u"MoodBox"_s, choiceWords(&moodText, 6), {fieldX, y, 160, 22});
@@ -266,10 +277,10 @@ QComboBox* JournalWindow::createChoice(const QString& name, const QStringList& w
 }
 
 QCheckBox* JournalWindow::createPainPlace(const QString& name, JournalDay::PainPlace place,
-                                          const QString& caption, int x) {
+                                          const QString& caption, const QRect& geometry) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
-    box->setGeometry(x, 72 + 28 * 5, 80, 22);
+    box->setGeometry(geometry);
     box->setProperty(PainPlaceProperty, static_cast<int>(place));
     box->setToolTip(u"Pain: %1"_s.arg(painPlaceText(place)));
     return box;
