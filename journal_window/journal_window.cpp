@@ -1,6 +1,7 @@
 #include "journal_window/journal_window.h"
 
 #include "controls/date_field.h"
+#include "controls/dialog_parts.h"
 #include "controls/push_button.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
@@ -137,7 +138,7 @@ void JournalWindow::createDayControls() {
     DayField->setKeyboardTracking(false);
     DayField->setToolTip(u"The day shown; type or pick another past day"_s);
     DayField->setAccessibleName(u"Day shown"_s);
-    DayFieldLbl = createCaption(u"DayFieldLbl"_s, u"Da&y:"_s, {121, 39, 60, 16}, DayField);
+    DayFieldLbl = createCaption(this, u"DayFieldLbl"_s, u"Da&y:"_s, {121, 39, 60, 16}, DayField);
     DayFieldLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     NextDayBtn = createPushButton(this, u"NextDayBtn"_s, u"&Next day"_s, QIcon(),
@@ -155,7 +156,8 @@ void JournalWindow::createFieldControls() {
     const auto row = [&](QWidget* field, const QString& name, const QString& caption,
                          const QString& tooltip) {
         field->setToolTip(tooltip);
-        QLabel* label = createCaption(name, caption, {captionX, y + 3, captionWidth, 16}, field);
+        QLabel* label =
+            createCaption(this, name, caption, {captionX, y + 3, captionWidth, 16}, field);
         y += rowHeight;
         return label;
     };
@@ -181,7 +183,7 @@ void JournalWindow::createFieldControls() {
     TemperatureTimeEdit->setAccessibleName(u"Time the temperature was taken"_s);
     TemperatureTimeEdit->setToolTip(
         u"When you took the temperature, such as %1"_s.arg(timeText(QTime(6, 30))));
-    TemperatureTimeLbl = createCaption(u"TemperatureTimeLbl"_s, u"Taken &at:"_s,
+    TemperatureTimeLbl = createCaption(this, u"TemperatureTimeLbl"_s, u"Taken &at:"_s,
                                        {240, y + 3, 108, 16}, TemperatureTimeEdit);
     TemperatureTimeLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TemperatureLbl =
@@ -230,8 +232,8 @@ void JournalWindow::createFieldControls() {
     NoteEdit->setAccessibleName(u"Note"_s);
     NoteEdit->setToolTip(u"Anything else of this day, at most %1 characters"_s.arg(
         QLocale().toString(JournalDay::NoteLimit)));
-    NoteLbl =
-        createCaption(u"NoteLbl"_s, u"N&ote:"_s, {captionX, y + 2, captionWidth, 16}, NoteEdit);
+    NoteLbl = createCaption(this, u"NoteLbl"_s, u"N&ote:"_s, {captionX, y + 2, captionWidth, 16},
+                            NoteEdit);
 
     m_fields = {BleedingBox,
                 BleedingLbl,
@@ -255,16 +257,6 @@ void JournalWindow::createFieldControls() {
                 SexLbl,
                 NoteEdit,
                 NoteLbl};
-}
-
-QLabel* JournalWindow::createCaption(const QString& name, const QString& caption,
-                                     const QRect& place, QWidget* buddy) {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setBuddy(buddy);
-    label->setToolTip(buddy->toolTip());
-    return label;
 }
 
 QComboBox* JournalWindow::createChoice(const QString& name, const QStringList& words,
@@ -323,7 +315,7 @@ void JournalWindow::connectHoverTexts() {
     const QString moodHelp = u"How you felt this day"_s;
     const QString sexHelp = u"None, protected or unprotected"_s;
     const QString noteHelp = u"Anything else of this day, as plain text"_s;
-    const std::pair<QWidget*, QString> texts[] = {
+    watchHover({
         {DayLbl, dayHelp},
         {PreviousDayBtn, u"Save this day and show the day before"_s},
         {DayFieldLbl, dayHelp},
@@ -355,9 +347,7 @@ void JournalWindow::connectHoverTexts() {
         {AccessLbl, u"Why the journal cannot be changed"_s},
         {HelpBtn, u"More help on this window"_s},
         {CloseBtn, u"Save the day and close this window. Return to Calendar"_s},
-    };
-    for (const auto& [control, text] : texts)
-        watchHover(control, text);
+    });
 }
 
 void JournalWindow::showAccess() {

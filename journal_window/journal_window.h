@@ -59,8 +59,6 @@ private:
     void createFieldControls();
     void connectControls();
     void connectHoverTexts();
-    QLabel* createCaption(const QString& name, const QString& caption, const QRect& place,
-                          QWidget* buddy);
     QComboBox* createChoice(const QString& name, const QStringList& words, const QRect& place);
     QCheckBox* createPainPlace(const QString& name, JournalDay::PainPlace place,
                                const QString& caption, const QRect& geometry);
