@@ -40,10 +40,13 @@ public:
         const QDate today = TestProgram::defaultToday();
         for (int index = 0; index < Days; ++index)
             journal.save(today.addDays(index - Days + 1), fullDay(index));
+        rows = journal.days(today.addDays(-Days), today).size();
         start();
         QApplication::processEvents();
     }
     QString journalPath() const { return directory.filePath(u"Zindara.db"_s); }
+
+    qsizetype rows = 0; // as the journal reads them back
 };
 
 void openAndPaint(ProgramWithJournal& program, Journal& journal) {
@@ -60,7 +63,7 @@ void BM_OpenJournalWindowFirstTime(benchmark::State& state) {
         Journal journal(program.journalPath());
         openAndPaint(program, journal);
     }
-    state.counters["rows"] = Days;
+    state.counters["rows"] = static_cast<double>(program.rows);
     state.SetLabel("open and check the file, read the day, first paint");
 }
 BENCHMARK(BM_OpenJournalWindowFirstTime)->Unit(benchmark::kMillisecond);
@@ -71,7 +74,7 @@ void BM_OpenJournalWindowAgain(benchmark::State& state) {
     journal.open();
     for (auto _ : state)
         openAndPaint(program, journal);
-    state.counters["rows"] = Days;
+    state.counters["rows"] = static_cast<double>(program.rows);
     state.SetLabel("read the day, first paint");
 }
 BENCHMARK(BM_OpenJournalWindowAgain)->Unit(benchmark::kMillisecond);
