@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtEndian>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariant>
@@ -50,7 +51,7 @@ struct Migration {
 
 const Migration Migrations[] = {
     {1, {R"(CREATE TABLE day (
-    date TEXT PRIMARY KEY NOT NULL CHECK (date(date) IS date),
+    date TEXT PRIMARY KEY NOT NULL CHECK (date(date, '+0 days') IS date),
     bleeding TEXT CHECK (bleeding IN ('none', 'spotting', 'light', 'medium', 'heavy')),
     temperature INTEGER CHECK (temperature BETWEEN 3400 AND 4200),
     temperature_time TEXT
@@ -110,7 +111,7 @@ int primaryCode(const QSqlError& error) {
     return error.nativeErrorCode().toInt() & 0xff;
 }
 constexpr int SqliteCorrupt = 11;
-constexpr int SqliteNotADatabase = 26;
+constexpr int SqliteNotADatabase = 26; // a header that SQLite cannot take
 
 std::atomic<quint64> connectionCount{0};
 
@@ -244,6 +245,15 @@ struct Inspection {
     Journal::Status status;
 };
 
+// Reads a file as it is: with the log beside it when there is one, since the file alone
+// may be half-way through taking the log's pages in; else the file as it stands, so that
+// nothing is created beside it.
+bool openForReading(Connection& connection, const QString& path) {
+    return (QFileInfo::exists(path + u"-wal"_s) && connection.open(path, OpenMode::ReadOnly) &&
+            connection.exec(u"SELECT count(*) FROM sqlite_schema"_s)) ||
+           connection.open(path, OpenMode::AsItStands);
+}
+
 Inspection inspect(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -254,27 +264,31 @@ Inspection inspect(const QString& path) {
     // Opening a FIFO would wait for a writer, and a device may do anything.
     if (!info.isFile())
         return unavailable(u"it is not a file."_s);
-    if (!QFile(path).open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return unavailable(u"this user may not read it."_s);
     if (info.size() == 0)
         return unavailable(u"the file is empty."_s);
+    // The header, read before SQLite opens the file, so that nothing is ever made beside
+    // another program's file: the format's name, and the program's number at offset 68.
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return unavailable(u"the file is not a database."_s);
+    if (qFromBigEndian<qint32>(header.constData() + 68) != Journal::ApplicationId)
+        return unavailable(u"the file is another program's database."_s);
 
     Connection connection;
     QSqlQuery check;
-    if (!connection.open(path, OpenMode::AsItStands) ||
-        !connection.select(check, u"PRAGMA quick_check"_s)) {
+    if (!openForReading(connection, path) || !connection.select(check, u"PRAGMA quick_check"_s)) {
         const int code = primaryCode(connection.lastError());
-        return unavailable(code == SqliteNotADatabase ? u"the file is not a database."_s
-                           : code == SqliteCorrupt    ? u"the file is damaged."_s
-                                                      : u"the file cannot be opened."_s);
+        return unavailable(code == SqliteCorrupt || code == SqliteNotADatabase
+                               ? u"the file is damaged."_s
+                               : u"the file cannot be opened."_s);
     }
     const bool whole = check.next() && check.value(0).toString() == u"ok"_s && !check.next();
     check = QSqlQuery();
     if (!whole)
         return unavailable(u"the file is damaged."_s);
-    if (connection.value(u"PRAGMA application_id"_s).value_or(QVariant()).toInt() !=
-        Journal::ApplicationId)
-        return unavailable(u"the file is another program's database."_s);
     if (userVersion(connection) > Journal::SchemaVersion)
         return {false,
                 {Journal::Access::ReadOnly,
@@ -457,6 +471,14 @@ bool Journal::isOpen() const {
     return m_database != nullptr;
 }
 
+namespace {
+
+bool mayWrite(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+} // namespace
+
 const Journal::Status& Journal::open() {
     if (m_database)
         return m_database->status;
@@ -464,30 +486,25 @@ const Journal::Status& Journal::open() {
     Inspection inspection = inspect(m_path);
     database->missing = inspection.missing;
     database->status = std::move(inspection.status);
+    Connection& connection = database->connection;
+    // SQLite makes its log and the log's index beside the file: a file or a folder that
+    // refuses writes, or a full disk, leaves the file to be read as it stands.
+    const bool writable = database->status.access == Access::Writable && mayWrite(m_path) &&
+                          mayWrite(QFileInfo(m_path).absolutePath()) &&
+                          connection.open(m_path, OpenMode::ReadWrite) &&
+                          writesAheadOfTheFile(connection);
     if (!database->missing && database->status.access != Access::Unavailable) {
-        const QString folder = QFileInfo(m_path).absolutePath();
-        const bool logCanBeMade =
-            ::access(QFile::encodeName(folder).constData(), W_OK) == 0 ||
-            (QFileInfo::exists(m_path + u"-wal"_s) && QFileInfo::exists(m_path + u"-shm"_s));
-        Connection& connection = database->connection;
-        if (database->status.access == Access::ReadOnly || !logCanBeMade) {
-            // Nothing is created beside a file that cannot be written anyway; a log that is
-            // there already is read with it.
-            const bool withLog = logCanBeMade && QFileInfo::exists(m_path + u"-wal"_s);
-            if (!connection.open(m_path, withLog ? OpenMode::ReadOnly : OpenMode::AsItStands))
-                throw unableToRead(m_path);
-        } else if (!connection.open(m_path, OpenMode::ReadWrite) ||
-                   !writesAheadOfTheFile(connection)) {
+        if (!writable && !openForReading(connection, m_path))
             throw unableToRead(m_path);
-        } else if (userVersion(connection) < SchemaVersion && !migrate(connection)) {
+        // An earlier schema is brought up to date before anything is read through it.
+        if (userVersion(connection) < SchemaVersion && (!writable || !migrate(connection)))
             database->status = {Access::Unavailable,
                                 u"The journal %1 cannot be brought up to this version of "
                                 u"Zindara: unable to write to it."_s.arg(m_path)};
-            connection.close();
-        } else {
-            database->writable = true;
-        }
+        database->writable = writable;
     }
+    if (database->status.access == Access::Unavailable)
+        connection.close();
     m_database = std::move(database);
     return m_database->status;
 }
