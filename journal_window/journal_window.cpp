@@ -1,6 +1,7 @@
 #include "journal_window/journal_window.h"
 
 #include "controls/date_field.h"
+#include "controls/dialog_parts.h"
 #include "controls/push_button.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
@@ -82,6 +83,14 @@ JournalWindow::JournalWindow(Application& app, Journal& journal, QDate day, QWid
     });
 }
 
+JournalWindow::~JournalWindow() {
+    // The focused field loses the focus as the controls go; nothing is saved then.
+    for (QLineEdit* edit : {TemperatureEdit, TemperatureTimeEdit})
+        disconnect(edit, nullptr, this, nullptr);
+    for (QWidget* field : std::as_const(m_fields))
+        field->removeEventFilter(this);
+}
+
 void JournalWindow::createControls() {
     createDayControls();
     createFieldControls();
@@ -129,7 +138,7 @@ void JournalWindow::createDayControls() {
     DayField->setKeyboardTracking(false);
     DayField->setToolTip(u"The day shown; type or pick another past day"_s);
     DayField->setAccessibleName(u"Day shown"_s);
-    DayFieldLbl = createCaption(u"DayFieldLbl"_s, u"Da&y:"_s, {121, 39, 60, 16}, DayField);
+    DayFieldLbl = createCaption(this, u"DayFieldLbl"_s, u"Da&y:"_s, {121, 39, 60, 16}, DayField);
     DayFieldLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     NextDayBtn = createPushButton(this, u"NextDayBtn"_s, u"&Next day"_s, QIcon(),
@@ -147,7 +156,8 @@ void JournalWindow::createFieldControls() {
     const auto row = [&](QWidget* field, const QString& name, const QString& caption,
                          const QString& tooltip) {
         field->setToolTip(tooltip);
-        QLabel* label = createCaption(name, caption, {captionX, y + 3, captionWidth, 16}, field);
+        QLabel* label =
+            createCaption(this, name, caption, {captionX, y + 3, captionWidth, 16}, field);
         y += rowHeight;
         return label;
     };
@@ -173,7 +183,7 @@ void JournalWindow::createFieldControls() {
     TemperatureTimeEdit->setAccessibleName(u"Time the temperature was taken"_s);
     TemperatureTimeEdit->setToolTip(
         u"When you took the temperature, such as %1"_s.arg(timeText(QTime(6, 30))));
-    TemperatureTimeLbl = createCaption(u"TemperatureTimeLbl"_s, u"Taken &at:"_s,
+    TemperatureTimeLbl = createCaption(this, u"TemperatureTimeLbl"_s, u"Taken &at:"_s,
                                        {240, y + 3, 108, 16}, TemperatureTimeEdit);
     TemperatureTimeLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TemperatureLbl =
@@ -196,12 +206,15 @@ void JournalWindow::createFieldControls() {
     PainBox->setAccessibleName(u"Pain"_s);
     PainLbl = row(PainBox, u"PainLbl"_s, u"Pa&in:"_s, u"How strong the pain was"_s);
     // Where it hurts, on a row of its own below the pain.
-    CrampsBox = createPainPlace(u"CrampsBox"_s, Day::PainPlace::Cramps, u"C&ramps"_s, fieldX);
-    HeadacheBox =
-        createPainPlace(u"HeadacheBox"_s, Day::PainPlace::Headache, u"H&eadache"_s, fieldX + 82);
-    BreastsBox =
-        createPainPlace(u"BreastsBox"_s, Day::PainPlace::Breasts, u"Brea&sts"_s, fieldX + 82 * 2);
-    BackBox = createPainPlace(u"BackBox"_s, Day::PainPlace::Back, u"Bac&k"_s, fieldX + 82 * 3);
+    // Each as wide as its word needs, so that the four fit beside each other.
+    CrampsBox =
+        createPainPlace(u"CrampsBox"_s, Day::PainPlace::Cramps, u"C&ramps"_s, {fieldX, y, 80, 22});
+    HeadacheBox = createPainPlace(u"HeadacheBox"_s, Day::PainPlace::Headache, u"H&eadache"_s,
+                                  {fieldX + 84, y, 92, 22});
+    BreastsBox = createPainPlace(u"BreastsBox"_s, Day::PainPlace::Breasts, u"Brea&sts"_s,
+                                 {fieldX + 180, y, 84, 22});
+    BackBox =
+        createPainPlace(u"BackBox"_s, Day::PainPlace::Back, u"Bac&k"_s, {fieldX + 268, y, 60, 22});
     y += rowHeight;
 
     MoodBox = createChoice(u"MoodBox"_s, choiceWords(&moodText, 6), {fieldX, y, 160, 22});
@@ -219,8 +232,8 @@ void JournalWindow::createFieldControls() {
     NoteEdit->setAccessibleName(u"Note"_s);
     NoteEdit->setToolTip(u"Anything else of this day, at most %1 characters"_s.arg(
         QLocale().toString(JournalDay::NoteLimit)));
-    NoteLbl =
-        createCaption(u"NoteLbl"_s, u"N&ote:"_s, {captionX, y + 2, captionWidth, 16}, NoteEdit);
+    NoteLbl = createCaption(this, u"NoteLbl"_s, u"N&ote:"_s, {captionX, y + 2, captionWidth, 16},
+                            NoteEdit);
 
     m_fields = {BleedingBox,
                 BleedingLbl,
@@ -246,16 +259,6 @@ void JournalWindow::createFieldControls() {
                 NoteLbl};
 }
 
-QLabel* JournalWindow::createCaption(const QString& name, const QString& caption,
-                                     const QRect& place, QWidget* buddy) {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setBuddy(buddy);
-    label->setToolTip(buddy->toolTip());
-    return label;
-}
-
 QComboBox* JournalWindow::createChoice(const QString& name, const QStringList& words,
                                        const QRect& place) {
     auto* box = new QComboBox(this);
@@ -266,10 +269,10 @@ QComboBox* JournalWindow::createChoice(const QString& name, const QStringList& w
 }
 
 QCheckBox* JournalWindow::createPainPlace(const QString& name, JournalDay::PainPlace place,
-                                          const QString& caption, int x) {
+                                          const QString& caption, const QRect& geometry) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
-    box->setGeometry(x, 72 + 28 * 5, 80, 22);
+    box->setGeometry(geometry);
     box->setProperty(PainPlaceProperty, static_cast<int>(place));
     box->setToolTip(u"Pain: %1"_s.arg(painPlaceText(place)));
     return box;
@@ -312,7 +315,7 @@ void JournalWindow::connectHoverTexts() {
     const QString moodHelp = u"How you felt this day"_s;
     const QString sexHelp = u"None, protected or unprotected"_s;
     const QString noteHelp = u"Anything else of this day, as plain text"_s;
-    const std::pair<QWidget*, QString> texts[] = {
+    watchHover({
         {DayLbl, dayHelp},
         {PreviousDayBtn, u"Save this day and show the day before"_s},
         {DayFieldLbl, dayHelp},
@@ -344,9 +347,7 @@ void JournalWindow::connectHoverTexts() {
         {AccessLbl, u"Why the journal cannot be changed"_s},
         {HelpBtn, u"More help on this window"_s},
         {CloseBtn, u"Save the day and close this window. Return to Calendar"_s},
-    };
-    for (const auto& [control, text] : texts)
-        watchHover(control, text);
+    });
 }
 
 void JournalWindow::showAccess() {

@@ -26,6 +26,7 @@ class JournalWindow : public ProgramDialog {
 
 public:
     JournalWindow(Application& app, Journal& journal, QDate day, QWidget* parent = nullptr);
+    ~JournalWindow() override;
 
     QDate day() const { return m_day; }
     // True once a day was saved, so the calendar marks its days anew.
@@ -58,11 +59,9 @@ private:
     void createFieldControls();
     void connectControls();
     void connectHoverTexts();
-    QLabel* createCaption(const QString& name, const QString& caption, const QRect& place,
-                          QWidget* buddy);
     QComboBox* createChoice(const QString& name, const QStringList& words, const QRect& place);
     QCheckBox* createPainPlace(const QString& name, JournalDay::PainPlace place,
-                               const QString& caption, int x);
+                               const QString& caption, const QRect& geometry);
 
     // Shows `date`'s entry; the shown day changes only once it is read.
     void showDay(QDate date);
