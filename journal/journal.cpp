@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -310,9 +311,12 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
 
 // The database under construction, under a name of its own beside the file, locked
 // (flock, which SQLite's locks leave alone) for as long as it is built. One left by a
-// killed copy is no longer locked and goes.
+// killed copy is no longer locked and goes once it is LeftoverAge old: a younger one
+// may be another copy's, made a moment ago and not yet locked.
 class NewDatabase {
 public:
+    static constexpr time_t LeftoverAge = 60; // seconds
+
     explicit NewDatabase(const QString& path)
         : m_target(QFile::encodeName(path))
         , m_folder(QFile::encodeName(QFileInfo(path).absolutePath())) {
@@ -391,7 +395,9 @@ private:
                 continue;
             struct stat status {};
             if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                status.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                status.st_uid == ::geteuid() &&
+                status.st_mtim.tv_sec < ::time(nullptr) - LeftoverAge &&
+                ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 ::unlinkat(folderFd, entry->d_name, 0);
                 ::unlinkat(folderFd, (QByteArray(entry->d_name) + "-journal").constData(), 0);
             }
