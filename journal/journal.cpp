@@ -339,15 +339,20 @@ public:
     NewDatabase(const NewDatabase&) = delete;
     NewDatabase& operator=(const NewDatabase&) = delete;
 
-    // Builds the schema in the new file; false when it cannot.
+    // Builds the schema in the new file; false when it cannot. The log is taken up as the
+    // last step, so that the connection's end leaves all of it in the file alone.
     bool build() {
         if (m_name.isEmpty())
             return false;
-        Connection connection;
-        return connection.open(QFile::decodeName(m_name), OpenMode::ReadWrite) &&
-               connection.exec(u"PRAGMA synchronous = FULL"_s) &&
-               connection.exec(u"PRAGMA application_id = %1"_s.arg(Journal::ApplicationId)) &&
-               migrate(connection) && writesAheadOfTheFile(connection);
+        {
+            Connection connection;
+            if (!connection.open(QFile::decodeName(m_name), OpenMode::ReadWrite) ||
+                !connection.exec(u"PRAGMA synchronous = FULL"_s) ||
+                !connection.exec(u"PRAGMA application_id = %1"_s.arg(Journal::ApplicationId)) ||
+                !migrate(connection) || !writesAheadOfTheFile(connection))
+                return false;
+        }
+        return !QFileInfo::exists(QFile::decodeName(m_name) + u"-wal"_s);
     }
 
     enum class Placed { Placed, AlreadyThere, Refused };
@@ -374,11 +379,14 @@ public:
     }
 
 private:
+    // The file and what SQLite made beside it.
+    static constexpr const char* Companions[] = {"", "-journal", "-wal", "-shm"};
+
     void removeFiles() const {
         if (m_name.isEmpty())
             return;
-        ::unlink(m_name.constData());
-        ::unlink((m_name + "-journal").constData());
+        for (const char* companion : Companions)
+            ::unlink((m_name + companion).constData());
     }
 
     void removeLeftovers(const QByteArray& prefix) const {
@@ -398,8 +406,8 @@ private:
                 status.st_uid == ::geteuid() &&
                 status.st_mtim.tv_sec < ::time(nullptr) - LeftoverAge &&
                 ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                ::unlinkat(folderFd, entry->d_name, 0);
-                ::unlinkat(folderFd, (QByteArray(entry->d_name) + "-journal").constData(), 0);
+                for (const char* companion : Companions)
+                    ::unlinkat(folderFd, (QByteArray(entry->d_name) + companion).constData(), 0);
             }
             ::close(fd);
         }
