@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -310,9 +311,12 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
 
 // The database under construction, under a name of its own beside the file, locked
 // (flock, which SQLite's locks leave alone) for as long as it is built. One left by a
-// killed copy is no longer locked and goes.
+// killed copy is no longer locked and goes once it is LeftoverAge old: a younger one
+// may be another copy's, made a moment ago and not yet locked.
 class NewDatabase {
 public:
+    static constexpr time_t LeftoverAge = 60; // seconds
+
     explicit NewDatabase(const QString& path)
         : m_target(QFile::encodeName(path))
         , m_folder(QFile::encodeName(QFileInfo(path).absolutePath())) {
@@ -335,15 +339,20 @@ public:
     NewDatabase(const NewDatabase&) = delete;
     NewDatabase& operator=(const NewDatabase&) = delete;
 
-    // Builds the schema in the new file; false when it cannot.
+    // Builds the schema in the new file; false when it cannot. The log is taken up as the
+    // last step, so that the connection's end leaves all of it in the file alone.
     bool build() {
         if (m_name.isEmpty())
             return false;
-        Connection connection;
-        return connection.open(QFile::decodeName(m_name), OpenMode::ReadWrite) &&
-               connection.exec(u"PRAGMA synchronous = FULL"_s) &&
-               connection.exec(u"PRAGMA application_id = %1"_s.arg(Journal::ApplicationId)) &&
-               migrate(connection) && writesAheadOfTheFile(connection);
+        {
+            Connection connection;
+            if (!connection.open(QFile::decodeName(m_name), OpenMode::ReadWrite) ||
+                !connection.exec(u"PRAGMA synchronous = FULL"_s) ||
+                !connection.exec(u"PRAGMA application_id = %1"_s.arg(Journal::ApplicationId)) ||
+                !migrate(connection) || !writesAheadOfTheFile(connection))
+                return false;
+        }
+        return !QFileInfo::exists(QFile::decodeName(m_name) + u"-wal"_s);
     }
 
     enum class Placed { Placed, AlreadyThere, Refused };
@@ -370,11 +379,14 @@ public:
     }
 
 private:
+    // The file and what SQLite made beside it.
+    static constexpr const char* Companions[] = {"", "-journal", "-wal", "-shm"};
+
     void removeFiles() const {
         if (m_name.isEmpty())
             return;
-        ::unlink(m_name.constData());
-        ::unlink((m_name + "-journal").constData());
+        for (const char* companion : Companions)
+            ::unlink((m_name + companion).constData());
     }
 
     void removeLeftovers(const QByteArray& prefix) const {
@@ -391,9 +403,11 @@ private:
                 continue;
             struct stat status {};
             if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                status.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                ::unlinkat(folderFd, entry->d_name, 0);
-                ::unlinkat(folderFd, (QByteArray(entry->d_name) + "-journal").constData(), 0);
+                status.st_uid == ::geteuid() &&
+                status.st_mtim.tv_sec < ::time(nullptr) - LeftoverAge &&
+                ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                for (const char* companion : Companions)
+                    ::unlinkat(folderFd, (QByteArray(entry->d_name) + companion).constData(), 0);
             }
             ::close(fd);
         }

@@ -153,12 +153,23 @@ TEST_F(JournalStoreTest, AFileMadeMeanwhileIsJoinedNotReplaced) {
               (QList<QDate>{QDate(2010, 3, 1), QDate(2010, 3, 2), QDate(2010, 3, 3)}));
 }
 
+// Sets a file's times an hour back.
+void backdate(const QString& path) {
+    const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), anHourAgo, 0) != 0)
+        ADD_FAILURE() << "cannot backdate " << path.toStdString();
+}
+
 // A copy killed while it made the file leaves it under a temporary name, unlocked; the next
-// one to make the file removes it. One that a running copy still builds, locked, stays.
+// one to make the file removes it. One that a running copy still builds, locked, stays, and
+// so does one made a moment ago, which its copy may not have locked yet.
 TEST_F(JournalStoreTest, AHalfMadeFileOfAKilledCopyGoesAndOneBeingMadeStays) {
-    dir.write(u".Zindara.db.new-Ab12Cd"_s, "SQLite format 3");
-    dir.write(u".Zindara.db.new-Ab12Cd-journal"_s, "half");
-    dir.write(u".Zindara.db.new-Xy34Zw"_s, "SQLite format 3");
+    for (const QString& name : {u".Zindara.db.new-Ab12Cd"_s, u".Zindara.db.new-Ab12Cd-journal"_s,
+                                u".Zindara.db.new-Xy34Zw"_s}) {
+        dir.write(name, "SQLite format 3");
+        backdate(dir.filePath(name));
+    }
+    dir.write(u".Zindara.db.new-Qr56St"_s, "SQLite format 3");
     const int building =
         ::open(QFile::encodeName(dir.filePath(u".Zindara.db.new-Xy34Zw"_s)), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(building, 0);
@@ -168,8 +179,9 @@ TEST_F(JournalStoreTest, AHalfMadeFileOfAKilledCopyGoesAndOneBeingMadeStays) {
     journal.save(QDate(2010, 3, 15), everyPart());
     ::close(building);
 
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList{u".Zindara.db.new-Xy34Zw"_s, u"Zindara.db"_s,
-                                                  u"Zindara.db-shm"_s, u"Zindara.db-wal"_s}));
+    EXPECT_EQ(entriesOf(dir.path()),
+              (QStringList{u".Zindara.db.new-Qr56St"_s, u".Zindara.db.new-Xy34Zw"_s,
+                           u"Zindara.db"_s, u"Zindara.db-shm"_s, u"Zindara.db-wal"_s}));
 }
 
 // What the table cannot hold is refused before anything is written.
