@@ -14,11 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The settings folder of the user: a relative XDG_CONFIG_HOME is to be ignored.
-QString configurationFolder(const ProgramLayout::Folders& folders) {
-    const QString base = QDir::isAbsolutePath(folders.configHome)
-                             ? folders.configHome
-                             : QDir(folders.home).filePath(u".config"_s);
+// The program's folder in one of the user's XDG folders: `variable` as set, or
+// `fallback` in the home when it is unset or relative, which is to be ignored.
+QString userFolder(const QString& variable, const QString& home, const QString& fallback) {
+    const QString base = QDir::isAbsolutePath(variable) ? variable : QDir(home).filePath(fallback);
     return QDir::cleanPath(QDir(base).filePath(u"zindara"_s));
 }
 
@@ -36,9 +35,11 @@ ProgramLayout::ProgramLayout(const Folders& folders)
         return;
     }
     const QDir program(folders.program);
-    m_files = {settingsFileIn(configurationFolder(folders)),
+    m_files = {settingsFileIn(userFolder(folders.configHome, folders.home, u".config"_s)),
                QDir::cleanPath(program.filePath(QString::fromUtf8(ZINDARA_DATA_FOLDER) + u'/' +
-                                                QString::fromLatin1(ProgramFiles::HelpFileName)))};
+                                                QString::fromLatin1(ProgramFiles::HelpFileName))),
+               QDir(userFolder(folders.dataHome, folders.home, u".local/share"_s))
+                   .filePath(QString::fromLatin1(ProgramFiles::JournalFileName))};
     m_earlierSettingsFile = settingsFileIn(
         QDir::cleanPath(program.filePath(QString::fromUtf8(ZINDARA_EARLIER_FOLDER))));
 }
@@ -48,6 +49,7 @@ ProgramLayout ProgramLayout::ofThisProcess() {
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath());
     return ProgramLayout({.program = programDirectory,
                           .configHome = qEnvironmentVariable("XDG_CONFIG_HOME"),
+                          .dataHome = qEnvironmentVariable("XDG_DATA_HOME"),
                           .home = QDir::homePath()});
 }
 

@@ -8,7 +8,8 @@
 // marker file beside its executable is portable, as a build folder or a folder it was
 // copied to is: everything stays beside the executable. Any other copy is installed: its
 // folders belong to the system or are shared, so the settings file goes to the user's
-// configuration folder and the help file comes from the install's data folder.
+// configuration folder, the journal to the user's data folder, and the help file comes
+// from the install's data folder.
 class ProgramLayout {
 public:
     static constexpr auto PortableMarker = "zindara.portable";
@@ -17,6 +18,7 @@ public:
     struct Folders {
         QString program;    // the executable's
         QString configHome; // XDG_CONFIG_HOME as set, empty when unset
+        QString dataHome;   // XDG_DATA_HOME as set, empty when unset
         QString home;       // the user's home
     };
 

@@ -25,6 +25,13 @@ public:
         QString reason;
     };
 
+    // The number in the database's header that marks it as this program's journal.
+    static constexpr qint32 ApplicationId = 0x5A696E64; // "Zind"
+    // The schema this version of the program writes, the header's user version.
+    static constexpr int SchemaVersion = 1;
+    // How long a change waits for another running copy's write to end.
+    static constexpr int BusyTimeoutMs = 3000;
+
     explicit Journal(QString path);
     ~Journal();
     Journal(const Journal&) = delete;
@@ -33,9 +40,11 @@ public:
     const QString& path() const { return m_path; }
     // Opens the file on the first call; later calls answer the same.
     const Status& open();
+    // Whether open() has run, by itself or through the first day(), days() or save().
     bool isOpen() const;
 
-    // The day's entry: empty when it has none or the journal is unavailable.
+    // The day's entry: empty when it has none or the journal is unavailable. Throws an
+    // error naming the file when the file cannot be read.
     JournalDay day(QDate date);
     // The days with an entry from `first` to `last`, both included.
     QMap<QDate, JournalDay> days(QDate first, QDate last);

@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 ProgramFiles ProgramFiles::beside(const QString& directory) {
     const QDir folder(directory);
     return {folder.filePath(QString::fromLatin1(SettingsFile::FileName)),
-            folder.filePath(QString::fromLatin1(HelpFileName))};
+            folder.filePath(QString::fromLatin1(HelpFileName)),
+            folder.filePath(QString::fromLatin1(JournalFileName))};
 }
 
 Application::Application(const Clock& clock, MessageBoxes& boxes, ProgramFiles files)

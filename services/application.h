@@ -20,14 +20,17 @@ constexpr quint16 ContextPopup = 8;
 constexpr quint16 Key = 0x0101;
 } // namespace HelpCommand
 
-// Where the program keeps its settings file and finds its help file, decided once at start.
+// Where the program keeps its settings file and its journal and finds its help file,
+// decided once at start.
 struct ProgramFiles {
     static constexpr auto HelpFileName = "Zindara.qch";
+    static constexpr auto JournalFileName = "Zindara.db";
 
     QString settingsFile;
     QString helpFile;
+    QString journalFile;
 
-    // Both beside the executable in `directory`.
+    // All three beside the executable in `directory`.
     static ProgramFiles beside(const QString& directory);
 };
 

@@ -64,6 +64,7 @@ TEST_F(HelpRouting, NamesTheHelpFileOfTheProgramsLayout) {
     ASSERT_TRUE(QDir().mkpath(program));
     const ProgramLayout installed({.program = program,
                                    .configHome = directory.filePath(u"config"_s),
+                                   .dataHome = directory.filePath(u"data"_s),
                                    .home = directory.path()});
     ASSERT_FALSE(installed.isPortable());
     const QString helpFile = installed.files().helpFile;

@@ -37,9 +37,11 @@ public:
             .replace(u"{program}"_s, programFolder());
     }
 
-    ProgramLayout layout(const QString& configHome) const {
-        return ProgramLayout(
-            {.program = programFolder(), .configHome = configHome, .home = home()});
+    ProgramLayout layout(const QString& configHome, const QString& dataHome = {}) const {
+        return ProgramLayout({.program = programFolder(),
+                              .configHome = configHome,
+                              .dataHome = dataHome,
+                              .home = home()});
     }
 
     // Writes `bytes` to `file`, making its folders, and gives it `mode`.

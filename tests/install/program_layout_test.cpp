@@ -23,6 +23,8 @@ struct LayoutCase {
     const char* configHome;   // {scratch} stands for the scratch folder
     const char* settingsFile; // {scratch} and {program}, the program's folder
     HelpFile helpFile;
+    const char* dataHome;    // as configHome
+    const char* journalFile; // as settingsFile
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) {
@@ -38,10 +40,11 @@ TEST_P(ProgramLayoutTest, DecidesWhereTheFilesAreAndWritesNothing) {
         InstalledTree::write(QDir(tree.programFolder()).filePath(u"zindara.portable"_s), "");
     const QStringList before = tree.snapshot();
 
-    const ProgramLayout layout = tree.layout(tree.expand(c.configHome));
+    const ProgramLayout layout = tree.layout(tree.expand(c.configHome), tree.expand(c.dataHome));
 
     EXPECT_EQ(layout.isPortable(), c.marker);
     EXPECT_EQ(layout.files().settingsFile, tree.expand(c.settingsFile));
+    EXPECT_EQ(layout.files().journalFile, tree.expand(c.journalFile));
     const QString helpFolder =
         c.helpFile == HelpFile::BesideProgram ? tree.programFolder() : tree.dataFolder();
     EXPECT_EQ(layout.files().helpFile, QDir(helpFolder).filePath(u"Zindara.qch"_s));
@@ -52,19 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
     Copies, ProgramLayoutTest,
     ::testing::Values(
         LayoutCase{"Portable", true, "{scratch}/config", "{program}/Zindara.INI",
-                   HelpFile::BesideProgram},
+                   HelpFile::BesideProgram, "{scratch}/data", "{program}/Zindara.db"},
         LayoutCase{"PortableWithoutConfigHome", true, "", "{program}/Zindara.INI",
-                   HelpFile::BesideProgram},
+                   HelpFile::BesideProgram, "", "{program}/Zindara.db"},
         LayoutCase{"Installed", false, "{scratch}/config", "{scratch}/config/zindara/Zindara.INI",
-                   HelpFile::InDataFolder},
+                   HelpFile::InDataFolder, "{scratch}/data", "{scratch}/data/zindara/Zindara.db"},
         LayoutCase{"InstalledWithoutConfigHome", false, "",
-                   "{scratch}/home/.config/zindara/Zindara.INI", HelpFile::InDataFolder},
+                   "{scratch}/home/.config/zindara/Zindara.INI", HelpFile::InDataFolder, "",
+                   "{scratch}/home/.local/share/zindara/Zindara.db"},
         LayoutCase{"RelativeConfigHomeIsIgnored", false, "config",
-                   "{scratch}/home/.config/zindara/Zindara.INI", HelpFile::InDataFolder},
+                   "{scratch}/home/.config/zindara/Zindara.INI", HelpFile::InDataFolder, "data",
+                   "{scratch}/home/.local/share/zindara/Zindara.db"},
         LayoutCase{"DotRelativeConfigHomeIsIgnored", false, "./config",
-                   "{scratch}/home/.config/zindara/Zindara.INI", HelpFile::InDataFolder},
+                   "{scratch}/home/.config/zindara/Zindara.INI", HelpFile::InDataFolder, "./data",
+                   "{scratch}/home/.local/share/zindara/Zindara.db"},
         LayoutCase{"ConfigHomeIsNormalised", false, "{scratch}/other/../config//",
-                   "{scratch}/config/zindara/Zindara.INI", HelpFile::InDataFolder}),
+                   "{scratch}/config/zindara/Zindara.INI", HelpFile::InDataFolder,
+                   "{scratch}/other/../data//", "{scratch}/data/zindara/Zindara.db"},
+        // Each folder follows its own variable.
+        LayoutCase{"DataHomeWithoutConfigHome", false, "",
+                   "{scratch}/home/.config/zindara/Zindara.INI", HelpFile::InDataFolder,
+                   "{scratch}/data", "{scratch}/data/zindara/Zindara.db"},
+        LayoutCase{"ConfigHomeWithoutDataHome", false, "{scratch}/config",
+                   "{scratch}/config/zindara/Zindara.INI", HelpFile::InDataFolder, "",
+                   "{scratch}/home/.local/share/zindara/Zindara.db"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What takes over the earlier settings file, and what must not.

@@ -1,0 +1,549 @@
+#include "journal/journal.h"
+
+#include "engine/error.h"
+#include "engine/settings_folder.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVariant>
+#include <string_view>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The text codes a row holds, in the order of the enumerations. Readable to anyone who
+// opens the file with another tool; the table's CHECK constraints name the same.
+const char* const BleedingCodes[] = {"none", "spotting", "light", "medium", "heavy"};
+const char* const DisturbanceCodes[] = {"illness", "alcohol", "short_sleep", "other"};
+const char* const MucusCodes[] = {"dry", "nothing_felt", "moist", "creamy", "clear_stretchy"};
+const char* const PainCodes[] = {"none", "mild", "moderate", "severe"};
+const char* const MoodCodes[] = {"good", "calm", "tired", "irritable", "sad", "anxious"};
+const char* const SexCodes[] = {"none", "protected", "unprotected"};
+
+constexpr auto TimeFormat = u"hh:mm";
+
+// One step of the schema: the statements that bring a database of the version before
+// to `version`. Each runs in one transaction with the raise of the user version, so a
+// database is always wholly of one version. A step, once released, never changes: a new
+// schema is a new step.
+struct Migration {
+    int version;
+    std::vector<const char*> statements;
+};
+
+const Migration Migrations[] = {
+    {1, {R"(CREATE TABLE day (
+    date TEXT PRIMARY KEY NOT NULL CHECK (date(date) IS date),
+    bleeding TEXT CHECK (bleeding IN ('none', 'spotting', 'light', 'medium', 'heavy')),
+    temperature INTEGER CHECK (temperature BETWEEN 3400 AND 4200),
+    temperature_time TEXT
+        CHECK (temperature_time GLOB '[0-2][0-9]:[0-5][0-9]' AND temperature_time < '24:00'),
+    disturbance TEXT CHECK (disturbance IN ('illness', 'alcohol', 'short_sleep', 'other')),
+    mucus TEXT CHECK (mucus IN ('dry', 'nothing_felt', 'moist', 'creamy', 'clear_stretchy')),
+    pain TEXT CHECK (pain IN ('none', 'mild', 'moderate', 'severe')),
+    pain_places INTEGER NOT NULL DEFAULT 0 CHECK (pain_places BETWEEN 0 AND 15),
+    mood TEXT CHECK (mood IN ('good', 'calm', 'tired', 'irritable', 'sad', 'anxious')),
+    sex TEXT CHECK (sex IN ('none', 'protected', 'unprotected')),
+    note TEXT NOT NULL DEFAULT '' CHECK (length(note) <= 2000),
+    CHECK (coalesce(bleeding, temperature, temperature_time, disturbance, mucus, pain, mood,
+                    sex) IS NOT NULL
+           OR pain_places <> 0 OR note <> '')
+) STRICT, WITHOUT ROWID)"}},
+};
+
+// The columns in the order every query reads and writes them.
+constexpr auto Columns = u"date, bleeding, temperature, temperature_time, disturbance, mucus, "
+                         u"pain, pain_places, mood, sex, note";
+
+template <typename Enum, std::size_t N>
+QVariant codeOf(const std::optional<Enum>& value, const char* const (&codes)[N]) {
+    if (!value)
+        return QVariant(QMetaType::fromType<QString>());
+    return QString::fromLatin1(codes[std::size_t(*value)]);
+}
+
+// A code this version does not know (a newer version's, read from its file) reads as
+// nothing recorded.
+template <typename Enum, std::size_t N>
+std::optional<Enum> valueOf(const QVariant& code, const char* const (&codes)[N]) {
+    if (code.isNull())
+        return std::nullopt;
+    const QByteArray text = code.toString().toLatin1();
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text == codes[i])
+            return Enum(i);
+    }
+    return std::nullopt;
+}
+
+QVariant nullable(const std::optional<int>& value) {
+    return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
+}
+
+QString cannotRead(const QString& path, const QString& why) {
+    return u"The journal %1 cannot be read: %2"_s.arg(path, why);
+}
+
+Error unableToRead(const QString& path) {
+    return Error(u"Unable to read from %1"_s.arg(path));
+}
+
+// SQLite's result code without its extended part.
+int primaryCode(const QSqlError& error) {
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
+
+std::atomic<quint64> connectionCount{0};
+
+// The file as an SQLite URI: its path in one piece, whatever characters it holds.
+QString uriOf(const QString& path, const QString& query) {
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+enum class OpenMode {
+    ReadWrite, // never creates the file; falls back to reading a file it may not write
+    ReadOnly,  // reads the write-ahead log beside the file, and may make its index
+    AsItStands // the file alone: nothing is ever created, written or locked beside it
+};
+
+// A connection of its own for each use, so that no two share a state.
+class Connection {
+public:
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { close(); }
+
+    bool open(const QString& path, OpenMode mode) {
+        close();
+        m_name = u"zindara-journal-%1"_s.arg(++connectionCount);
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
+        const QString query = mode == OpenMode::ReadWrite  ? u"mode=rw"_s
+                              : mode == OpenMode::ReadOnly ? u"mode=ro"_s
+                                                           : u"immutable=1"_s;
+        db.setDatabaseName(uriOf(path, query));
+        db.setConnectOptions(
+            u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2"_s.arg(Journal::BusyTimeoutMs)
+                .arg(mode == OpenMode::ReadWrite ? u""_s : u";QSQLITE_OPEN_READONLY"_s));
+        if (db.open())
+            return true;
+        m_error = db.lastError();
+        return false;
+    }
+
+    void close() {
+        if (m_name.isEmpty())
+            return;
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(std::exchange(m_name, QString()));
+    }
+
+    bool isOpen() const { return !m_name.isEmpty(); }
+    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+
+    // Runs `statement`, binding `values` in order, for `query` to read; false when it fails.
+    bool select(QSqlQuery& query, const QString& statement, const QVariantList& values = {}) {
+        query = QSqlQuery(database());
+        bool done = query.prepare(statement);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        done = done && query.exec();
+        if (!done)
+            m_error = query.lastError();
+        return done;
+    }
+    bool exec(const QString& statement, const QVariantList& values = {}) {
+        QSqlQuery query;
+        return select(query, statement, values);
+    }
+    // The single value a pragma answers; nothing when it fails.
+    std::optional<QVariant> value(const QString& statement) {
+        QSqlQuery query;
+        if (!select(query, statement) || !query.next())
+            return std::nullopt;
+        return query.value(0);
+    }
+
+    // Runs `change` in one transaction that takes the write lock at once, so that a second
+    // copy's write waits the busy timeout for it instead of failing half-way; rolls back
+    // whatever `change` did when it or the commit fails.
+    bool transaction(const std::function<bool()>& change) {
+        if (!exec(u"BEGIN IMMEDIATE"_s))
+            return false;
+        if (change() && exec(u"COMMIT"_s))
+            return true;
+        const QSqlError error = m_error;
+        exec(u"ROLLBACK"_s);
+        m_error = error;
+        return false;
+    }
+
+    const QSqlError& lastError() const { return m_error; }
+
+private:
+    QString m_name;
+    QSqlError m_error;
+};
+
+int userVersion(Connection& connection) {
+    return connection.value(u"PRAGMA user_version"_s).value_or(QVariant(-1)).toInt();
+}
+
+// Brings the database up to Journal::SchemaVersion, a step at a time.
+bool migrate(Connection& connection) {
+    for (const Migration& step : Migrations) {
+        const bool done = connection.transaction([&] {
+            // Another copy may have taken the step since this one looked.
+            const int version = userVersion(connection);
+            if (version < 0)
+                return false;
+            if (version >= step.version)
+                return true;
+            for (const char* statement : step.statements) {
+                if (!connection.exec(QString::fromUtf8(statement)))
+                    return false;
+            }
+            return connection.exec(u"PRAGMA user_version = %1"_s.arg(step.version));
+        });
+        if (!done)
+            return false;
+    }
+    return true;
+}
+
+bool writesAheadOfTheFile(Connection& connection) {
+    return connection.value(u"PRAGMA journal_mode = WAL"_s).value_or(QVariant()).toString() ==
+               u"wal"_s &&
+           connection.exec(u"PRAGMA synchronous = FULL"_s);
+}
+
+// What the file at the path is, read without writing, moving or creating anything.
+struct Inspection {
+    bool missing = false;
+    Journal::Status status;
+};
+
+Inspection inspect(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {true, {}};
+    const auto unavailable = [&](const QString& why) {
+        return Inspection{false, {Journal::Access::Unavailable, cannotRead(path, why)}};
+    };
+    // Opening a FIFO would wait for a writer, and a device may do anything.
+    if (!info.isFile())
+        return unavailable(u"it is not a file."_s);
+    if (!QFile(path).open(QIODevice::ReadOnly))
+        return unavailable(u"this user may not read it."_s);
+    if (info.size() == 0)
+        return unavailable(u"the file is empty."_s);
+
+    Connection connection;
+    QSqlQuery check;
+    if (!connection.open(path, OpenMode::AsItStands) ||
+        !connection.select(check, u"PRAGMA quick_check"_s)) {
+        const int code = primaryCode(connection.lastError());
+        return unavailable(code == SqliteNotADatabase ? u"the file is not a database."_s
+                           : code == SqliteCorrupt    ? u"the file is damaged."_s
+                                                      : u"the file cannot be opened."_s);
+    }
+    const bool whole = check.next() && check.value(0).toString() == u"ok"_s && !check.next();
+    check = QSqlQuery();
+    if (!whole)
+        return unavailable(u"the file is damaged."_s);
+    if (connection.value(u"PRAGMA application_id"_s).value_or(QVariant()).toInt() !=
+        Journal::ApplicationId)
+        return unavailable(u"the file is another program's database."_s);
+    if (userVersion(connection) > Journal::SchemaVersion)
+        return {false,
+                {Journal::Access::ReadOnly,
+                 u"The journal %1 was written by a newer version of Zindara: it can be read "
+                 u"but not changed."_s.arg(path)}};
+    return {};
+}
+
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix);
+}
+
+// The database under construction, under a name of its own beside the file, locked
+// (flock, which SQLite's locks leave alone) for as long as it is built. One left by a
+// killed copy is no longer locked and goes.
+class NewDatabase {
+public:
+    explicit NewDatabase(const QString& path)
+        : m_target(QFile::encodeName(path))
+        , m_folder(QFile::encodeName(QFileInfo(path).absolutePath())) {
+        const QByteArray prefix = '.' + QFile::encodeName(QFileInfo(path).fileName()) + ".new-";
+        removeLeftovers(prefix);
+        m_name = m_folder + '/' + prefix + "XXXXXX";
+        // mkostemp creates the file for its owner only, whatever the umask; SQLite gives
+        // its journals beside it the same mode.
+        m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
+        if (m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            removeFiles();
+            m_name.clear();
+        }
+    }
+    ~NewDatabase() {
+        removeFiles();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    NewDatabase(const NewDatabase&) = delete;
+    NewDatabase& operator=(const NewDatabase&) = delete;
+
+    // Builds the schema in the new file; false when it cannot.
+    bool build() {
+        if (m_name.isEmpty())
+            return false;
+        Connection connection;
+        return connection.open(QFile::decodeName(m_name), OpenMode::ReadWrite) &&
+               connection.exec(u"PRAGMA synchronous = FULL"_s) &&
+               connection.exec(u"PRAGMA application_id = %1"_s.arg(Journal::ApplicationId)) &&
+               migrate(connection) && writesAheadOfTheFile(connection);
+    }
+
+    enum class Placed { Placed, AlreadyThere, Refused };
+
+    // Gives the built file the journal's name, unless a file took that name meanwhile.
+    Placed place() {
+        if (::renameat2(AT_FDCWD, m_name.constData(), AT_FDCWD, m_target.constData(),
+                        RENAME_NOREPLACE) != 0) {
+            // A file system without the flag still makes a link that takes no name.
+            if (errno == EINVAL && ::link(m_name.constData(), m_target.constData()) == 0) {
+                ::unlink(m_name.constData());
+            } else {
+                return errno == EEXIST ? Placed::AlreadyThere : Placed::Refused;
+            }
+        }
+        m_name.clear();
+        // The name reaches the disk with the file.
+        const int folder = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+        return Placed::Placed;
+    }
+
+private:
+    void removeFiles() const {
+        if (m_name.isEmpty())
+            return;
+        ::unlink(m_name.constData());
+        ::unlink((m_name + "-journal").constData());
+    }
+
+    void removeLeftovers(const QByteArray& prefix) const {
+        DIR* entries = ::opendir(m_folder.constData());
+        if (!entries)
+            return;
+        const int folderFd = ::dirfd(entries);
+        while (const dirent* entry = ::readdir(entries)) {
+            if (!isTemporaryName(entry->d_name, std::string_view(prefix)))
+                continue;
+            const int fd =
+                ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            struct stat status {};
+            if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                status.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                ::unlinkat(folderFd, entry->d_name, 0);
+                ::unlinkat(folderFd, (QByteArray(entry->d_name) + "-journal").constData(), 0);
+            }
+            ::close(fd);
+        }
+        ::closedir(entries);
+    }
+
+    QByteArray m_target;
+    QByteArray m_folder;
+    QByteArray m_name; // while it has its own name
+    int m_fd = -1;
+};
+
+JournalDay dayOf(const QSqlQuery& row) {
+    JournalDay day;
+    day.bleeding = valueOf<JournalDay::Bleeding>(row.value(1), BleedingCodes);
+    if (!row.value(2).isNull())
+        day.temperature = row.value(2).toInt();
+    if (!row.value(3).isNull())
+        day.temperatureTime = QTime::fromString(row.value(3).toString(), TimeFormat);
+    day.disturbance = valueOf<JournalDay::Disturbance>(row.value(4), DisturbanceCodes);
+    day.mucus = valueOf<JournalDay::Mucus>(row.value(5), MucusCodes);
+    day.pain = valueOf<JournalDay::Pain>(row.value(6), PainCodes);
+    day.painPlaces = JournalDay::PainPlaces::fromInt(row.value(7).toInt() & 0xf);
+    day.mood = valueOf<JournalDay::Mood>(row.value(8), MoodCodes);
+    day.sex = valueOf<JournalDay::Sex>(row.value(9), SexCodes);
+    day.note = row.value(10).toString();
+    return day;
+}
+
+QString dateKey(QDate date) {
+    return date.toString(Qt::ISODate);
+}
+
+// Refuses what the table's constraints would: the caller's mistake, not a refused write.
+void checkEntry(QDate date, const JournalDay& entry) {
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        throw Error(u"The journal keeps days of the years 1 to 9999 only"_s);
+    if (entry.temperature && (*entry.temperature < JournalDay::LowestTemperature ||
+                              *entry.temperature > JournalDay::HighestTemperature))
+        throw Error(u"A temperature lies between 34.00 and 42.00 °C"_s);
+    if (entry.temperatureTime &&
+        (!entry.temperatureTime->isValid() || entry.temperatureTime->second() != 0 ||
+         entry.temperatureTime->msec() != 0))
+        throw Error(u"A temperature's time is kept in hours and minutes"_s);
+    if (entry.note.size() > JournalDay::NoteLimit)
+        throw Error(u"A note holds at most %1 characters"_s.arg(JournalDay::NoteLimit));
+}
+
+QVariantList valuesOf(QDate date, const JournalDay& entry) {
+    return {dateKey(date),
+            codeOf(entry.bleeding, BleedingCodes),
+            nullable(entry.temperature),
+            entry.temperatureTime ? QVariant(entry.temperatureTime->toString(TimeFormat))
+                                  : QVariant(QMetaType::fromType<QString>()),
+            codeOf(entry.disturbance, DisturbanceCodes),
+            codeOf(entry.mucus, MucusCodes),
+            codeOf(entry.pain, PainCodes),
+            entry.painPlaces.toInt(),
+            codeOf(entry.mood, MoodCodes),
+            codeOf(entry.sex, SexCodes),
+            entry.note};
+}
+
+} // namespace
+
+class Journal::Database {
+public:
+    Status status;
+    bool missing = false; // no file yet: an empty journal that the first save creates
+    // Whether the connection may write; one that cannot make the write-ahead log beside
+    // the file (a read-only folder) reads the file as it stands.
+    bool writable = false;
+    Connection connection;
+};
+
+Journal::Journal(QString path)
+    : m_path(std::move(path)) {}
+
+Journal::~Journal() = default;
+
+bool Journal::isOpen() const {
+    return m_database != nullptr;
+}
+
+const Journal::Status& Journal::open() {
+    if (m_database)
+        return m_database->status;
+    auto database = std::make_unique<Database>();
+    Inspection inspection = inspect(m_path);
+    database->missing = inspection.missing;
+    database->status = std::move(inspection.status);
+    if (!database->missing && database->status.access != Access::Unavailable) {
+        const QString folder = QFileInfo(m_path).absolutePath();
+        const bool logCanBeMade =
+            ::access(QFile::encodeName(folder).constData(), W_OK) == 0 ||
+            (QFileInfo::exists(m_path + u"-wal"_s) && QFileInfo::exists(m_path + u"-shm"_s));
+        Connection& connection = database->connection;
+        if (database->status.access == Access::ReadOnly || !logCanBeMade) {
+            // Nothing is created beside a file that cannot be written anyway; a log that is
+            // there already is read with it.
+            const bool withLog = logCanBeMade && QFileInfo::exists(m_path + u"-wal"_s);
+            if (!connection.open(m_path, withLog ? OpenMode::ReadOnly : OpenMode::AsItStands))
+                throw unableToRead(m_path);
+        } else if (!connection.open(m_path, OpenMode::ReadWrite) ||
+                   !writesAheadOfTheFile(connection)) {
+            throw unableToRead(m_path);
+        } else if (userVersion(connection) < SchemaVersion && !migrate(connection)) {
+            database->status = {Access::Unavailable,
+                                u"The journal %1 cannot be brought up to this version of "
+                                u"Zindara: unable to write to it."_s.arg(m_path)};
+            connection.close();
+        } else {
+            database->writable = true;
+        }
+    }
+    m_database = std::move(database);
+    return m_database->status;
+}
+
+JournalDay Journal::day(QDate date) {
+    return days(date, date).value(date);
+}
+
+QMap<QDate, JournalDay> Journal::days(QDate first, QDate last) {
+    open();
+    // Another running copy may have made the file since it was looked for.
+    if (m_database->missing && QFileInfo::exists(m_path)) {
+        m_database.reset();
+        open();
+    }
+    QMap<QDate, JournalDay> days;
+    if (!m_database->connection.isOpen() || !first.isValid() || !last.isValid())
+        return days;
+    QSqlQuery rows;
+    if (!m_database->connection.select(
+            rows, u"SELECT %1 FROM day WHERE date BETWEEN ? AND ? ORDER BY date"_s.arg(Columns),
+            {dateKey(first), dateKey(last)}))
+        throw unableToRead(m_path);
+    while (rows.next())
+        days.insert(QDate::fromString(rows.value(0).toString(), Qt::ISODate), dayOf(rows));
+    if (rows.lastError().isValid())
+        throw unableToRead(m_path);
+    return days;
+}
+
+void Journal::save(QDate date, const JournalDay& entry) {
+    if (const Status& status = open(); status.access != Access::Writable)
+        throw Error(status.reason);
+    checkEntry(date, entry);
+    if (m_database->missing) {
+        if (entry.isEmpty())
+            return;
+        createMissingFolder(m_path);
+        NewDatabase created(m_path);
+        if (!created.build() || created.place() == NewDatabase::Placed::Refused)
+            throw unableToWrite(m_path);
+        // Made by this copy, or by another one meanwhile: opened as any file is.
+        m_database.reset();
+        if (const Status& status = open(); status.access != Access::Writable)
+            throw Error(status.reason);
+    }
+    if (!m_database->writable)
+        throw unableToWrite(m_path);
+    Connection& connection = m_database->connection;
+    const bool saved = connection.transaction([&] {
+        if (entry.isEmpty())
+            return connection.exec(u"DELETE FROM day WHERE date = ?"_s, {dateKey(date)});
+        return connection.exec(u"INSERT OR REPLACE INTO day (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                               u"?, ?, ?)"_s.arg(Columns),
+                               valuesOf(date, entry));
+    });
+    if (!saved)
+        throw unableToWrite(m_path);
+}
