@@ -125,6 +125,11 @@ private:
     // A reload after the lengths were written outside the settings dialog, which is then
     // handed them, as the set-date flow hands it the new date.
     void reloadWrittenLengths();
+    // After a write of a first day and its reload, `before` being the date it replaced:
+    // when the date is new and the recorded cycles have drifted from the cycle length
+    // setting, asks whether to take their average, which Yes writes as the history's Use
+    // average does. Only a write calls it, so a start or a reload asks nothing.
+    void offerCycleAverage(QDate before);
     void ClearTimeline();
     void RebuildTimeline();
     void markShownMonth();

@@ -7,6 +7,7 @@
 #include "engine/date_text.h"
 #include "export_dialog/export_flow.h"
 #include "history_window/history_window.h"
+#include "journal/journal.h"
 #include "main_window/form1.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -72,13 +73,15 @@ void TForm1::ExportBtnClick() {
     m_export->run(this, m_settings, m_timeline);
 }
 
-// The history informs; only its cycle length button changes a setting, and then the
+// The history informs; only its two average buttons change a setting, and then the
 // window reloads as after the settings dialog's Apply.
 void TForm1::HistoryBtnClick() {
     HelpTopic = HelpTopicId::History;
-    HistoryWindow history(m_app, loadedSettings(), this);
+    // Until the program owns the journal, the window opens the file for itself.
+    Journal journal(m_app.files().journalFile);
+    HistoryWindow history(m_app, loadedSettings(), journal, this);
     history.exec();
-    if (history.cycleLengthChanged())
+    if (history.cycleLengthChanged() || history.mensesLengthChanged())
         reloadWrittenLengths();
 }
 

@@ -6,11 +6,13 @@
 #include "engine/disclaimer.h"
 #include "history_window/cycle_chart.h"
 #include "history_window/history_window.h"
+#include "journal/journal.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/support/program_test.h"
 #include "tests/support/qt_printers.h"
 
 #include <functional>
+#include <memory>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QChart>
@@ -501,5 +503,197 @@ TEST_F(HistoryWindowTest, HelpOpensTheHistoryTopic) {
     EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{HelpTopicId::History});
     EXPECT_EQ(mainWindow().helpTopic(), HelpTopicId::History);
 }
+
+// The journal's bleeding from a first day on, a letter a day: 'l' light, 'm' medium,
+// 'h' heavy, 's' spotting, '.' nothing.
+void recordBleeding(Journal& journal, QDate from, std::string_view days) {
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        JournalDay day;
+        switch (days[i]) {
+        case 'l':
+            day.bleeding = JournalDay::Bleeding::Light;
+            break;
+        case 'm':
+            day.bleeding = JournalDay::Bleeding::Medium;
+            break;
+        case 'h':
+            day.bleeding = JournalDay::Bleeding::Heavy;
+            break;
+        case 's':
+            day.bleeding = JournalDay::Bleeding::Spotting;
+            break;
+        default:
+            continue;
+        }
+        journal.save(from.addDays(static_cast<qint64>(i)), day);
+    }
+}
+
+class HistoryJournalTest : public HistoryWindowTest {
+protected:
+    // The program's journal file, as another running copy would write it.
+    Journal& journal() {
+        if (!m_journal)
+            m_journal = std::make_unique<Journal>(app().files().journalFile);
+        return *m_journal;
+    }
+
+    static QStringList periodColumn(const HistoryWindow& window) {
+        const QTreeWidget& list = findControl<QTreeWidget>(window, "HistoryList");
+        QStringList shown;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            shown.append(list.topLevelItem(i)->text(2));
+        return shown;
+    }
+
+private:
+    std::unique_ptr<Journal> m_journal;
+};
+
+// Beside each cycle, the length of its period: the run of light bleeding or stronger from
+// its first day, spotting left out; the current period ended once a day passed without.
+TEST_F(HistoryJournalTest, ShowsEachPeriodsLengthFromTheJournal) {
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+    recordBleeding(journal(), starts.at(0), "hmmll");
+    recordBleeding(journal(), starts.at(1), "mhss");
+    recordBleeding(journal(), starts.at(2).addDays(1), "mmm"); // none on its first day
+    recordBleeding(journal(), LastMenstruation, "mmhl");
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(periodColumn(window),
+                  (QStringList{u"4 days"_s, QString(), u"2 days"_s, u"5 days"_s}));
+        EXPECT_EQ(text(window, "PeriodsLbl"),
+                  u"Over the last 3 periods in your journal: average 3.7 days."_s);
+        EXPECT_TRUE(findControl<QPushButton>(window, "UseMensesAverageBtn").isEnabled());
+    });
+}
+
+// The rounded average of the periods goes through Apply's write, as the cycle's does, and
+// the main window and the settings dialog show it.
+TEST_F(HistoryJournalTest, TheAveragePeriodBecomesTheMenstruationLength) {
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+    recordBleeding(journal(), starts.at(0), "hmml");
+    recordBleeding(journal(), starts.at(1), "hmm");
+    recordBleeding(journal(), starts.at(2), "hmml");
+    const QByteArray before = settingsBytes();
+
+    openHistory([&](HistoryWindow& window) {
+        auto& button = findControl<QPushButton>(window, "UseMensesAverageBtn");
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_TRUE(window.mensesLengthChanged());
+        EXPECT_FALSE(window.cycleLengthChanged());
+        EXPECT_FALSE(button.isEnabled()) << "the average is the setting now";
+    });
+
+    // 11 days over 3 periods: 3.7 days.
+    EXPECT_EQ(settingsBytes(), QByteArray(before).replace("menses=5", "menses=4"));
+    EXPECT_EQ(mainWindow().settings().MensesLength, 4);
+    EXPECT_TRUE(mainWindow().listCollapsed());
+    EXPECT_EQ(findControl<NumberField>(settingsDialog(), "SpinEdit1").text(), u"4"_s);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+struct PeriodAverageCase {
+    const char* name;
+    std::string_view bleeding; // from each first day
+    bool usable;
+
+    friend void PrintTo(const PeriodAverageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UsePeriodAverageTest : public HistoryJournalTest,
+                             public ::testing::WithParamInterface<PeriodAverageCase> {};
+
+// Nothing to average, or an average that is the setting already (5 days), offers nothing.
+TEST_P(UsePeriodAverageTest, NeedsAnAverageOtherThanTheSetting) {
+    const QList<int> lengths{28, 25};
+    startOn(lengths);
+    for (const QDate& start : startsOf(lengths))
+        recordBleeding(journal(), start, GetParam().bleeding);
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(findControl<QPushButton>(window, "UseMensesAverageBtn").isEnabled(),
+                  GetParam().usable);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, UsePeriodAverageTest,
+                         ::testing::Values(PeriodAverageCase{"NothingRecorded", "", false},
+                                           PeriodAverageCase{"OnlySpotting", "sss", false},
+                                           PeriodAverageCase{"TheSetting", "mmmml", false},
+                                           PeriodAverageCase{"AnotherLength", "mmml", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ExpectedCase {
+    const char* name;
+    QList<int> lengths;
+    const char* expected; // empty when the window shows none
+
+    friend void PrintTo(const ExpectedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExpectedMenstruationTest : public HistoryWindowTest,
+                                 public ::testing::WithParamInterface<ExpectedCase> {};
+
+TEST_P(ExpectedMenstruationTest, NamesTheDaysFromTheShortestToTheLongestCycle) {
+    startOn(GetParam().lengths);
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(text(window, "ExpectedLbl"), QString::fromUtf8(GetParam().expected));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, ExpectedMenstruationTest,
+    ::testing::Values(ExpectedCase{"SevenCycles",
+                                   {26, 30, 28, 31, 27, 29, 32},
+                                   "Your next menstruation is expected from day 27 to day 33 of "
+                                   "this cycle, after your shortest and your longest cycle: "
+                                   "3/27/2010 to 4/2/2010."},
+                      ExpectedCase{"OneCycle",
+                                   {29},
+                                   "Your next menstruation is expected on day 30 of this cycle, "
+                                   "as long as each of your last cycles: 3/30/2010."},
+                      ExpectedCase{"NoCycle", {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The journal opens on the first day of the period selected with the mouse, the current
+// one's included.
+TEST_F(HistoryJournalTest, TheJournalButtonOpensTheSelectedPeriodsFirstDay) {
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+
+    openHistory([&](HistoryWindow& window) {
+        QList<QDate> opened;
+        window.OnOpenJournal = [&](QDate day) { opened.append(day); };
+        auto& list = findControl<QTreeWidget>(window, "HistoryList");
+        auto& button = findControl<QPushButton>(window, "JournalBtn");
+        for (const int row : {2, 0}) {
+            QTreeWidgetItem* item = list.topLevelItem(row);
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualItemRect(item).center());
+            ASSERT_TRUE(button.isEnabled()) << row;
+            QTest::mouseClick(&button, Qt::LeftButton);
+        }
+        EXPECT_EQ(opened, (QList<QDate>{starts.at(1), LastMenstruation}));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JournalControls, HistoryHoverTest,
+    ::testing::Values(
+        HoverCase{"JournalBtn", "Open the journal on the first day of the selected period",
+                  "JournalBtn"},
+        HoverCase{"UseMensesAverageBtn",
+                  "Save the periods' rounded average as your menstruation length, as Apply does",
+                  "UseMensesAverageBtn"},
+        HoverCase{"PeriodsLbl",
+                  "Computed from the bleeding days in your journal, at most 12 periods", ""},
+        HoverCase{"ExpectedLbl",
+                  "Your last menstruation date plus your shortest and your longest cycle", ""}),
+    [](const auto& info) { return std::string(info.param.control); });
 
 } // namespace
