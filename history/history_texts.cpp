@@ -56,9 +56,9 @@ QString cyclesNeededText(int cycles) {
 
 QString expectedMenstruationText(const ExpectedMenstruation& expected) {
     if (expected.firstDay == expected.lastDay)
-        return u"Your next menstruation is expected on day %1 of this cycle, as long as each of "
-               u"your last cycles: %2."_s.arg(number(expected.firstDay),
-                                              shortDateText(expected.first));
+        return u"Your next menstruation is expected on day %1 of this cycle, after cycles of "
+               u"%2: %3."_s.arg(number(expected.firstDay), daysText(expected.firstDay - 1),
+                                shortDateText(expected.first));
     return u"Your next menstruation is expected from day %1 to day %2 of this cycle, after "
            u"your shortest and your longest cycle: %3 to %4."_s.arg(
                number(expected.firstDay), number(expected.lastDay), shortDateText(expected.first),

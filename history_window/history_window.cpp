@@ -103,10 +103,11 @@ void HistoryWindow::createControls() {
     CycleChart->setAccessibleName(u"Chart of the cycle lengths"_s);
 
     StatisticsLbl = createText(u"StatisticsLbl"_s, {8, 350, 664, 32});
-    PeriodsLbl = createText(u"PeriodsLbl"_s, {8, 384, 664, 32});
-    PeriodsLbl->setToolTip(u"The average length of your periods, from your journal"_s);
-    ExpectedLbl = createText(u"ExpectedLbl"_s, {8, 418, 664, 32});
+    ExpectedLbl = createText(u"ExpectedLbl"_s, {8, 384, 664, 32});
     ExpectedLbl->setToolTip(u"When your next menstruation is expected, from your cycles"_s);
+    // Two lines, for the sentence that says why the journal cannot be read.
+    PeriodsLbl = createText(u"PeriodsLbl"_s, {8, 418, 664, 32});
+    PeriodsLbl->setToolTip(u"The average length of your periods, from your journal"_s);
     // The method's days and the warning that goes with them, side by side.
     CalendarMethodLbl = createText(u"CalendarMethodLbl"_s, {8, 454, 328, 64});
     DisclaimerLbl = createText(u"DisclaimerLbl"_s, {344, 454, 328, 64});

@@ -63,8 +63,8 @@ TEST(HistoryTextsTest, ExpectedMenstruationInDaysAndShortDates) {
     const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(
         expectedMenstruationText(ExpectedMenstruation::of(statisticsOf({28}), lastMenstruation)),
-        u"Your next menstruation is expected on day 29 of this cycle, as long as each of your "
-        u"last cycles: 29.03.2010."_s);
+        u"Your next menstruation is expected on day 29 of this cycle, after cycles of 28 days: "
+        u"29.03.2010."_s);
 }
 
 TEST(HistoryTextsTest, TheCycleLengthQuestionNamesTheAverageAndTheSetting) {

@@ -570,6 +570,26 @@ TEST_F(HistoryJournalTest, ShowsEachPeriodsLengthFromTheJournal) {
     });
 }
 
+// A journal that cannot be read takes nothing from the history: the window says why where
+// the periods' average would be, and leaves the file as it is.
+TEST_F(HistoryJournalTest, AnUnreadableJournalIsNamedAndLeftAsItIs) {
+    const QByteArray notADatabase(4096, 'x');
+    directory.write(u"Zindara.db"_s, notADatabase);
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(rows(window).size(), 4);
+        EXPECT_EQ(periodColumn(window), QStringList(4, QString()));
+        EXPECT_EQ(text(window, "PeriodsLbl"),
+                  u"The journal "_s + app().files().journalFile +
+                      u" cannot be read: the file is not a database."_s);
+        EXPECT_FALSE(findControl<QPushButton>(window, "UseMensesAverageBtn").isEnabled());
+        EXPECT_TRUE(findControl<QPushButton>(window, "UseAverageBtn").isEnabled());
+    });
+    EXPECT_EQ(directory.read(u"Zindara.db"_s), notADatabase);
+}
+
 // The rounded average of the periods goes through Apply's write, as the cycle's does, and
 // the main window and the settings dialog show it.
 TEST_F(HistoryJournalTest, TheAveragePeriodBecomesTheMenstruationLength) {
@@ -655,7 +675,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpectedCase{"OneCycle",
                                    {29},
                                    "Your next menstruation is expected on day 30 of this cycle, "
-                                   "as long as each of your last cycles: 3/30/2010."},
+                                   "after cycles of 29 days: 3/30/2010."},
                       ExpectedCase{"NoCycle", {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
