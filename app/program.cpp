@@ -8,6 +8,7 @@
 #include "help/about_frm.h"
 #include "help/help_window_viewer.h"
 #include "help/use_html_help.h"
+#include "journal/journal.h"
 #include "main_window/form1.h"
 #include "resources/pictures.h"
 #include "services/message_boxes.h"
@@ -57,7 +58,9 @@ void Program::start() {
     m_app.setTitle(u"Zindara"_s);
     // Before the main window loads the settings, so an upgraded install shows its dates.
     m_app.guard().run([this] { m_layout.adoptEarlierSettings(); });
-    m_form1 = std::make_unique<TForm1>(m_app, m_fileDialog);
+    // Its file is opened by the main window once the window stands on the screen.
+    m_journal = std::make_unique<Journal>(m_app.files().journalFile);
+    m_form1 = std::make_unique<TForm1>(m_app, m_fileDialog, *m_journal);
     m_aboutFrm = std::make_unique<TAboutFrm>(m_app, m_form1.get());
     m_settingsForm = std::make_unique<TSettingsForm>(m_app, m_form1->settings(), m_form1.get());
     m_form1->setDialogs(m_aboutFrm.get(), m_settingsForm.get());

@@ -7,6 +7,7 @@
 
 class Clock;
 class HtmlHelpViewer;
+class Journal;
 class MessageBoxes;
 class SaveFileDialog;
 class TAboutFrm;
@@ -16,8 +17,9 @@ class TUseHTMLHelp;
 class TerminationSignals;
 
 // The program's start and end: where its files are, the help routing, then the title, the
-// main window, the about box and the settings dialog in that order; at the end the routing
-// goes before the windows do. SIGTERM and SIGHUP end it the way Quit does.
+// journal (its file still closed), the main window, the about box and the settings dialog
+// in that order; at the end the routing goes before the windows do, and the journal after
+// them. SIGTERM and SIGHUP end it the way Quit does.
 class Program {
 public:
     // What the program takes from outside it; tests hand in their own.
@@ -38,6 +40,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     Application& application() { return m_app; }
+    Journal& journal() const { return *m_journal; }
     TForm1& mainWindow() const { return *m_form1; }
     TAboutFrm& aboutBox() const { return *m_aboutFrm; }
     TSettingsForm& settingsDialog() const { return *m_settingsForm; }
@@ -58,7 +61,8 @@ private:
     SaveFileDialog& m_fileDialog;
     // Destroyed from the bottom up: the signals first, then the help routing, so that help
     // asked for while the windows go never reaches the viewer, then the dialogs before the
-    // main window they belong to.
+    // main window they belong to, and the journal the main window uses last.
+    std::unique_ptr<Journal> m_journal;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TAboutFrm> m_aboutFrm;
     std::unique_ptr<TSettingsForm> m_settingsForm;

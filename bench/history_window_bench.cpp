@@ -4,7 +4,6 @@
 // whose every other cycle is a gap, which breaks the chart's line most often.
 #include "bench/full_history.h"
 #include "history_window/history_window.h"
-#include "journal/journal.h"
 #include "main_window/form1.h"
 #include "tests/support/test_program.h"
 
@@ -26,7 +25,7 @@ public:
 
 void BM_OpenHistoryWindow(benchmark::State& state, const QByteArray& settings) {
     ProgramWithHistory program(settings);
-    Journal journal(program.app().files().journalFile);
+    Journal& journal = program.program().journal();
     qsizetype dates = 0;
     for (auto _ : state) {
         HistoryWindow window(program.app(), program.mainWindow().loadedSettings(), journal,

@@ -6,6 +6,7 @@
 #include "widget_support/text_style.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -49,5 +50,15 @@ ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QSt
         createDialogLabel(dialog, name, text, place,
                           designFont(u"MS Sans Serif"_s, pointsInPixels(10), FontStyle::Bold));
     setTextColor(label, QColor::fromRgb(design_colours::Emphasis));
+    return label;
+}
+
+QLabel* createCaption(QWidget* dialog, const QString& name, const QString& caption,
+                      const QRect& place, QWidget* buddy) {
+    auto* label = new QLabel(caption, dialog);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setBuddy(buddy);
+    label->setToolTip(buddy->toolTip());
     return label;
 }

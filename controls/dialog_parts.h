@@ -5,6 +5,7 @@
 #include <QString>
 
 class GradientBackground;
+class QLabel;
 class QWidget;
 class ShadowLabel;
 
@@ -19,3 +20,8 @@ ShadowLabel* createDialogLabel(QWidget* dialog, const QString& name, const QStri
                                const QRect& place, const QFont& font);
 ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QString& text,
                                  const QRect& place);
+
+// A plain label that names `buddy`: its accelerator moves the focus there, and it says
+// what the buddy's tooltip says.
+QLabel* createCaption(QWidget* dialog, const QString& name, const QString& caption,
+                      const QRect& place, QWidget* buddy);

@@ -6,11 +6,13 @@
 #include "widget_support/error_guard.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QScopeGuard>
 #include <QStringList>
 
@@ -20,6 +22,9 @@ const QColor weekendTextColor = QColor::fromRgb(design_colours::Weekend);
 const QColor todayTextColor = QColor::fromRgb(design_colours::Emphasis);
 constexpr int selectionFrameWidth = 2;
 constexpr int focusFrameWidth = 2;
+// The legs of a corner mark: it stays clear of a two-digit number in the main window's
+// cells.
+constexpr int cornerMarkSize = 7;
 constexpr int lastWeekRow = 6;
 // Room a day name leaves in its header cell, so that it does not touch the cell's edges.
 constexpr int headerPadding = 2;
@@ -100,6 +105,16 @@ void MonthCalendar::setDayMark(int day, bool marked) {
     update();
 }
 
+void MonthCalendar::setCornerMarks(QHash<QDate, QColor> marks) {
+    m_cornerMarks = std::move(marks);
+    update();
+}
+
+QRect MonthCalendar::cornerMarkRect(int day) const {
+    const QRect cell = dayRect(day);
+    return QRect(cell.right() - cornerMarkSize + 1, cell.top(), cornerMarkSize, cornerMarkSize);
+}
+
 void MonthCalendar::ShowNextMonth() {
     stepMonth(1);
 }
@@ -157,6 +172,8 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     paintSelection(painter);
     if (hasFocus())
         paintFocusFrame(painter);
+    // Over the frames, which would otherwise hide most of a corner at the grid's edge.
+    paintCornerMarks(painter, currentDay);
 }
 
 void MonthCalendar::mousePressEvent(QMouseEvent* event) {
@@ -213,9 +230,41 @@ void MonthCalendar::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
         runInput([this] { setDay(MonthDayCount()); });
         break;
+    case Qt::Key_Menu:
+    case Qt::Key_F10:
+        if (event->key() == Qt::Key_Menu || event->modifiers() == Qt::ShiftModifier) {
+            // Below the selected day, so that the menu leaves it in sight.
+            const QRect cell = cellRect(m_selectedCell.row, m_selectedCell.column);
+            openDayMenu(m_selectedDate.date(), mapToGlobal(cell.bottomLeft()));
+            break;
+        }
+        QWidget::keyPressEvent(event);
+        break;
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void MonthCalendar::contextMenuEvent(QContextMenuEvent* event) {
+    // The keys are taken as they are pressed; some platforms send a menu event after them.
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        event->ignore();
+        return;
+    }
+    const std::optional<Cell> cell = cellAt(event->pos());
+    const QDate day = cell ? dateAt(*cell) : QDate();
+    if (!day.isValid()) {
+        event->ignore();
+        return;
+    }
+    openDayMenu(day, event->globalPos());
+}
+
+void MonthCalendar::openDayMenu(QDate day, QPoint position) {
+    m_guard.run([this, day, position] {
+        if (OnDayMenu)
+            OnDayMenu(day, position);
+    });
 }
 
 MonthCalendar::Cell MonthCalendar::cellOfDay(int day) const {
@@ -484,6 +533,26 @@ void MonthCalendar::paintSelection(QPainter& painter) const {
     // Only a frame, so that a marked selected day still shows its mark.
     fillFrame(painter, cellRect(m_selectedCell.row, m_selectedCell.column), selectionFrameWidth,
               palette().color(QPalette::Highlight));
+}
+
+void MonthCalendar::paintCornerMarks(QPainter& painter, QDate currentDay) const {
+    if (m_cornerMarks.isEmpty())
+        return;
+    for (int day = 1; day <= MonthDayCount(); ++day) {
+        const QColor colour = m_cornerMarks.value(dateAt(cellOfDay(day)));
+        if (!colour.isValid())
+            continue;
+        // Filled above the diagonal, which is drawn in the number's colour: that reads on
+        // the cell, so that the corner stands out from a mark of its own colour too.
+        const QRect area = cornerMarkRect(day);
+        const QRectF edges = area;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPolygon(QPolygonF({edges.topLeft(), edges.topRight(), edges.bottomRight()}));
+        painter.setPen(dayColours(day, currentDay).text);
+        painter.drawLine(area.topLeft(), area.bottomRight());
+    }
+    painter.setBrush(Qt::NoBrush);
 }
 
 void MonthCalendar::paintFocusFrame(QPainter& painter) const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <QColor>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -52,6 +53,16 @@ public:
     // Repaints nothing by itself; the mark writes that follow it do.
     void setMarkedColor(const QColor& color) { m_markedColor = color; }
 
+    // A small triangle in the top right corner of a day, drawn over the corner of its cell
+    // and of the frames, so that its mark and its number stay as they are: what
+    // the program noted of the day. Kept by date, so that a month shows only its own; an
+    // invalid colour draws none. Its diagonal edge has the number's colour, so that it stands
+    // out on every cell.
+    QColor CornerMark(QDate date) const { return m_cornerMarks.value(date); }
+    void setCornerMarks(QHash<QDate, QColor> marks);
+    // The square whose upper right half a day's corner mark covers.
+    QRect cornerMarkRect(int day) const;
+
     void ShowNextMonth();
     void ShowPreviousMonth();
 
@@ -65,6 +76,10 @@ public:
     // Page Up and Page Down: the program steps the month the way its arrow buttons do.
     std::function<void()> OnPreviousMonthKey;
     std::function<void()> OnNextMonthKey;
+    // The menu of a day: a right-click on it, or the context-menu key or Shift+F10 for the
+    // selected day. Gives the day and the point where its menu opens, on the screen. Neither
+    // the selection nor the left button's events change.
+    std::function<void(QDate day, QPoint globalPosition)> OnDayMenu;
 
     // For assistive tools: what a day means, said in its cell's description, and what the
     // program says of the selected day, which the focused cell's description ends with.
@@ -108,6 +123,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The selection as assistive tools last heard of it.
@@ -137,10 +153,12 @@ private:
     void moveByKey(int key);
     void moveSelectionTo(Cell target);
     void click(bool selectionMoved);
+    void openDayMenu(QDate day, QPoint position);
 
     void paintHeaderCell(QPainter& painter, int column, const QString& name) const;
     void paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const;
     void paintSelection(QPainter& painter) const;
+    void paintCornerMarks(QPainter& painter, QDate currentDay) const;
     void paintFocusFrame(QPainter& painter) const;
 
     const Clock& m_clock;
@@ -149,6 +167,7 @@ private:
     Cell m_selectedCell;
     std::array<bool, 31> m_marks{};
     QColor m_markedColor{0, 255, 255};
+    QHash<QDate, QColor> m_cornerMarks;
     // Set by a press on a day or blank cell, so that its release counts as a click.
     bool m_clickPending = false;
     bool m_pressMovedSelection = false;

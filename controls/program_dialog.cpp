@@ -43,6 +43,11 @@ void ProgramDialog::watchHover(QWidget* control, const QString& text) {
                        [this](const QString& shown) { setStatusText(shown); });
 }
 
+void ProgramDialog::watchHover(std::initializer_list<std::pair<QWidget*, QString>> texts) {
+    for (const auto& [control, text] : texts)
+        watchHover(control, text);
+}
+
 void ProgramDialog::setStatusText(const QString& text) {
     m_statusText->setText(text);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <QDialog>
 #include <QSize>
 #include <QString>
+#include <utility>
 
 class ErrorGuard;
 class QLabel;
@@ -28,6 +30,8 @@ protected:
     // Moving the mouse over `control` shows `text` in the status bar, where it stays until
     // another control replaces it; `text` is the control's accessible description too.
     void watchHover(QWidget* control, const QString& text);
+    // The same for each control of `texts` with its text.
+    void watchHover(std::initializer_list<std::pair<QWidget*, QString>> texts);
     void setStatusText(const QString& text);
 
 private:

@@ -11,6 +11,10 @@ namespace design_colours {
 // help pages' style sheet shows the same two as samples.
 inline constexpr quint32 MenstruationMark = 0xFF0000;
 inline constexpr quint32 FertileMark = 0x008000;
+// The corner of a calendar day with a journal entry: red where bleeding was noted, purple
+// for any other entry.
+inline constexpr quint32 JournalBleedingMark = 0xD00000;
+inline constexpr quint32 JournalEntryMark = 0x8000C0;
 // Sundays' numbers and names in the calendar and the report.
 inline constexpr quint32 Weekend = 0x800000;
 

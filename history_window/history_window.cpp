@@ -1,6 +1,7 @@
 #include "history_window/history_window.h"
 
 #include "controls/date_field.h"
+#include "controls/dialog_parts.h"
 #include "controls/push_button.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
@@ -72,7 +73,7 @@ void HistoryWindow::createControls() {
     HistoryList->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     HistoryList->setToolTip(u"Your past periods, newest first"_s);
     HistoryList->setAccessibleName(u"Past periods"_s);
-    HistoryLbl = createCaption(u"HistoryLbl"_s, u"&Past periods:"_s, {8, 8, 300, 16}, HistoryList);
+    HistoryLbl = createCaption(this, u"HistoryLbl"_s, u"&Past periods:"_s, {8, 8, 300, 16}, HistoryList);
 
     RemoveBtn = createPushButton(this, u"RemoveBtn"_s, u"&Remove date..."_s, QIcon(),
                                  {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
@@ -90,7 +91,7 @@ void HistoryWindow::createControls() {
     AddDateField->setToolTip(u"The first day of a period you did not record"_s);
     AddDateField->setAccessibleName(u"Forgotten past first day"_s);
     AddDateLbl =
-        createCaption(u"AddDateLbl"_s, u"&Forgotten first day:"_s, {8, 300, 300, 16}, AddDateField);
+        createCaption(this, u"AddDateLbl"_s, u"&Forgotten first day:"_s, {8, 300, 300, 16}, AddDateField);
     AddBtn = createPushButton(this, u"AddBtn"_s, u"A&dd past date"_s, QIcon(), {127, 316, 113, 25},
                               EnterKey::ClicksFocused, DefaultButton::No);
     AddBtn->setToolTip(u"Add the date beside to the history"_s);
@@ -149,16 +150,6 @@ QLabel* HistoryWindow::createText(const QString& name, const QRect& place) {
     return label;
 }
 
-QLabel* HistoryWindow::createCaption(const QString& name, const QString& caption,
-                                     const QRect& place, QWidget* buddy) {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setBuddy(buddy);
-    label->setToolTip(buddy->toolTip());
-    return label;
-}
-
 void HistoryWindow::connectControls() {
     const ErrorGuard& guard = m_app.guard();
     connect(HistoryList, &QTreeWidget::currentItemChanged, this,
@@ -182,7 +173,7 @@ void HistoryWindow::connectHoverTexts() {
     const QString addHelp = u"A first day you did not record, before your last menstruation"_s;
     const QString chartHelp =
         u"Each cycle's length; the dashed line is your cycle length setting"_s;
-    const std::pair<QWidget*, QString> texts[] = {
+    watchHover({
         {HistoryLbl, listHelp},
         {HistoryList->viewport(), listHelp},
         {RemoveBtn, u"Remove the selected date from the history"_s},
@@ -203,9 +194,7 @@ void HistoryWindow::connectHoverTexts() {
          u"Save the periods' rounded average as your menstruation length, as Apply does"_s},
         {HelpBtn, u"More help on this window"_s},
         {CloseBtn, u"Close this window. Return to Calendar"_s},
-    };
-    for (const auto& [control, text] : texts)
-        watchHover(control, text);
+    });
 }
 
 void HistoryWindow::showHistory() {

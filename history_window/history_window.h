@@ -60,8 +60,6 @@ private:
     void connectControls();
     void connectHoverTexts();
     QLabel* createText(const QString& name, const QRect& place);
-    QLabel* createCaption(const QString& name, const QString& caption, const QRect& place,
-                          QWidget* buddy);
     void showHistory();
     void showNotLoaded();
     // The settings the window rests on; throws when their load failed.

@@ -50,7 +50,7 @@ struct Migration {
 
 const Migration Migrations[] = {
     {1, {R"(CREATE TABLE day (
-    date TEXT PRIMARY KEY NOT NULL CHECK (date(date) IS date),
+    date TEXT PRIMARY KEY NOT NULL CHECK (date(date, '+0 days') IS date),
     bleeding TEXT CHECK (bleeding IN ('none', 'spotting', 'light', 'medium', 'heavy')),
     temperature INTEGER CHECK (temperature BETWEEN 3400 AND 4200),
     temperature_time TEXT
@@ -457,6 +457,22 @@ bool Journal::isOpen() const {
     return m_database != nullptr;
 }
 
+namespace {
+
+bool mayWrite(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+// Reads a file that this copy cannot write: with the log beside it when there is one, else
+// the file as it stands, so that nothing is created beside it.
+bool openForReading(Connection& connection, const QString& path) {
+    return (QFileInfo::exists(path + u"-wal"_s) && connection.open(path, OpenMode::ReadOnly) &&
+            connection.exec(u"SELECT count(*) FROM sqlite_schema"_s)) ||
+           connection.open(path, OpenMode::AsItStands);
+}
+
+} // namespace
+
 const Journal::Status& Journal::open() {
     if (m_database)
         return m_database->status;
@@ -464,30 +480,25 @@ const Journal::Status& Journal::open() {
     Inspection inspection = inspect(m_path);
     database->missing = inspection.missing;
     database->status = std::move(inspection.status);
+    Connection& connection = database->connection;
+    // SQLite makes its log and the log's index beside the file: a file or a folder that
+    // refuses writes, or a full disk, leaves the file to be read as it stands.
+    const bool writable = database->status.access == Access::Writable && mayWrite(m_path) &&
+                          mayWrite(QFileInfo(m_path).absolutePath()) &&
+                          connection.open(m_path, OpenMode::ReadWrite) &&
+                          writesAheadOfTheFile(connection);
     if (!database->missing && database->status.access != Access::Unavailable) {
-        const QString folder = QFileInfo(m_path).absolutePath();
-        const bool logCanBeMade =
-            ::access(QFile::encodeName(folder).constData(), W_OK) == 0 ||
-            (QFileInfo::exists(m_path + u"-wal"_s) && QFileInfo::exists(m_path + u"-shm"_s));
-        Connection& connection = database->connection;
-        if (database->status.access == Access::ReadOnly || !logCanBeMade) {
-            // Nothing is created beside a file that cannot be written anyway; a log that is
-            // there already is read with it.
-            const bool withLog = logCanBeMade && QFileInfo::exists(m_path + u"-wal"_s);
-            if (!connection.open(m_path, withLog ? OpenMode::ReadOnly : OpenMode::AsItStands))
-                throw unableToRead(m_path);
-        } else if (!connection.open(m_path, OpenMode::ReadWrite) ||
-                   !writesAheadOfTheFile(connection)) {
+        if (!writable && !openForReading(connection, m_path))
             throw unableToRead(m_path);
-        } else if (userVersion(connection) < SchemaVersion && !migrate(connection)) {
+        // An earlier schema is brought up to date before anything is read through it.
+        if (userVersion(connection) < SchemaVersion && (!writable || !migrate(connection)))
             database->status = {Access::Unavailable,
                                 u"The journal %1 cannot be brought up to this version of "
                                 u"Zindara: unable to write to it."_s.arg(m_path)};
-            connection.close();
-        } else {
-            database->writable = true;
-        }
+        database->writable = writable;
     }
+    if (database->status.access == Access::Unavailable)
+        connection.close();
     m_database = std::move(database);
     return m_database->status;
 }

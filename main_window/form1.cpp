@@ -31,8 +31,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -63,10 +65,11 @@ QToolButton* monthArrow(const QString& name, Qt::ArrowType arrow, const QRect& p
 
 } // namespace
 
-TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent)
+TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, Journal& journal, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_app(app)
+    , m_journal(journal)
     , m_printerFactory([] { return std::make_unique<DefaultPrinterOutput>(); })
     , m_export(std::make_unique<ExportFlow>(app, fileDialog)) {
     setObjectName(u"Form1"_s);
@@ -284,13 +287,17 @@ void TForm1::connectHandlers() {
     // The month keys do what the arrow buttons do.
     Kalender->OnPreviousMonthKey = [this] { SpeedButton4Click(); };
     Kalender->OnNextMonthKey = [this] { SpeedButton5Click(); };
-    Kalender->DescribeDay = [this](QDate day) { return dayWords(m_timeline, day); };
+    Kalender->DescribeDay = [this](QDate day) { return describeDay(day); };
+    Kalender->OnDayMenu = [this](QDate day, QPoint position) { showDayMenu(day, position); };
     Kalender->DescribeSelection = [this] { return InfoLbl->text(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };
 
     // Ctrl+Q quits as the Quit button does, asking the same questions.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, guard.slot([this] { QuitBtnClick(); }));
+    // Ctrl+J opens the selected day's journal.
+    auto* journal = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+    connect(journal, &QShortcut::activated, this, guard.slot([this] { JournalKeyPress(); }));
 
     MouseHook::onClick(SRLabel1, guard, [this] { SRLabel1Click(); });
     MouseHook::onClick(RxGIFAnimator, guard, [this] { RxGIFAnimatorClick(); });
@@ -323,6 +330,14 @@ void TForm1::showEvent(QShowEvent* event) {
     // The frame is known only once the window is on the screen.
     applyOuterWidth();
     QWidget::showEvent(event);
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The journal's file is opened once the first frame is on the screen, so that the
+    // window never waits for it; the call comes after this paint and its flush.
+    if (!std::exchange(m_painted, true))
+        QTimer::singleShot(0, this, [this] { m_app.guard().run([this] { startJournal(); }); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

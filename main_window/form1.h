@@ -2,17 +2,21 @@
 
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
+#include "journal/journal_day.h"
 #include "services/help_topic.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QDate>
+#include <QMap>
 #include <QWidget>
 
 class AnimatedPicture;
 class Application;
 class ExportFlow;
 class GradientBackground;
+class Journal;
 class ListBox;
 class MonthButton;
 class MonthCalendar;
@@ -40,8 +44,10 @@ public:
     static constexpr int NarrowWidth = 260;
     static constexpr int WideWidth = 555;
 
-    // `fileDialog` asks where an export goes.
-    TForm1(Application& app, SaveFileDialog& fileDialog, QWidget* parent = nullptr);
+    // `fileDialog` asks where an export goes; `journal` is opened once the window has
+    // painted its first frame, or when a day's journal is asked for before that.
+    TForm1(Application& app, SaveFileDialog& fileDialog, Journal& journal,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The dialogs are created after the main window; they are handed in once they exist.
@@ -99,13 +105,20 @@ public:
     void HistoryBtnClick();
     void PrintList(const QStringList& lines);
 
+    // The journal: the window for `day`, modal to this one, and the calendar's journal marks
+    // set anew when it closes. A day in the future is refused.
+    void openJournal(QDate day);
+    void JournalKeyPress();
+
     // Hover texts that depend on state; the fixed ones are a table.
     void ListBtnMouseMove();
     void KalenderMouseMove();
+    void JournalActionHover();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -125,6 +138,10 @@ private:
     // A reload after the lengths were written outside the settings dialog, which is then
     // handed them, as the set-date flow hands it the new date.
     void reloadWrittenLengths();
+    // The set-date flow's write and reload: `date`, when given, becomes the last
+    // menstruation date and the history records the one it replaces; the settings file is
+    // read anew either way.
+    void setLastMenstruation(std::optional<DateValue> date);
     // After a write of a first day and its reload, `before` being the date it replaced:
     // when the date is new and the recorded cycles have drifted from the cycle length
     // setting, asks whether to take their average, which Yes writes as the history's Use
@@ -146,6 +163,14 @@ private:
     void narrowWindow();
     void refreshShownMonth();
     void endProgram();
+
+    // Opens the journal's database once, says once why it cannot be written, if so, and
+    // marks the shown month's journal days.
+    void startJournal();
+    // The shown month's journal days read anew and marked in the calendar's corners.
+    void markJournalDays();
+    QString describeDay(QDate day) const;
+    void showDayMenu(QDate day, QPoint position);
 
     // The flags that tie the handlers together.
     bool RebuildRequested = false; // the next KalenderDblClick rebuilds, not asks for a date
@@ -183,6 +208,11 @@ private:
     PanelStatusBar* StatusBar1 = nullptr;      // the day's status and the hover texts
 
     Application& m_app;
+    Journal& m_journal;
+    bool m_painted = false;        // the first frame was painted
+    bool m_journalStarted = false; // the journal was opened and its status told
+    // The shown month's journal days, as the calendar's corner marks and descriptions show them.
+    QMap<QDate, JournalDay> m_journalDays;
     CycleSettings m_settings;
     bool m_settingsLoaded = false;
     CycleTimeline m_timeline;

@@ -26,6 +26,7 @@ constexpr int NoDayRow = 96;
 
 void TForm1::KalenderMonthChange() {
     markShownMonth();
+    markJournalDays();
     KalenderChange();
 }
 

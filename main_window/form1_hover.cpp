@@ -21,6 +21,8 @@ namespace {
 constexpr int CalendarSide = 0;
 constexpr int ListSide = 1;
 const QString KalenderHoverText = u"Calendar view. Click to select a date."_s;
+const QString JournalHoverText =
+    u"Open the journal of this day. Ctrl+J opens the selected day's journal."_s;
 } // namespace
 
 void TForm1::connectHoverTexts() {
@@ -72,4 +74,8 @@ void TForm1::ListBtnMouseMove() {
 
 void TForm1::KalenderMouseMove() {
     StatusBar1->setPanelText(CalendarSide, KalenderHoverText);
+}
+
+void TForm1::JournalActionHover() {
+    StatusBar1->setPanelText(CalendarSide, JournalHoverText);
 }

@@ -108,15 +108,21 @@ void TForm1::offerCycleAverage(QDate before) {
 }
 
 void TForm1::MDateSetClick() {
-    const QDate before = m_settings.MDate.date();
     const DateValue selected = Kalender->SelectedDate();
-    std::optional<Error> writeFailure;
-    if (!m_app.refusedFutureDate(selected.date()) &&
+    const bool confirmed =
+        !m_app.refusedFutureDate(selected.date()) &&
         m_app.boxes().ask(u"Set first day of menstrual cycle"_s,
                           u"Are you sure to set the selected date as the new menstruation date?"_s,
                           QMessageBox::Question,
-                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-        m_settings.MDate = selected;
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    setLastMenstruation(confirmed ? std::optional(selected) : std::nullopt);
+}
+
+void TForm1::setLastMenstruation(std::optional<DateValue> date) {
+    const QDate before = m_settings.MDate.date();
+    std::optional<Error> writeFailure;
+    if (date) {
+        m_settings.MDate = *date;
         try {
             const SettingsFile file = m_app.settingsFile();
             HistoryFile(file, m_app.clock()).replaceLastMenstruation(m_settings.MDate);

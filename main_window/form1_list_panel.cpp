@@ -7,7 +7,6 @@
 #include "engine/date_text.h"
 #include "export_dialog/export_flow.h"
 #include "history_window/history_window.h"
-#include "journal/journal.h"
 #include "main_window/form1.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -77,9 +76,17 @@ void TForm1::ExportBtnClick() {
 // window reloads as after the settings dialog's Apply.
 void TForm1::HistoryBtnClick() {
     HelpTopic = HelpTopicId::History;
-    // Until the program owns the journal, the window opens the file for itself.
-    Journal journal(m_app.files().journalFile);
-    HistoryWindow history(m_app, loadedSettings(), journal, this);
+    // Asked for before the first frame came, the journal opens now, as for its window.
+    startJournal();
+    HistoryWindow history(m_app, loadedSettings(), m_journal, this);
+    history.OnOpenJournal = [this, &history](QDate day) {
+        // The journal's period start reloads the main window from the file: first it takes
+        // in what the history wrote, so that the history is shown anew on all of it.
+        if (history.cycleLengthChanged() || history.mensesLengthChanged())
+            reloadWrittenLengths();
+        openJournal(day);
+        history.showSettings(loadedSettings());
+    };
     history.exec();
     if (history.cycleLengthChanged() || history.mensesLengthChanged())
         reloadWrittenLengths();

@@ -14,6 +14,7 @@ enum class HelpTopicId : qint32 {
     Disclaimer = 9,
     Export = 10,
     History = 11, // the history of periods
+    Journal = 12, // the day journal
 };
 
 // The number a help request carries for `topic`.

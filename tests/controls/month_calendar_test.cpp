@@ -508,6 +508,75 @@ TEST_F(MonthCalendarInput, PageKeysAskForAMonthStepHomeAndEndGoToTheMonthsEnds) 
     pressEach(cases);
 }
 
+TEST_F(MonthCalendarInput, RightClickAndTheMenuKeysAskForADaysMenuAndNothingElse) {
+    struct MenuCase {
+        const char* name;
+        std::function<void()> input;
+        QDate day;      // invalid when no menu is asked for
+        QPoint opensAt; // in the calendar
+        QPoint pointer; // where the mouse rests before the input
+    };
+    const QPoint belowSelected = calendar.dayRect(13).bottomLeft();
+    // Through the window, so that Qt itself turns the right press into a menu request.
+    const auto rightClick = [this](QPoint position) {
+        return [this, position] {
+            QTest::mouseClick(calendar.windowHandle(), Qt::RightButton, {}, position);
+        };
+    };
+    const auto key = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [this, key, modifiers] { QTest::keyClick(&calendar, key, modifiers); };
+    };
+    const std::vector<MenuCase> cases{
+        {"right-click on another day", rightClick(harness.dayCentre(20)), QDate(2024, 3, 20),
+         harness.dayCentre(20), harness.dayCentre(20)},
+        {"right-click on the selected day", rightClick(harness.dayCentre(13)), today,
+         harness.dayCentre(13), harness.dayCentre(13)},
+        {"right-click on a blank cell",
+         rightClick(harness.cellCentre(1, 0)),
+         QDate(),
+         {},
+         harness.cellCentre(1, 0)},
+        {"right-click on the header",
+         rightClick(harness.cellCentre(0, 3)),
+         QDate(),
+         {},
+         harness.cellCentre(0, 3)},
+        {"context-menu key", key(Qt::Key_Menu), today, belowSelected, harness.dayCentre(2)},
+        {"Shift+F10", key(Qt::Key_F10, Qt::ShiftModifier), today, belowSelected,
+         harness.dayCentre(2)},
+        {"F10 alone", key(Qt::Key_F10), QDate(), {}, harness.dayCentre(2)},
+        {"Ctrl+F10", key(Qt::Key_F10, Qt::ControlModifier), QDate(), {}, harness.dayCentre(2)},
+    };
+    calendar.setFocus();
+    for (const MenuCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        // The pointer is there first, so that no move is part of the input.
+        QTest::mouseMove(calendar.windowHandle(), test.pointer);
+        harness.startAt(today);
+        QList<std::pair<QDate, QPoint>> menus;
+        calendar.OnDayMenu = [&menus](QDate day, QPoint position) {
+            menus.append({day, position});
+        };
+        test.input();
+        const QList<std::pair<QDate, QPoint>> expected =
+            test.day.isValid()
+                ? QList<std::pair<QDate, QPoint>>{{test.day, calendar.mapToGlobal(test.opensAt)}}
+                : QList<std::pair<QDate, QPoint>>{};
+        EXPECT_EQ(menus, expected);
+        // The left button's events and the selection are the left button's alone.
+        EXPECT_TRUE(harness.events.isEmpty()) << harness.events.join(u"; "_s).toStdString();
+        EXPECT_EQ(calendar.SelectedDate(), at(today, startTime));
+        EXPECT_EQ(calendar.selectedCell(), (MonthCalendar::Cell{3, 3}));
+        EXPECT_TRUE(harness.errors.isEmpty());
+    }
+}
+
+TEST_F(MonthCalendarInput, AnErrorInTheDayMenuIsReported) {
+    calendar.OnDayMenu = [](QDate, QPoint) { throw Error(u"No menu"_s); };
+    QTest::keyClick(&calendar, Qt::Key_Menu);
+    EXPECT_EQ(harness.errors, QStringList{u"No menu"_s});
+}
+
 TEST_F(MonthCalendarInput, AnErrorInAClickHandlerIsReportedAndEndsTheClick) {
     calendar.OnClick = [this] {
         harness.events << harness.snapshot("Click");
@@ -839,6 +908,111 @@ TEST(MonthCalendarDrawing, FixedColoursReadOnTheirCellsInALightAndADarkPalette) 
             }
         }
     }
+}
+
+// A corner mark changes nothing but the upper right half of its corner: the mark, the
+// number and the rest of the selection frame are drawn as without it. Its colour fills it,
+// edged on the diagonal by the number's colour, which reads on every cell.
+TEST(MonthCalendarDrawing, ACornerMarkCoversOnlyItsCornerAndStandsOutOnEveryCell) {
+    struct CornerCase {
+        const char* name;
+        int day;
+        QColor mark; // invalid for an unmarked day
+        QColor corner;
+    };
+    const QColor red(255, 0, 0);
+    const QColor green(0, 128, 0);
+    const QColor darkRed(0xD0, 0, 0);
+    const QColor purple(0x80, 0, 0xC0);
+    const std::vector<CornerCase> cases{
+        {"plain day", 21, QColor(), purple},
+        {"Sunday", 10, QColor(), darkRed},
+        {"today", 13, QColor(), purple},
+        {"selected day", 5, QColor(), darkRed},
+        {"two digits at the right edge", 30, QColor(), darkRed},
+        {"red corner on a red mark", 28, red, darkRed},
+        {"purple corner on a green mark", 27, green, purple},
+        {"selected and marked", 5, red, darkRed},
+    };
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        for (const CornerCase& test : cases) {
+            SCOPED_TRACE(testing::Message() << named.name << " palette, " << test.name);
+            CalendarHarness harness;
+            MonthCalendar& calendar = harness.calendar;
+            calendar.setPalette(named.palette);
+            // The main window's font, in which it shows the calendar.
+            calendar.setFont(designFont(u"MS Sans Serif"_s, 11));
+            harness.startAt(QDate(2024, 3, 5));
+            calendar.setDayMark(5, false);
+            if (test.mark.isValid()) {
+                calendar.setMarkedColor(test.mark);
+                calendar.setDayMark(test.day, true);
+            }
+            const QImage without = calendar.grab().toImage();
+            const QDate date(2024, 3, test.day);
+            calendar.setCornerMarks({{date, test.corner}});
+            EXPECT_EQ(calendar.CornerMark(date), test.corner);
+            const QImage with = calendar.grab().toImage();
+
+            const QRect corner = calendar.cornerMarkRect(test.day);
+            EXPECT_EQ(corner.topRight(), calendar.dayRect(test.day).topRight());
+            // Where the mark goes, the cell shows nothing but its colour and the selection
+            // frame: no part of the number.
+            const QColor cell =
+                test.mark.isValid() ? test.mark : named.palette.color(QPalette::Base);
+            const QColor frame = named.palette.color(QPalette::Highlight);
+            EXPECT_TRUE(boundsOf(without.copy(corner), [&](const QColor& pixel) {
+                            return pixel != cell && pixel != frame;
+                        }).isEmpty());
+            QRect differing;
+            for (int y = 0; y < with.height(); ++y) {
+                for (int x = 0; x < with.width(); ++x) {
+                    if (with.pixel(x, y) != without.pixel(x, y))
+                        differing |= QRect(x, y, 1, 1);
+                }
+            }
+            EXPECT_FALSE(differing.isEmpty());
+            EXPECT_TRUE(corner.contains(differing)) << testing::PrintToString(differing);
+            // The lower left half stays as it was.
+            EXPECT_EQ(with.pixel(corner.bottomLeft() + QPoint(1, 0)),
+                      without.pixel(corner.bottomLeft() + QPoint(1, 0)));
+
+            EXPECT_EQ(with.pixelColor(corner.topRight()), test.corner);
+            EXPECT_EQ(with.pixelColor(corner.topRight() + QPoint(-2, 2)), test.corner);
+            const QColor edge = calendar.dayColours(test.day, calendar.today()).text;
+            EXPECT_EQ(with.pixelColor(corner.topLeft()), edge);
+            EXPECT_EQ(with.pixelColor(corner.center()), edge);
+            EXPECT_EQ(with.pixelColor(corner.bottomRight()), edge);
+            EXPECT_GE(Contrast::ratio(edge, cell), Contrast::Readable);
+        }
+    }
+}
+
+TEST(MonthCalendarDrawing, CornerMarksBelongToTheirDatesAndGoWithTheirMonth) {
+    CalendarHarness harness;
+    MonthCalendar& calendar = harness.calendar;
+    harness.startAt(QDate(2024, 3, 5));
+    const QColor purple(0x80, 0, 0xC0);
+    calendar.setCornerMarks({{QDate(2024, 3, 21), purple}, {QDate(2024, 4, 2), purple}});
+    const auto marked = [&calendar, &purple](int day) {
+        const QPoint corner = calendar.cornerMarkRect(day).topRight() + QPoint(-1, 1);
+        return calendar.grab().toImage().pixelColor(corner) == purple;
+    };
+    EXPECT_TRUE(marked(21));
+    EXPECT_FALSE(marked(2));
+    EXPECT_FALSE(marked(20));
+
+    calendar.ShowNextMonth();
+    EXPECT_FALSE(marked(21));
+    EXPECT_TRUE(marked(2));
+    // The same month a year on is another month.
+    calendar.setSelectedDate(at(QDate(2025, 4, 5), startTime));
+    EXPECT_FALSE(marked(2));
+
+    calendar.setSelectedDate(at(QDate(2024, 4, 5), startTime));
+    calendar.setCornerMarks({});
+    EXPECT_FALSE(marked(2));
+    EXPECT_FALSE(calendar.CornerMark(QDate(2024, 4, 2)).isValid());
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "engine/cycle_timeline.h"
 #include "engine/menstruation_reminder.h"
 #include "export_dialog/export_target.h"
+#include "journal/journal_words.h"
+#include "journal/period_start.h"
+#include "journal/temperature.h"
 #include "services/help_topic.h"
 
 #include <algorithm>
@@ -68,6 +71,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
         {HelpTopicId::Disclaimer, "disclaimer.html", "Disclaimer"},
         {HelpTopicId::Export, "export.html", "Exporting the prognosis"},
         {HelpTopicId::History, "history.html", "The history of your periods"},
+        {HelpTopicId::Journal, "journal.html", "The day journal"},
     };
     for (const TopicCase& c : cases) {
         SCOPED_TRACE(contextNumber(c.topic));
@@ -80,7 +84,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
 }
 
 TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped) {
-    for (qint32 unused : {5, 6, 12, -1}) {
+    for (qint32 unused : {5, 6, 13, -1}) {
         SCOPED_TRACE(unused);
         EXPECT_TRUE(pagesOfNumber(unused).isEmpty());
     }
@@ -161,6 +165,52 @@ TEST_F(HelpFileTest, TheExportPageNamesTheChoicesAsTheProgramOffersThem) {
     const char* numbers[] = {"zero", "one", "two", "three", "four", "five", "six", "seven"};
     statements << QString::fromLatin1(numbers[MenstruationReminder::DefaultDaysBefore]) +
                       u" days before unless you choose otherwise"_s;
+    for (const QString& statement : statements)
+        EXPECT_TRUE(text.contains(statement)) << statement.toStdString();
+}
+
+// The words of a choice's `count` values, in their order.
+template <typename Choice> QStringList wordsOf(QString (*text)(Choice), int count) {
+    QStringList words;
+    for (int value = 0; value < count; ++value)
+        words.append(text(static_cast<Choice>(value)));
+    return words;
+}
+
+// Words as a sentence lists them: "a, b or c", or "a, b, c" with ", " as `last`.
+QString listed(QStringList words, const QString& last = u" or "_s) {
+    const QString final = words.takeLast();
+    return words.join(u", "_s) + last + final;
+}
+
+TEST_F(HelpFileTest, TheJournalPageNamesTheChoicesAsTheWindowOffersThem) {
+    const QString text = pageText(topic(HelpTopicId::Journal).value(0).url);
+
+    using Day = JournalDay;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const auto number = [&](int hundredths, TemperatureScale scale) {
+        return temperatureNumber(hundredths, scale, english);
+    };
+    const QStringList statements = {
+        u"Bleeding: "_s + listed(wordsOf(&bleedingText, 5)) + u"."_s,
+        u"Pain: "_s + listed(wordsOf(&painText, 4)) + u", and where: "_s +
+            listed({painPlaceText(Day::PainPlace::Cramps), painPlaceText(Day::PainPlace::Headache),
+                    painPlaceText(Day::PainPlace::Breasts), painPlaceText(Day::PainPlace::Back)},
+                   u", "_s),
+        u"Mood: "_s + listed(wordsOf(&moodText, 6)) + u"."_s,
+        u"Sex: "_s + listed(wordsOf(&sexText, 3), u", "_s) + u"."_s,
+        // The five mucus categories in their order, each a few words of its own.
+        wordsOf(&mucusText, 5).join(u"; "_s),
+        u"from %1 to %2 %3 (%4 to %5 %6)"_s.arg(
+            number(Day::LowestTemperature, TemperatureScale::Celsius),
+            number(Day::HighestTemperature, TemperatureScale::Celsius),
+            temperatureUnit(TemperatureScale::Celsius),
+            number(Day::LowestTemperature, TemperatureScale::Fahrenheit),
+            number(Day::HighestTemperature, TemperatureScale::Fahrenheit),
+            temperatureUnit(TemperatureScale::Fahrenheit)),
+        u"up to %1 characters of plain text"_s.arg(english.toString(Day::NoteLimit)),
+        u"at least %1 days after your last menstruation date"_s.arg(PeriodStartMinimumDays),
+    };
     for (const QString& statement : statements)
         EXPECT_TRUE(text.contains(statement)) << statement.toStdString();
 }

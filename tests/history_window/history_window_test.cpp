@@ -7,16 +7,17 @@
 #include "history_window/cycle_chart.h"
 #include "history_window/history_window.h"
 #include "journal/journal.h"
+#include "journal_window/journal_window.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/support/program_test.h"
 #include "tests/support/qt_printers.h"
 
 #include <functional>
-#include <memory>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -531,12 +532,7 @@ void recordBleeding(Journal& journal, QDate from, std::string_view days) {
 
 class HistoryJournalTest : public HistoryWindowTest {
 protected:
-    // The program's journal file, as another running copy would write it.
-    Journal& journal() {
-        if (!m_journal)
-            m_journal = std::make_unique<Journal>(app().files().journalFile);
-        return *m_journal;
-    }
+    Journal& journal() { return program().journal(); }
 
     static QStringList periodColumn(const HistoryWindow& window) {
         const QTreeWidget& list = findControl<QTreeWidget>(window, "HistoryList");
@@ -545,9 +541,6 @@ protected:
             shown.append(list.topLevelItem(i)->text(2));
         return shown;
     }
-
-private:
-    std::unique_ptr<Journal> m_journal;
 };
 
 // Beside each cycle, the length of its period: the run of light bleeding or stronger from
@@ -700,6 +693,40 @@ TEST_F(HistoryJournalTest, TheJournalButtonOpensTheSelectedPeriodsFirstDay) {
         }
         EXPECT_EQ(opened, (QList<QDate>{starts.at(1), LastMenstruation}));
     });
+}
+
+// Through the main window the button opens the journal's window on that day, and what is
+// recorded there shows in the history once it closes.
+TEST_F(HistoryJournalTest, TheJournalOpensOnThePeriodAndItsDaysShowOnceItCloses) {
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+
+    openHistory([&](HistoryWindow& window) {
+        auto& list = findControl<QTreeWidget>(window, "HistoryList");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.topLevelItem(1)).center());
+        EXPECT_EQ(periodColumn(window).at(1), QString());
+        QDate shown;
+        QTimer::singleShot(0, &window, [&] {
+            auto* day = mainWindow().findChild<JournalWindow*>();
+            if (!day)
+                return;
+            shown = day->day();
+            auto& bleeding = findControl<QComboBox>(*day, "BleedingBox");
+            bleeding.setFocus();
+            while (bleeding.currentText() != u"medium"_s &&
+                   bleeding.currentIndex() < bleeding.count() - 1)
+                QTest::keyClick(&bleeding, Qt::Key_Down);
+            QTest::mouseClick(&findControl<QPushButton>(*day, "CloseBtn"), Qt::LeftButton);
+        });
+        QTest::mouseClick(&findControl<QPushButton>(window, "JournalBtn"), Qt::LeftButton);
+
+        EXPECT_EQ(shown, starts.at(2));
+        EXPECT_EQ(periodColumn(window).at(1), u"1 day"_s);
+        EXPECT_TRUE(window.isVisible());
+    });
+    EXPECT_EQ(journal().day(starts.at(2)).bleeding, JournalDay::Bleeding::Medium);
 }
 
 INSTANTIATE_TEST_SUITE_P(

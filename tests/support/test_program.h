@@ -42,6 +42,7 @@ public:
     TForm1& mainWindow() const { return m_program->mainWindow(); }
     TAboutFrm& aboutBox() const { return m_program->aboutBox(); }
     TSettingsForm& settingsDialog() const { return m_program->settingsDialog(); }
+    Journal& journal() const { return m_program->journal(); }
 
     QString settingsPath() const;
     void writeSettings(const QByteArray& bytes) const;

@@ -1,0 +1,102 @@
+// The journal's place in the main window: its file opened after the first frame, its days
+// marked in the calendar's corners and said in the days' descriptions, and the ways to its window.
+#include "controls/month_calendar.h"
+#include "controls/panel_status_bar.h"
+#include "engine/date_text.h"
+#include "engine/design_colours.h"
+#include "engine/prognosis_list.h"
+#include "journal/journal.h"
+#include "journal/journal_words.h"
+#include "journal_window/journal_window.h"
+#include "main_window/form1.h"
+#include "services/application.h"
+#include "services/message_boxes.h"
+
+#include <QHash>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QKeySequence JournalKey(Qt::CTRL | Qt::Key_J);
+
+QColor markColour(const JournalDay& day) {
+    const bool bleeding = day.bleeding && *day.bleeding != JournalDay::Bleeding::None;
+    return QColor::fromRgb(bleeding ? design_colours::JournalBleedingMark
+                                    : design_colours::JournalEntryMark);
+}
+
+} // namespace
+
+void TForm1::startJournal() {
+    if (std::exchange(m_journalStarted, true))
+        return;
+    const Journal::Status& status = m_journal.open();
+    markJournalDays();
+    // Said once: the journal window shows the same sentence while its fields are disabled.
+    switch (status.access) {
+    case Journal::Access::Writable:
+        break;
+    case Journal::Access::ReadOnly:
+        m_app.boxes().showMessage(m_app.title(), status.reason);
+        break;
+    case Journal::Access::Unavailable:
+        m_app.showError(status.reason);
+        break;
+    }
+}
+
+void TForm1::markJournalDays() {
+    // Before the first frame the file stays closed, and the calendar shows no journal marks yet.
+    if (!m_journalStarted)
+        return;
+    const QDate first = firstDayOfMonth(Kalender->SelectedDate().date());
+    m_journalDays = m_journal.days(first, first.addDays(first.daysInMonth() - 1));
+    QHash<QDate, QColor> marks;
+    for (auto day = m_journalDays.cbegin(); day != m_journalDays.cend(); ++day)
+        marks.insert(day.key(), markColour(day.value()));
+    Kalender->setCornerMarks(std::move(marks));
+}
+
+QString TForm1::describeDay(QDate day) const {
+    const QString prognosis = dayWords(m_timeline, day);
+    const QString journal = journalSummary(m_journalDays.value(day), QLocale());
+    if (journal.isEmpty())
+        return prognosis;
+    return prognosis + u", journal: "_s + journal;
+}
+
+void TForm1::showDayMenu(QDate day, QPoint position) {
+    QMenu menu(this);
+    menu.setObjectName(u"DayMenu"_s);
+    QString caption = u"&Journal for %1..."_s.arg(shortDateText(day));
+    // Ctrl+J opens the selected day's journal, so the shortcut is named beside that day.
+    if (day == Kalender->SelectedDate().date())
+        caption += u'\t' + JournalKey.toString(QKeySequence::NativeText);
+    QAction* journal = menu.addAction(caption);
+    journal->setObjectName(u"JournalAction"_s);
+    journal->setToolTip(u"Bleeding, temperature, mucus, pain, mood and a note for this day"_s);
+    menu.setToolTipsVisible(true);
+    connect(journal, &QAction::hovered, this, [this] { JournalActionHover(); });
+    if (menu.exec(position) == journal)
+        openJournal(day);
+}
+
+void TForm1::JournalKeyPress() {
+    openJournal(Kalender->SelectedDate().date());
+}
+
+void TForm1::openJournal(QDate day) {
+    if (m_app.refusedFutureDate(day))
+        return;
+    // Asked for before the first frame came, the journal opens now.
+    startJournal();
+    JournalWindow window(m_app, m_journal, day, this);
+    window.LastMenstruation = [this] { return m_settings.MDate.date(); };
+    window.OnPeriodStart = [this](QDate first) { setLastMenstruation(DateValue::fromDate(first)); };
+    window.exec();
+    markJournalDays();
+}
