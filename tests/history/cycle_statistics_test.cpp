@@ -112,6 +112,14 @@ struct WindowCase {
     friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// The days of the running cycle that `days` names, as a case expects them.
+template <typename CycleDays> void expectDaysOf(const CycleDays& days, const WindowCase& c) {
+    EXPECT_EQ(days.firstDay, c.firstDay);
+    EXPECT_EQ(days.lastDay, c.lastDay);
+    EXPECT_EQ(days.first, c.first);
+    EXPECT_EQ(days.last, c.last);
+}
+
 class CalendarMethodWindowTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(CalendarMethodWindowTest, ShortestLessEighteenToLongestLessEleven) {
@@ -120,10 +128,7 @@ TEST_P(CalendarMethodWindowTest, ShortestLessEighteenToLongestLessEleven) {
     const std::optional<CalendarMethodWindow> window = CalendarMethodWindow::of(
         *CycleStatistics::of(cyclesBetween(startsOf(c.lengths))), lastMenstruation);
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->firstDay, c.firstDay);
-    EXPECT_EQ(window->lastDay, c.lastDay);
-    EXPECT_EQ(window->first, c.first);
-    EXPECT_EQ(window->last, c.last);
+    expectDaysOf(*window, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,40 +161,25 @@ TEST(CalendarMethodWindowTest, FewerThanSixCyclesGiveNoWindowButTheCyclesStillNe
         EXPECT_EQ(CalendarMethodWindow::cyclesStillNeeded(cycles), needed) << cycles;
 }
 
-struct ExpectedCase {
-    const char* name;
-    QList<int> lengths;
-    int firstDay;
-    int lastDay;
-    QDate first;
-    QDate last;
-
-    friend void PrintTo(const ExpectedCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class ExpectedMenstruationTest : public ::testing::TestWithParam<ExpectedCase> {};
+class ExpectedMenstruationTest : public ::testing::TestWithParam<WindowCase> {};
 
 // Day 1 is the last menstruation date, so a shortest cycle of 26 days ends on day 26 and
 // the next one begins on day 27.
 TEST_P(ExpectedMenstruationTest, FromTheShortestToTheLongestOfTheLastCycles) {
-    const ExpectedCase& c = GetParam();
-    const ExpectedMenstruation expected = ExpectedMenstruation::of(
-        *CycleStatistics::of(cyclesBetween(startsOf(c.lengths))), QDate(2010, 3, 1));
-    EXPECT_EQ(expected.firstDay, c.firstDay);
-    EXPECT_EQ(expected.lastDay, c.lastDay);
-    EXPECT_EQ(expected.first, c.first);
-    EXPECT_EQ(expected.last, c.last);
+    const WindowCase& c = GetParam();
+    expectDaysOf(ExpectedMenstruation::of(*CycleStatistics::of(cyclesBetween(startsOf(c.lengths))),
+                                          QDate(2010, 3, 1)),
+                 c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Histories, ExpectedMenstruationTest,
     ::testing::Values(
-        ExpectedCase{"OneCycle", {28}, 29, 29, QDate(2010, 3, 29), QDate(2010, 3, 29)},
-        ExpectedCase{"Irregular", {26, 32, 28}, 27, 33, QDate(2010, 3, 27), QDate(2010, 4, 2)},
-        ExpectedCase{"OnlyTheLastTwelve", QList<int>{20, 40} + QList<int>(12, 28), 29, 29,
-                     QDate(2010, 3, 29), QDate(2010, 3, 29)},
-        ExpectedCase{
-            "AGapIsNoCycle", {25, 400, 30}, 26, 31, QDate(2010, 3, 26), QDate(2010, 3, 31)}),
+        WindowCase{"OneCycle", {28}, 29, 29, QDate(2010, 3, 29), QDate(2010, 3, 29)},
+        WindowCase{"Irregular", {26, 32, 28}, 27, 33, QDate(2010, 3, 27), QDate(2010, 4, 2)},
+        WindowCase{"OnlyTheLastTwelve", QList<int>{20, 40} + QList<int>(12, 28), 29, 29,
+                   QDate(2010, 3, 29), QDate(2010, 3, 29)},
+        WindowCase{"AGapIsNoCycle", {25, 400, 30}, 26, 31, QDate(2010, 3, 26), QDate(2010, 3, 31)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SuggestionCase {

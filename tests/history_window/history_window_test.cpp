@@ -9,6 +9,7 @@
 #include "journal/journal.h"
 #include "journal_window/journal_window.h"
 #include "settings_dialog/settings_form.h"
+#include "tests/journal/bleeding_days.h"
 #include "tests/support/program_test.h"
 #include "tests/support/qt_printers.h"
 
@@ -505,29 +506,11 @@ TEST_F(HistoryWindowTest, HelpOpensTheHistoryTopic) {
     EXPECT_EQ(mainWindow().helpTopic(), HelpTopicId::History);
 }
 
-// The journal's bleeding from a first day on, a letter a day: 'l' light, 'm' medium,
-// 'h' heavy, 's' spotting, '.' nothing.
+// The journal's bleeding from a first day on, as `bleedingDays` spells it.
 void recordBleeding(Journal& journal, QDate from, std::string_view days) {
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        JournalDay day;
-        switch (days[i]) {
-        case 'l':
-            day.bleeding = JournalDay::Bleeding::Light;
-            break;
-        case 'm':
-            day.bleeding = JournalDay::Bleeding::Medium;
-            break;
-        case 'h':
-            day.bleeding = JournalDay::Bleeding::Heavy;
-            break;
-        case 's':
-            day.bleeding = JournalDay::Bleeding::Spotting;
-            break;
-        default:
-            continue;
-        }
-        journal.save(from.addDays(static_cast<qint64>(i)), day);
-    }
+    const QMap<QDate, JournalDay> recorded = bleedingDays(from, days);
+    for (auto day = recorded.cbegin(); day != recorded.cend(); ++day)
+        journal.save(day.key(), day.value());
 }
 
 class HistoryJournalTest : public HistoryWindowTest {

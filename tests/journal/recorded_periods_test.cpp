@@ -1,5 +1,6 @@
 #include "engine/cycle_settings.h"
 #include "journal/recorded_periods.h"
+#include "tests/journal/bleeding_days.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scoped_locale.h"
 
@@ -11,40 +12,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QDate Base(2010, 1, 4);
-
-// The journal's bleeding from Base on, a letter a day: '.' nothing recorded, 'n' none,
-// 's' spotting, 'l' light, 'm' medium, 'h' heavy, 'x' a day recorded without bleeding.
-QMap<QDate, JournalDay> daysOf(std::string_view bleeding) {
-    using Bleeding = JournalDay::Bleeding;
-    QMap<QDate, JournalDay> days;
-    for (std::size_t i = 0; i < bleeding.size(); ++i) {
-        JournalDay day;
-        switch (bleeding[i]) {
-        case 'n':
-            day.bleeding = Bleeding::None;
-            break;
-        case 's':
-            day.bleeding = Bleeding::Spotting;
-            break;
-        case 'l':
-            day.bleeding = Bleeding::Light;
-            break;
-        case 'm':
-            day.bleeding = Bleeding::Medium;
-            break;
-        case 'h':
-            day.bleeding = Bleeding::Heavy;
-            break;
-        case 'x':
-            day.temperature = 3645;
-            break;
-        default:
-            continue;
-        }
-        days.insert(Base.addDays(static_cast<qint64>(i)), day);
-    }
-    return days;
-}
 
 QList<QDate> datesOf(const QList<int>& offsets) {
     QList<QDate> dates;
@@ -69,7 +36,7 @@ TEST_P(RecordedPeriodsTest, TheRunOfBleedingDaysFromEachFirstDay) {
     const PeriodCase& c = GetParam();
     const QList<QDate> starts = datesOf(c.starts);
     const QList<RecordedPeriod> periods =
-        recordedPeriods(daysOf(c.bleeding), starts, Base.addDays(c.today));
+        recordedPeriods(bleedingDays(Base, c.bleeding), starts, Base.addDays(c.today));
     ASSERT_EQ(periods.size(), c.periods.size());
     for (qsizetype i = 0; i < periods.size(); ++i) {
         EXPECT_EQ(periods.at(i).start, starts.at(i)) << i;
