@@ -13,6 +13,8 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     qt6-svg-dev libqt6sql6-sqlite libgl-dev libcups2-dev cups-daemon
+    # The journal's tests read and write its database with SQLite's own tool.
+    sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
     # DejaVu's slanted faces have no Arabic letters, which the month caption needs in

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtEndian>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariant>
@@ -110,7 +112,7 @@ int primaryCode(const QSqlError& error) {
     return error.nativeErrorCode().toInt() & 0xff;
 }
 constexpr int SqliteCorrupt = 11;
-constexpr int SqliteNotADatabase = 26;
+constexpr int SqliteNotADatabase = 26; // a header that SQLite cannot take
 
 std::atomic<quint64> connectionCount{0};
 
@@ -159,12 +161,14 @@ public:
         QSqlDatabase::removeDatabase(std::exchange(m_name, QString()));
     }
 
-    bool isOpen() const { return !m_name.isEmpty(); }
+    bool isOpen() const { return !m_name.isEmpty() && database().isOpen(); }
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
 
     // Runs `statement`, binding `values` in order, for `query` to read; false when it fails.
     bool select(QSqlQuery& query, const QString& statement, const QVariantList& values = {}) {
         query = QSqlQuery(database());
+        // Rows are read once, in order: nothing is kept for going back.
+        query.setForwardOnly(true);
         bool done = query.prepare(statement);
         for (const QVariant& value : values)
             query.addBindValue(value);
@@ -244,6 +248,15 @@ struct Inspection {
     Journal::Status status;
 };
 
+// Reads a file as it is: with the log beside it when there is one, since the file alone
+// may be half-way through taking the log's pages in; else the file as it stands, so that
+// nothing is created beside it.
+bool openForReading(Connection& connection, const QString& path) {
+    return (QFileInfo::exists(path + u"-wal"_s) && connection.open(path, OpenMode::ReadOnly) &&
+            connection.exec(u"SELECT count(*) FROM sqlite_schema"_s)) ||
+           connection.open(path, OpenMode::AsItStands);
+}
+
 Inspection inspect(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -254,28 +267,37 @@ Inspection inspect(const QString& path) {
     // Opening a FIFO would wait for a writer, and a device may do anything.
     if (!info.isFile())
         return unavailable(u"it is not a file."_s);
-    if (!QFile(path).open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return unavailable(u"this user may not read it."_s);
     if (info.size() == 0)
         return unavailable(u"the file is empty."_s);
+    // The header, read before SQLite opens the file, so that nothing is ever made beside
+    // another program's file: the format's name, and the program's number at offset 68.
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return unavailable(u"the file is not a database."_s);
+    if (qFromBigEndian<qint32>(header.constData() + 68) != Journal::ApplicationId)
+        return unavailable(u"the file is another program's database."_s);
 
     Connection connection;
     QSqlQuery check;
-    if (!connection.open(path, OpenMode::AsItStands) ||
-        !connection.select(check, u"PRAGMA quick_check"_s)) {
+    if (!openForReading(connection, path) || !connection.select(check, u"PRAGMA quick_check"_s)) {
         const int code = primaryCode(connection.lastError());
-        return unavailable(code == SqliteNotADatabase ? u"the file is not a database."_s
-                           : code == SqliteCorrupt    ? u"the file is damaged."_s
-                                                      : u"the file cannot be opened."_s);
+        return unavailable(code == SqliteCorrupt || code == SqliteNotADatabase
+                               ? u"the file is damaged."_s
+                               : u"the file cannot be opened."_s);
     }
     const bool whole = check.next() && check.value(0).toString() == u"ok"_s && !check.next();
     check = QSqlQuery();
     if (!whole)
         return unavailable(u"the file is damaged."_s);
-    if (connection.value(u"PRAGMA application_id"_s).value_or(QVariant()).toInt() !=
-        Journal::ApplicationId)
-        return unavailable(u"the file is another program's database."_s);
-    if (userVersion(connection) > Journal::SchemaVersion)
+    const int version = userVersion(connection);
+    // A schema this version made has its table; without it the file is no journal.
+    if (version >= 1 && version <= Journal::SchemaVersion &&
+        !connection.exec(u"SELECT date FROM day WHERE 0"_s))
+        return unavailable(u"the file is damaged."_s);
+    if (version > Journal::SchemaVersion)
         return {false,
                 {Journal::Access::ReadOnly,
                  u"The journal %1 was written by a newer version of Zindara: it can be read "
@@ -289,9 +311,12 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
 
 // The database under construction, under a name of its own beside the file, locked
 // (flock, which SQLite's locks leave alone) for as long as it is built. One left by a
-// killed copy is no longer locked and goes.
+// killed copy is no longer locked and goes once it is LeftoverAge old: a younger one
+// may be another copy's, made a moment ago and not yet locked.
 class NewDatabase {
 public:
+    static constexpr time_t LeftoverAge = 60; // seconds
+
     explicit NewDatabase(const QString& path)
         : m_target(QFile::encodeName(path))
         , m_folder(QFile::encodeName(QFileInfo(path).absolutePath())) {
@@ -314,15 +339,20 @@ public:
     NewDatabase(const NewDatabase&) = delete;
     NewDatabase& operator=(const NewDatabase&) = delete;
 
-    // Builds the schema in the new file; false when it cannot.
+    // Builds the schema in the new file; false when it cannot. The log is taken up as the
+    // last step, so that the connection's end leaves all of it in the file alone.
     bool build() {
         if (m_name.isEmpty())
             return false;
-        Connection connection;
-        return connection.open(QFile::decodeName(m_name), OpenMode::ReadWrite) &&
-               connection.exec(u"PRAGMA synchronous = FULL"_s) &&
-               connection.exec(u"PRAGMA application_id = %1"_s.arg(Journal::ApplicationId)) &&
-               migrate(connection) && writesAheadOfTheFile(connection);
+        {
+            Connection connection;
+            if (!connection.open(QFile::decodeName(m_name), OpenMode::ReadWrite) ||
+                !connection.exec(u"PRAGMA synchronous = FULL"_s) ||
+                !connection.exec(u"PRAGMA application_id = %1"_s.arg(Journal::ApplicationId)) ||
+                !migrate(connection) || !writesAheadOfTheFile(connection))
+                return false;
+        }
+        return !QFileInfo::exists(QFile::decodeName(m_name) + u"-wal"_s);
     }
 
     enum class Placed { Placed, AlreadyThere, Refused };
@@ -349,11 +379,14 @@ public:
     }
 
 private:
+    // The file and what SQLite made beside it.
+    static constexpr const char* Companions[] = {"", "-journal", "-wal", "-shm"};
+
     void removeFiles() const {
         if (m_name.isEmpty())
             return;
-        ::unlink(m_name.constData());
-        ::unlink((m_name + "-journal").constData());
+        for (const char* companion : Companions)
+            ::unlink((m_name + companion).constData());
     }
 
     void removeLeftovers(const QByteArray& prefix) const {
@@ -370,9 +403,11 @@ private:
                 continue;
             struct stat status {};
             if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                status.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                ::unlinkat(folderFd, entry->d_name, 0);
-                ::unlinkat(folderFd, (QByteArray(entry->d_name) + "-journal").constData(), 0);
+                status.st_uid == ::geteuid() &&
+                status.st_mtim.tv_sec < ::time(nullptr) - LeftoverAge &&
+                ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                for (const char* companion : Companions)
+                    ::unlinkat(folderFd, (QByteArray(entry->d_name) + companion).constData(), 0);
             }
             ::close(fd);
         }
@@ -385,13 +420,21 @@ private:
     int m_fd = -1;
 };
 
+// "hh:mm", as the table's check holds it; a parser of formats would cost more than the
+// rest of the row.
+QTime timeOf(const QString& text) {
+    if (text.size() != 5 || text.at(2) != u':')
+        return {};
+    return QTime(text.left(2).toInt(), text.right(2).toInt());
+}
+
 JournalDay dayOf(const QSqlQuery& row) {
     JournalDay day;
     day.bleeding = valueOf<JournalDay::Bleeding>(row.value(1), BleedingCodes);
     if (!row.value(2).isNull())
         day.temperature = row.value(2).toInt();
     if (!row.value(3).isNull())
-        day.temperatureTime = QTime::fromString(row.value(3).toString(), TimeFormat);
+        day.temperatureTime = timeOf(row.value(3).toString());
     day.disturbance = valueOf<JournalDay::Disturbance>(row.value(4), DisturbanceCodes);
     day.mucus = valueOf<JournalDay::Mucus>(row.value(5), MucusCodes);
     day.pain = valueOf<JournalDay::Pain>(row.value(6), PainCodes);
@@ -461,14 +504,6 @@ namespace {
 
 bool mayWrite(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
-}
-
-// Reads a file that this copy cannot write: with the log beside it when there is one, else
-// the file as it stands, so that nothing is created beside it.
-bool openForReading(Connection& connection, const QString& path) {
-    return (QFileInfo::exists(path + u"-wal"_s) && connection.open(path, OpenMode::ReadOnly) &&
-            connection.exec(u"SELECT count(*) FROM sqlite_schema"_s)) ||
-           connection.open(path, OpenMode::AsItStands);
 }
 
 } // namespace

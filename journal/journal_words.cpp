@@ -152,8 +152,15 @@ QString journalSummary(const JournalDay& day, const QLocale& locale) {
     QStringList parts;
     if (day.bleeding)
         parts.append(bleedingPart(*day.bleeding));
+    // The time a reading was taken belongs to it; one without its reading still shows.
+    const QString time = day.temperatureTime
+                             ? locale.toString(*day.temperatureTime, QLocale::ShortFormat)
+                             : QString();
     if (day.temperature)
-        parts.append(temperatureText(*day.temperature, locale));
+        parts.append(temperatureText(*day.temperature, locale) +
+                     (time.isEmpty() ? QString() : u" at "_s + time));
+    else if (!time.isEmpty())
+        parts.append(u"taken at "_s + time);
     if (day.disturbance)
         parts.append(u"disturbed: "_s + disturbanceText(*day.disturbance));
     if (day.mucus)

@@ -18,5 +18,6 @@ QString moodText(JournalDay::Mood mood); // "good", "calm", "tired", "irritable"
 QString sexText(JournalDay::Sex sex);    // "none", "protected", "unprotected"
 
 // A day's entry in a few words, its parts in the order above and joined by ", ":
-// "light bleeding, 36.45 °C". Empty for an empty day.
+// "light bleeding, 36.45 °C", with the reading's time when it has one ("36.45 °C at
+// 06:05"). The note is named, not quoted. Empty for an empty day.
 QString journalSummary(const JournalDay& day, const QLocale& locale);

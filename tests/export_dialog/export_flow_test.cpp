@@ -7,14 +7,12 @@
 #include "export_dialog/reminder_options_box.h"
 #include "main_window/form1.h"
 #include "tests/calendar_export/libical_reader.h"
+#include "tests/support/fill_file_system.h"
 #include "tests/support/program_test.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/tool_run.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -372,23 +370,6 @@ public:
 private:
     QTemporaryDir m_dir;
 };
-
-// Writes into `folder` until its filesystem has not a byte left; gives why not, or "".
-QString fillFileSystem(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder + u"/filler"_s);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0)
-        return u"cannot create the filler: "_s + QString::fromLocal8Bit(std::strerror(errno));
-    const QByteArray block(4096, 'x');
-    for (qsizetype size : {block.size(), qsizetype(1)})
-        while (::write(fd, block.constData(), std::size_t(size)) == size) {
-        }
-    const int error = errno;
-    ::close(fd);
-    return error == ENOSPC
-               ? QString()
-               : u"the filler stopped short: "_s + QString::fromLocal8Bit(std::strerror(error));
-}
 
 // A file already there, which a refused export must leave byte for byte.
 const QByteArray Kept = "BEGIN:VCALENDAR\r\nkept from before\r\nEND:VCALENDAR\r\n";

@@ -1,6 +1,7 @@
 // The journal's file as the sqlite3 tool sees it: another program reads what this one
 // wrote, and what it writes is held to the same rules.
 #include "journal/journal.h"
+#include "tests/journal/every_part.h"
 #include "tests/journal/journal_files.h"
 #include "tests/journal/journal_printers.h"
 #include "tests/support/temporary_directory.h"
@@ -27,18 +28,7 @@ protected:
 };
 
 TEST_F(JournalFileTest, TheToolReadsTheHeaderTheSchemaAndTheRows) {
-    JournalDay day;
-    day.bleeding = JournalDay::Bleeding::Medium;
-    day.temperature = 3645;
-    day.temperatureTime = QTime(6, 5);
-    day.disturbance = JournalDay::Disturbance::ShortSleep;
-    day.mucus = JournalDay::Mucus::ClearStretchy;
-    day.pain = JournalDay::Pain::Severe;
-    day.painPlaces = JournalDay::PainPlace::Cramps | JournalDay::PainPlace::Back;
-    day.mood = JournalDay::Mood::Irritable;
-    day.sex = JournalDay::Sex::Protected;
-    day.note = u"first | line\nsecond"_s;
-    Journal(path()).save(QDate(2010, 3, 15), day);
+    Journal(path()).save(QDate(2010, 3, 15), everyPart());
 
     EXPECT_EQ(sqliteAnswer(path(), u"PRAGMA application_id"_s),
               QString::number(Journal::ApplicationId));
@@ -53,8 +43,13 @@ TEST_F(JournalFileTest, TheToolReadsTheHeaderTheSchemaAndTheRows) {
               u"pain_places INTEGER 1 0, mood TEXT 0 0, sex TEXT 0 0, note TEXT 1 0"_s);
     EXPECT_EQ(sqliteAnswer(path(), u"SELECT * FROM day ORDER BY date"_s),
               u"2010-03-01|||||||0|calm||\n"
-              u"2010-03-15|medium|3645|06:05|short_sleep|clear_stretchy|severe|9|irritable|"
-              u"protected|first | line\nsecond"_s);
+              u"2010-03-15|heavy|3645|06:05|short_sleep|clear_stretchy|moderate|9|anxious|"
+              u"unprotected|<b>not bold</b> | line one\nline two, ünïcödé 🌙"_s);
+}
+
+// The number of the value a part of the day holds, -1 for none.
+template <auto Part> int numberOf(const JournalDay& day) {
+    return (day.*Part) ? int(*(day.*Part)) : -1;
 }
 
 // Every code the table takes reads as its value: the codes and their checks agree.
@@ -62,27 +57,23 @@ TEST_F(JournalFileTest, EveryCodeTheToolWritesIsReadAsItsValue) {
     struct Column {
         const char* name;
         QStringList codes;
-        std::function<int(const JournalDay&)> value; // -1 for none
+        int (*value)(const JournalDay&); // the value's number, -1 for none
     };
     const Column columns[] = {
         {"bleeding",
          {u"none"_s, u"spotting"_s, u"light"_s, u"medium"_s, u"heavy"_s},
-         [](const JournalDay& d) { return d.bleeding ? int(*d.bleeding) : -1; }},
+         numberOf<&JournalDay::bleeding>},
         {"disturbance",
          {u"illness"_s, u"alcohol"_s, u"short_sleep"_s, u"other"_s},
-         [](const JournalDay& d) { return d.disturbance ? int(*d.disturbance) : -1; }},
+         numberOf<&JournalDay::disturbance>},
         {"mucus",
          {u"dry"_s, u"nothing_felt"_s, u"moist"_s, u"creamy"_s, u"clear_stretchy"_s},
-         [](const JournalDay& d) { return d.mucus ? int(*d.mucus) : -1; }},
-        {"pain",
-         {u"none"_s, u"mild"_s, u"moderate"_s, u"severe"_s},
-         [](const JournalDay& d) { return d.pain ? int(*d.pain) : -1; }},
+         numberOf<&JournalDay::mucus>},
+        {"pain", {u"none"_s, u"mild"_s, u"moderate"_s, u"severe"_s}, numberOf<&JournalDay::pain>},
         {"mood",
          {u"good"_s, u"calm"_s, u"tired"_s, u"irritable"_s, u"sad"_s, u"anxious"_s},
-         [](const JournalDay& d) { return d.mood ? int(*d.mood) : -1; }},
-        {"sex",
-         {u"none"_s, u"protected"_s, u"unprotected"_s},
-         [](const JournalDay& d) { return d.sex ? int(*d.sex) : -1; }},
+         numberOf<&JournalDay::mood>},
+        {"sex", {u"none"_s, u"protected"_s, u"unprotected"_s}, numberOf<&JournalDay::sex>},
     };
     for (const Column& column : columns) {
         const QDate first(2011, 1, 1);

@@ -1,5 +1,6 @@
 // What the journal keeps of a day and how its file comes to be, read back by this program.
 #include "journal/journal.h"
+#include "tests/journal/every_part.h"
 #include "tests/journal/journal_files.h"
 #include "tests/journal/journal_printers.h"
 #include "tests/support/temporary_directory.h"
@@ -12,22 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A day with every part recorded, each at a value other than its first.
-JournalDay everything() {
-    JournalDay day;
-    day.bleeding = JournalDay::Bleeding::Heavy;
-    day.temperature = 3645;
-    day.temperatureTime = QTime(6, 5);
-    day.disturbance = JournalDay::Disturbance::ShortSleep;
-    day.mucus = JournalDay::Mucus::ClearStretchy;
-    day.pain = JournalDay::Pain::Moderate;
-    day.painPlaces = JournalDay::PainPlace::Cramps | JournalDay::PainPlace::Back;
-    day.mood = JournalDay::Mood::Anxious;
-    day.sex = JournalDay::Sex::Unprotected;
-    day.note = u"<b>not bold</b>\nline two, ünïcödé 🌙"_s;
-    return day;
-}
 
 // Days that each hold one part alone, at its first value where that is a choice: a part
 // that is lost, or read as another, shows.
@@ -59,15 +44,15 @@ TEST_F(JournalStoreTest, EveryPartIsReadBackByAnotherJournalOnTheFile) {
     const QList<JournalDay> parts = singleParts();
     {
         Journal journal(path());
-        journal.save(first, everything());
+        journal.save(first, everyPart());
         for (int i = 0; i < parts.size(); ++i)
             journal.save(first.addDays(i + 1), parts[i]);
-        EXPECT_EQ(journal.day(first), everything());
+        EXPECT_EQ(journal.day(first), everyPart());
     }
     Journal reopened(path());
     EXPECT_EQ(reopened.open().access, Journal::Access::Writable);
     EXPECT_EQ(reopened.open().reason, QString());
-    EXPECT_EQ(reopened.day(first), everything());
+    EXPECT_EQ(reopened.day(first), everyPart());
     for (int i = 0; i < parts.size(); ++i)
         EXPECT_EQ(reopened.day(first.addDays(i + 1)), parts[i]) << "part " << i;
     EXPECT_EQ(reopened.day(first.addDays(-1)), JournalDay());
@@ -76,12 +61,12 @@ TEST_F(JournalStoreTest, EveryPartIsReadBackByAnotherJournalOnTheFile) {
 TEST_F(JournalStoreTest, ASavedDayReplacesTheOneBeforeAndAnEmptyOneRemovesItsRow) {
     const QDate date(2010, 3, 15);
     Journal journal(path());
-    journal.save(date, everything());
+    journal.save(date, everyPart());
     JournalDay lighter;
     lighter.bleeding = JournalDay::Bleeding::Light;
     journal.save(date, lighter);
     EXPECT_EQ(journal.day(date), lighter);
-    journal.save(date.addDays(1), everything());
+    journal.save(date.addDays(1), everyPart());
 
     journal.save(date, JournalDay());
 
@@ -121,10 +106,10 @@ TEST_F(JournalStoreTest, AMissingFileIsAnEmptyJournalThatOnlyASaveCreates) {
     journal.save(QDate(2010, 3, 15), JournalDay());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"data"_s)));
 
-    journal.save(QDate(2010, 3, 15), everything());
+    journal.save(QDate(2010, 3, 15), everyPart());
     EXPECT_EQ(entriesOf(folder),
               (QStringList{u"Zindara.db"_s, u"Zindara.db-shm"_s, u"Zindara.db-wal"_s}));
-    EXPECT_EQ(journal.day(QDate(2010, 3, 15)), everything());
+    EXPECT_EQ(journal.day(QDate(2010, 3, 15)), everyPart());
 }
 
 // The folders made, the file and SQLite's files beside it are the owner's alone from the
@@ -133,7 +118,7 @@ TEST_F(JournalStoreTest, TheFolderAndEveryFileAreTheOwnersOnly) {
     const mode_t umask = ::umask(0);
     const QString folder = dir.filePath(u"data/zindara"_s);
     Journal journal(folder + u"/Zindara.db"_s);
-    journal.save(QDate(2010, 3, 15), everything());
+    journal.save(QDate(2010, 3, 15), everyPart());
     ::umask(umask);
 
     EXPECT_EQ(modeOf(dir.filePath(u"data"_s)), 0700);
@@ -150,15 +135,15 @@ TEST_F(JournalStoreTest, AFileMadeMeanwhileIsJoinedNotReplaced) {
     EXPECT_EQ(late.day(QDate(2010, 3, 1)), JournalDay());
     {
         Journal early(path());
-        early.save(QDate(2010, 3, 1), everything());
+        early.save(QDate(2010, 3, 1), everyPart());
     }
-    EXPECT_EQ(late.day(QDate(2010, 3, 1)), everything());
+    EXPECT_EQ(late.day(QDate(2010, 3, 1)), everyPart());
 
     Journal later(path());
     EXPECT_EQ(later.open().access, Journal::Access::Writable);
     {
         Journal early(path());
-        early.save(QDate(2010, 3, 2), everything());
+        early.save(QDate(2010, 3, 2), everyPart());
     }
     JournalDay day;
     day.mood = JournalDay::Mood::Calm;
@@ -168,23 +153,35 @@ TEST_F(JournalStoreTest, AFileMadeMeanwhileIsJoinedNotReplaced) {
               (QList<QDate>{QDate(2010, 3, 1), QDate(2010, 3, 2), QDate(2010, 3, 3)}));
 }
 
+// Sets a file's times an hour back.
+void backdate(const QString& path) {
+    const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), anHourAgo, 0) != 0)
+        ADD_FAILURE() << "cannot backdate " << path.toStdString();
+}
+
 // A copy killed while it made the file leaves it under a temporary name, unlocked; the next
-// one to make the file removes it. One that a running copy still builds, locked, stays.
+// one to make the file removes it. One that a running copy still builds, locked, stays, and
+// so does one made a moment ago, which its copy may not have locked yet.
 TEST_F(JournalStoreTest, AHalfMadeFileOfAKilledCopyGoesAndOneBeingMadeStays) {
-    dir.write(u".Zindara.db.new-Ab12Cd"_s, "SQLite format 3");
-    dir.write(u".Zindara.db.new-Ab12Cd-journal"_s, "half");
-    dir.write(u".Zindara.db.new-Xy34Zw"_s, "SQLite format 3");
+    for (const QString& name : {u".Zindara.db.new-Ab12Cd"_s, u".Zindara.db.new-Ab12Cd-journal"_s,
+                                u".Zindara.db.new-Xy34Zw"_s}) {
+        dir.write(name, "SQLite format 3");
+        backdate(dir.filePath(name));
+    }
+    dir.write(u".Zindara.db.new-Qr56St"_s, "SQLite format 3");
     const int building =
         ::open(QFile::encodeName(dir.filePath(u".Zindara.db.new-Xy34Zw"_s)), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(building, 0);
     ASSERT_EQ(::flock(building, LOCK_EX), 0);
 
     Journal journal(path());
-    journal.save(QDate(2010, 3, 15), everything());
+    journal.save(QDate(2010, 3, 15), everyPart());
     ::close(building);
 
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList{u".Zindara.db.new-Xy34Zw"_s, u"Zindara.db"_s,
-                                                  u"Zindara.db-shm"_s, u"Zindara.db-wal"_s}));
+    EXPECT_EQ(entriesOf(dir.path()),
+              (QStringList{u".Zindara.db.new-Qr56St"_s, u".Zindara.db.new-Xy34Zw"_s,
+                           u"Zindara.db"_s, u"Zindara.db-shm"_s, u"Zindara.db-wal"_s}));
 }
 
 // What the table cannot hold is refused before anything is written.
@@ -203,7 +200,7 @@ TEST_F(JournalStoreTest, AnEntryBeyondTheLimitsIsRefusedAndNothingIsWritten) {
               u"A note holds at most 2000 characters"_s);
     EXPECT_EQ(errorOf([&] { journal.save(QDate(2010, 3, 15), withSeconds); }),
               u"A temperature's time is kept in hours and minutes"_s);
-    EXPECT_EQ(errorOf([&] { journal.save(QDate(), everything()); }),
+    EXPECT_EQ(errorOf([&] { journal.save(QDate(), everyPart()); }),
               u"The journal keeps days of the years 1 to 9999 only"_s);
     EXPECT_EQ(entriesOf(dir.path()), QStringList());
 }
