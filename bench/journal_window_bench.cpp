@@ -1,10 +1,12 @@
 // Opening the journal window on a journal of ten years of daily entries (3,653 rows), shown
 // and painted once, where the goal is under 30 ms: as the first opening of a run, which
 // opens and checks the database file, and as a later one, on the journal already open.
+// Every day has every part recorded and a note of up to some 400 characters.
 #include "bench/run_benchmarks.h"
 #include "journal/journal.h"
 #include "journal_window/journal_window.h"
 #include "main_window/form1.h"
+#include "tests/journal/numbered_day.h"
 #include "tests/support/test_program.h"
 
 #include <benchmark/benchmark.h>
@@ -17,21 +19,6 @@ namespace {
 
 constexpr int Days = 3653;
 
-// A day as a user who records everything would have it.
-JournalDay fullDay(int index) {
-    JournalDay day;
-    day.bleeding = static_cast<JournalDay::Bleeding>(index % 5);
-    day.temperature = 3620 + index % 60;
-    day.temperatureTime = QTime(6, index % 60);
-    day.mucus = static_cast<JournalDay::Mucus>(index % 5);
-    day.pain = static_cast<JournalDay::Pain>(index % 4);
-    day.painPlaces = JournalDay::PainPlace::Cramps;
-    day.mood = static_cast<JournalDay::Mood>(index % 6);
-    day.sex = static_cast<JournalDay::Sex>(index % 3);
-    day.note = u"Day %1 of ten years of notes."_s.arg(index);
-    return day;
-}
-
 class ProgramWithJournal : public TestProgram {
 public:
     ProgramWithJournal() {
@@ -39,11 +26,14 @@ public:
         journal.open();
         const QDate today = TestProgram::defaultToday();
         for (int index = 0; index < Days; ++index)
-            journal.save(today.addDays(index - Days + 1), fullDay(index));
+            journal.save(today.addDays(index - Days + 1), numberedDay(index));
+        rows = journal.days(today.addDays(-Days), today).size();
         start();
         QApplication::processEvents();
     }
     QString journalPath() const { return directory.filePath(u"Zindara.db"_s); }
+
+    qsizetype rows = 0; // as the journal reads them back
 };
 
 void openAndPaint(ProgramWithJournal& program, Journal& journal) {
@@ -60,7 +50,7 @@ void BM_OpenJournalWindowFirstTime(benchmark::State& state) {
         Journal journal(program.journalPath());
         openAndPaint(program, journal);
     }
-    state.counters["rows"] = Days;
+    state.counters["rows"] = static_cast<double>(program.rows);
     state.SetLabel("open and check the file, read the day, first paint");
 }
 BENCHMARK(BM_OpenJournalWindowFirstTime)->Unit(benchmark::kMillisecond);
@@ -71,7 +61,7 @@ void BM_OpenJournalWindowAgain(benchmark::State& state) {
     journal.open();
     for (auto _ : state)
         openAndPaint(program, journal);
-    state.counters["rows"] = Days;
+    state.counters["rows"] = static_cast<double>(program.rows);
     state.SetLabel("read the day, first paint");
 }
 BENCHMARK(BM_OpenJournalWindowAgain)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "services/application.h"
 #include "services/message_boxes.h"
 #include "widget_support/tab_order.h"
+#include "widget_support/text_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,9 +122,8 @@ void JournalWindow::createDayControls() {
     DayLbl->setObjectName(u"DayLbl"_s);
     DayLbl->setGeometry(8, 8, 480, 20);
     DayLbl->setTextFormat(Qt::PlainText);
-    QFont bold = DayLbl->font();
-    bold.setBold(true);
-    DayLbl->setFont(bold);
+    // Bold as the main window's day of today.
+    DayLbl->setFont(designFont(u"MS Sans Serif"_s, 13, FontStyle::Bold));
 
     PreviousDayBtn = createPushButton(this, u"PreviousDayBtn"_s, u"&Previous day"_s, QIcon(),
                                       {8, 34, 105, 25}, EnterKey::LeftToWindow, DefaultButton::No);
@@ -455,11 +455,12 @@ void JournalWindow::saveShown() {
     // user changes it or asks for another day or the end.
     m_refusedValues = shownValues();
     const JournalDay entry = shownEntry();
-    if (entry != m_stored)
-        m_journal.save(m_day, entry);
-    m_refusedValues.clear();
-    if (entry == m_stored)
+    if (entry == m_stored) {
+        m_refusedValues.clear();
         return;
+    }
+    m_journal.save(m_day, entry);
+    m_refusedValues.clear();
     const JournalDay replaced = std::exchange(m_stored, entry);
     m_journalChanged = true;
     askForPeriodStart(replaced, entry);

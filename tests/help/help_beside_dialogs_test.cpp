@@ -3,6 +3,8 @@
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
 #include "help/use_html_help.h"
+#include "journal/journal.h"
+#include "journal_window/journal_window.h"
 #include "main_window/form1.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/help/built_help_file.h"
@@ -48,6 +50,8 @@ protected:
     TForm1& form = start();
     TAboutFrm& about = aboutBox();
     TSettingsForm& settings = settingsDialog();
+    Journal journal{directory.filePath(u"Zindara.db"_s)};
+    JournalWindow journalWindow{app(), journal, TestProgram::defaultToday(), &form};
 };
 
 TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWindow) {
@@ -66,6 +70,9 @@ TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWi
          "settings.html"},
         {"about box", &about, &findControl<QPushButton>(about, "BitBtn2"),
          [this] { form.AboutBtnClick(); }, [this] { about.BitBtn1Click(); }, "about.html"},
+        {"journal window", &journalWindow, &findControl<QPushButton>(journalWindow, "HelpBtn"),
+         [this] { journalWindow.exec(); }, [this] { journalWindow.CloseBtnClick(); },
+         "journal.html"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.help, nullptr) << c.name;

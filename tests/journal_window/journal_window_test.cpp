@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -352,21 +354,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The journal in a folder that cannot hold it: every save is refused with the error box,
 // and the window keeps what was typed, on its day, open unless the user lets it go.
-class JournalRefusedTest : public JournalWindowTest {
-protected:
-    void SetUp() override {
-        JournalWindowTest::SetUp();
-        directory.write(u"folder"_s, "a file where the journal's folder would be");
-    }
-    Journal m_refused{directory.filePath(u"folder/Zindara.db"_s)};
+struct Obstacle {
+    const char* name; // ReadOnly... runs only for a user whom permission bits refuse
+    // Lays the obstacle on the journal's folder; gives why it cannot, or "".
+    QString (*lay)(const TemporaryDirectory& directory, const QString& folder);
+
+    friend void PrintTo(const Obstacle& o, std::ostream* os) { *os << o.name; }
 };
 
-TEST_F(JournalRefusedTest, KeepsTheTypedValuesInTheWindow) {
-    m_window = std::make_unique<JournalWindow>(app(), m_refused, Today, &mainWindow());
+class JournalRefusedTest : public JournalWindowTest,
+                           public ::testing::WithParamInterface<Obstacle> {};
+
+TEST_P(JournalRefusedTest, KeepsTheTypedValuesInTheWindow) {
+    const QString folder = directory.filePath(u"journal"_s);
+    if (const QString failure = GetParam().lay(directory, folder); !failure.isEmpty())
+        GTEST_SKIP() << failure.toStdString();
+    Journal refused(folder + u"/Zindara.db"_s);
+    m_window = std::make_unique<JournalWindow>(app(), refused, Today, &mainWindow());
     m_window->show();
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_window.get(); }));
-    const QString refusal = u"Unable to write to %1."_s.arg(m_refused.path());
+    ASSERT_EQ(refused.open().access, Journal::Access::Writable) << "a write refused, not a read";
+    const QString refusal = u"Unable to write to %1."_s.arg(refused.path());
 
     typeInto("TemperatureEdit", u"97.30"_s);
     leaveField();
@@ -396,8 +405,30 @@ TEST_F(JournalRefusedTest, KeepsTheTypedValuesInTheWindow) {
     boxes.answerNext(QMessageBox::Yes);
     click("CloseBtn");
     EXPECT_FALSE(window().isVisible()) << "the user chose to close it without the day";
-    EXPECT_FALSE(QFile::exists(m_refused.path()));
+    EXPECT_FALSE(QFile::exists(refused.path()));
+    m_window.reset(); // before the journal it shows
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, JournalRefusedTest,
+    ::testing::Values(Obstacle{"FolderIsAFile",
+                               [](const TemporaryDirectory& directory, const QString&) {
+                                   directory.write(u"journal"_s,
+                                                   "a file where the journal's folder would be");
+                                   return QString();
+                               }},
+                      Obstacle{"ReadOnlyFolder",
+                               [](const TemporaryDirectory&, const QString& folder) {
+                                   if (!QDir().mkdir(folder) ||
+                                       ::chmod(QFile::encodeName(folder).constData(), 0555) != 0)
+                                       return u"cannot make a read-only folder"_s;
+                                   // Root, and whoever may override permission bits, is refused
+                                   // nothing.
+                                   if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+                                       return u"permission bits refuse nothing to this user"_s;
+                                   return QString();
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A journal that cannot be read as the program's own disables the fields and says why,
 // and is never written.

@@ -127,6 +127,19 @@ protected:
         return table->child(cell->index())->text(QAccessible::Description);
     }
 
+    // Opens the journal of `day` as the main window does, chooses `bleeding` in its window
+    // and closes it, which saves the day.
+    void recordBleeding(QDate day, const QString& bleeding) const {
+        QTimer::singleShot(0, &mainWindow(), [bleeding] {
+            auto* journalWindow = qobject_cast<JournalWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(journalWindow, nullptr);
+            auto& box = findControl<QComboBox>(*journalWindow, "BleedingBox");
+            box.setCurrentIndex(box.findText(bleeding));
+            journalWindow->close();
+        });
+        mainWindow().openJournal(day);
+    }
+
     QPoint inWindow(QDate day) const {
         return calendar().mapTo(&mainWindow(), calendar().dayRect(day.day()).center());
     }
@@ -296,18 +309,11 @@ TEST_F(JournalTest, JournalDaysAreMarkedOverThePrognosisAndSaidInTheirDescriptio
 
 TEST_F(JournalTest, ADayWrittenInTheWindowIsMarkedWhenItCloses) {
     writeSettings(marchFirst);
-    TForm1& window = startAndOpen();
+    startAndOpen();
     const QDate day(2010, 3, 8);
     ASSERT_FALSE(markOn(day).isValid());
 
-    QTimer::singleShot(0, &window, [] {
-        auto* journalWindow = qobject_cast<JournalWindow*>(QApplication::activeModalWidget());
-        ASSERT_NE(journalWindow, nullptr);
-        auto& box = findControl<QComboBox>(*journalWindow, "BleedingBox");
-        box.setCurrentIndex(box.findText(u"spotting"_s));
-        journalWindow->close();
-    });
-    window.openJournal(day);
+    recordBleeding(day, u"spotting"_s);
 
     EXPECT_EQ(markOn(day), bleedingMark);
     EXPECT_EQ(description(day), u"no prognosis, journal: spotting"_s);
@@ -384,14 +390,7 @@ TEST_F(JournalTest, APeriodStartFromTheJournalIsSetAsTheCalendarSetsIt) {
         boxes.clear();
         boxes.answerNext(yes ? QMessageBox::Yes : QMessageBox::No);
 
-        QTimer::singleShot(0, &window, [] {
-            auto* journalWindow = qobject_cast<JournalWindow*>(QApplication::activeModalWidget());
-            ASSERT_NE(journalWindow, nullptr);
-            auto& box = findControl<QComboBox>(*journalWindow, "BleedingBox");
-            box.setCurrentIndex(box.findText(u"light"_s));
-            journalWindow->close();
-        });
-        window.openJournal(day);
+        recordBleeding(day, u"light"_s);
 
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown().first().buttons, QMessageBox::Yes | QMessageBox::No);
