@@ -28,18 +28,22 @@ public:
     }
 };
 
+// The window as the History button makes it, shown and painted once; gives the dates it
+// read.
+qsizetype openAndPaint(const ProgramWithHistory& program) {
+    HistoryWindow window(program.app(), program.mainWindow().loadedSettings(),
+                         program.program().journal(), &program.mainWindow());
+    window.show();
+    // The first frame, as the window manager would have it drawn.
+    benchmark::DoNotOptimize(window.grab());
+    return window.history().recorded().size();
+}
+
 void BM_OpenHistoryWindow(benchmark::State& state, const QByteArray& settings) {
     ProgramWithHistory program(settings);
-    Journal& journal = program.program().journal();
     qsizetype dates = 0;
-    for (auto _ : state) {
-        HistoryWindow window(program.app(), program.mainWindow().loadedSettings(), journal,
-                             &program.mainWindow());
-        window.show();
-        // The first frame, as the window manager would have it drawn.
-        benchmark::DoNotOptimize(window.grab());
-        dates = window.history().recorded().size();
-    }
+    for (auto _ : state)
+        dates = openAndPaint(program);
     state.counters["dates"] = static_cast<double>(dates);
     state.SetLabel("read, list, statistics, chart and first paint");
 }
@@ -73,12 +77,8 @@ void BM_OpenHistoryWindowOverTenYearsOfJournal(benchmark::State& state) {
             day.bleeding = JournalDay::Bleeding::Medium;
         journal.save(date, day);
     }
-    for (auto _ : state) {
-        HistoryWindow window(program.app(), program.mainWindow().loadedSettings(), journal,
-                             &program.mainWindow());
-        window.show();
-        benchmark::DoNotOptimize(window.grab());
-    }
+    for (auto _ : state)
+        openAndPaint(program);
     state.counters["rows"] = JournalDays;
     state.SetLabel("read, list, journal's periods, statistics, chart and first paint");
 }
