@@ -73,7 +73,8 @@ void HistoryWindow::createControls() {
     HistoryList->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     HistoryList->setToolTip(u"Your past periods, newest first"_s);
     HistoryList->setAccessibleName(u"Past periods"_s);
-    HistoryLbl = createCaption(this, u"HistoryLbl"_s, u"&Past periods:"_s, {8, 8, 300, 16}, HistoryList);
+    HistoryLbl =
+        createCaption(this, u"HistoryLbl"_s, u"&Past periods:"_s, {8, 8, 300, 16}, HistoryList);
 
     RemoveBtn = createPushButton(this, u"RemoveBtn"_s, u"&Remove date..."_s, QIcon(),
                                  {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
@@ -90,8 +91,8 @@ void HistoryWindow::createControls() {
     AddDateField->setMinimum(earliestShortDate());
     AddDateField->setToolTip(u"The first day of a period you did not record"_s);
     AddDateField->setAccessibleName(u"Forgotten past first day"_s);
-    AddDateLbl =
-        createCaption(this, u"AddDateLbl"_s, u"&Forgotten first day:"_s, {8, 300, 300, 16}, AddDateField);
+    AddDateLbl = createCaption(this, u"AddDateLbl"_s, u"&Forgotten first day:"_s, {8, 300, 300, 16},
+                               AddDateField);
     AddBtn = createPushButton(this, u"AddBtn"_s, u"A&dd past date"_s, QIcon(), {127, 316, 113, 25},
                               EnterKey::ClicksFocused, DefaultButton::No);
     AddBtn->setToolTip(u"Add the date beside to the history"_s);
@@ -230,11 +231,9 @@ void HistoryWindow::showHistory() {
             expectedMenstruationText(ExpectedMenstruation::of(*statistics, lastMenstruation)));
     ExpectedLbl->setVisible(statistics.has_value());
     m_periods = PeriodStatistics::of(periods);
-    const Journal::Status& journal = m_journal.open();
     // An unreadable journal says why instead, as the journal's window does.
-    PeriodsLbl->setText(journal.access == Journal::Access::Unavailable
-                            ? journal.reason
-                            : periodStatisticsText(m_periods));
+    PeriodsLbl->setText(m_journalUnread.isEmpty() ? periodStatisticsText(m_periods)
+                                                  : m_journalUnread);
     const qsizetype gaps = std::ranges::count_if(cycles, &Cycle::isGap);
     GapsLbl->setText(gapsText(gaps));
     GapsLbl->setVisible(gaps > 0);
@@ -302,7 +301,16 @@ void HistoryWindow::fillList(const QList<Cycle>& cycles, const QList<RecordedPer
 QList<RecordedPeriod> HistoryWindow::readPeriods() {
     const QList<QDate> starts = m_history.starts();
     const QDate today = m_app.clock().todayDate();
-    return recordedPeriods(m_journal.days(starts.first(), today), starts, today);
+    const Journal::Status& status = m_journal.open();
+    m_journalUnread = status.access == Journal::Access::Unavailable ? status.reason : QString();
+    QMap<QDate, JournalDay> days;
+    // The cycles are shown whatever the journal meets; the periods then say why they are not.
+    try {
+        days = m_journal.days(starts.first(), today);
+    } catch (const Error& error) {
+        m_journalUnread = error.text();
+    }
+    return recordedPeriods(days, starts, today);
 }
 
 QDate HistoryWindow::selectedPastDate() const {

@@ -66,7 +66,8 @@ private:
     CycleSettings& loaded();
     // The rows: the running cycle from the history's last date, then `cycles` newest first.
     void fillList(const QList<Cycle>& cycles, const QList<RecordedPeriod>& periods);
-    // The periods of the history's first days as the journal records them.
+    // The periods of the history's first days as the journal records them; none, and
+    // m_journalUnread says why, when it cannot be read.
     QList<RecordedPeriod> readPeriods();
     QDate selectedPastDate() const;
     // The first day of the selected row's period, the current one's included.
@@ -79,6 +80,7 @@ private:
     Journal& m_journal;
     PeriodHistory m_history;
     std::optional<PeriodStatistics> m_periods;
+    QString m_journalUnread; // why the journal's days could not be read, if they could not
     bool m_cycleLengthChanged = false;
     bool m_mensesLengthChanged = false;
 
