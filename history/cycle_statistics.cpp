@@ -62,3 +62,23 @@ std::optional<CalendarMethodWindow> CalendarMethodWindow::of(const CycleStatisti
 int CalendarMethodWindow::cyclesStillNeeded(int cycles) {
     return std::max(0, MinimumCycles - cycles);
 }
+
+ExpectedMenstruation ExpectedMenstruation::of(const CycleStatistics& statistics,
+                                              QDate lastMenstruation) {
+    return {.firstDay = statistics.shortest + 1,
+            .lastDay = statistics.longest + 1,
+            .first = lastMenstruation.addDays(statistics.shortest),
+            .last = lastMenstruation.addDays(statistics.longest)};
+}
+
+std::optional<int> CycleLengthSuggestion::of(const std::optional<CycleStatistics>& statistics,
+                                             int setting) {
+    if (!statistics || statistics->cycles < MinimumCycles ||
+        std::abs(statistics->average - setting) < MinimumDistance)
+        return std::nullopt;
+    const int length =
+        std::clamp(statistics->roundedAverage(), CycleLimits.minimum, CycleLimits.maximum);
+    if (length == setting)
+        return std::nullopt;
+    return length;
+}

@@ -67,3 +67,27 @@ struct CalendarMethodWindow {
     // How many more cycles the method needs, 0 when it has enough.
     static int cyclesStillNeeded(int cycles);
 };
+
+// The days in which the next menstruation is expected: from the last menstruation date
+// plus the shortest of the last cycles to it plus the longest, as the days of the running
+// cycle they are (day 1 being the last menstruation date). A guide, no prognosis: the
+// prognosis follows the settings alone.
+struct ExpectedMenstruation {
+    int firstDay = 0;
+    int lastDay = 0;
+    QDate first;
+    QDate last;
+
+    static ExpectedMenstruation of(const CycleStatistics& statistics, QDate lastMenstruation);
+};
+
+// The cycle length to offer after a new first day is set: the rounded average, within
+// CycleLimits, once at least MinimumCycles cycles average MinimumDistance days or more
+// away from the setting. Nothing otherwise, or when the rounded average is the setting
+// (as it is at a limit), so that a question is asked only for a change.
+struct CycleLengthSuggestion {
+    static constexpr int MinimumCycles = 3;
+    static constexpr double MinimumDistance = 2.0;
+
+    static std::optional<int> of(const std::optional<CycleStatistics>& statistics, int setting);
+};

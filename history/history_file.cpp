@@ -43,3 +43,9 @@ bool HistoryFile::remove(QDate date, QDate lastMenstruation) const {
     });
     return removed;
 }
+
+CycleLengths lengthsOf(const CycleSettings& settings) {
+    return {.menses = settings.MensesLength,
+            .cycle = settings.CycleLength,
+            .lutealPhase = settings.LutealLength};
+}

@@ -27,3 +27,6 @@ private:
     const SettingsFile& m_file;
     const Clock& m_clock;
 };
+
+// The three lengths `settings` hold, for a write that changes one of them.
+CycleLengths lengthsOf(const CycleSettings& settings);

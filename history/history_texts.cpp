@@ -54,6 +54,28 @@ QString cyclesNeededText(int cycles) {
         needed == 1 ? u"cycle is"_s : u"cycles are"_s);
 }
 
+QString expectedMenstruationText(const ExpectedMenstruation& expected) {
+    if (expected.firstDay == expected.lastDay)
+        return u"Your next menstruation is expected on day %1 of this cycle, after cycles of "
+               u"%2: %3."_s.arg(number(expected.firstDay), daysText(expected.firstDay - 1),
+                                shortDateText(expected.first));
+    return u"Your next menstruation is expected from day %1 to day %2 of this cycle, after "
+           u"your shortest and your longest cycle: %3 to %4."_s.arg(
+               number(expected.firstDay), number(expected.lastDay), shortDateText(expected.first),
+               shortDateText(expected.last));
+}
+
+QString cycleLengthQuestionTitle() {
+    return u"Use the average cycle length"_s;
+}
+
+QString cycleLengthQuestion(const CycleStatistics& statistics, int setting, int suggested) {
+    return u"Your last %1 cycles averaged %2 days, and your cycle length setting is %3. "
+           u"Use %4 as your cycle length?"_s.arg(number(statistics.cycles),
+                                                 number(statistics.average), daysText(setting),
+                                                 daysText(suggested));
+}
+
 QString gapText(int days) {
     return u"gap, %1"_s.arg(daysText(days));
 }

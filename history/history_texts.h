@@ -6,6 +6,7 @@
 
 struct CalendarMethodWindow;
 struct CycleStatistics;
+struct ExpectedMenstruation;
 
 // What the history view says, in the default locale's numbers and short dates.
 QString daysText(int days);
@@ -15,6 +16,10 @@ QString statisticsText(const CycleStatistics& statistics);
 QString noCycleText();
 QString calendarMethodText(const CalendarMethodWindow& window, const CycleStatistics& statistics);
 QString cyclesNeededText(int cycles);
+QString expectedMenstruationText(const ExpectedMenstruation& expected);
+// The question after a new first day, whether to take the recorded cycles' average.
+QString cycleLengthQuestionTitle();
+QString cycleLengthQuestion(const CycleStatistics& statistics, int setting, int suggested);
 // A gap's row in the list, and what the window says of the gaps.
 QString gapText(int days);
 QString gapsText(qsizetype gaps);

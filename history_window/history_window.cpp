@@ -12,6 +12,7 @@
 #include "history/history_file.h"
 #include "history/history_texts.h"
 #include "history_window/cycle_chart.h"
+#include "journal/journal.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -29,12 +30,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Where a row keeps the first day of its period, the current one's too.
+constexpr int FirstDayRole = Qt::UserRole + 1;
+
+} // namespace
+
 HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings>& settings,
-                             QWidget* parent)
-    : ProgramDialog(app.guard(), u"HistoryWindow"_s, u"History of your periods"_s, {600, 544},
+                             Journal& journal, QWidget* parent)
+    : ProgramDialog(app.guard(), u"HistoryWindow"_s, u"History of your periods"_s, {680, 612},
                     parent)
     , m_app(app)
-    , m_settings(settings) {
+    , m_settings(settings)
+    , m_journal(journal) {
     createControls();
     createStatusBar();
     setStatusText(GeneralHelp);
@@ -46,21 +55,25 @@ HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings
 void HistoryWindow::createControls() {
     HistoryList = new QTreeWidget(this);
     HistoryList->setObjectName(u"HistoryList"_s);
-    HistoryList->setGeometry(8, 26, 232, 236);
-    HistoryList->setColumnCount(2);
-    HistoryList->setHeaderLabels({u"First day"_s, u"Cycle"_s});
+    HistoryList->setGeometry(8, 26, 300, 236);
+    HistoryList->setColumnCount(3);
+    HistoryList->setHeaderLabels({u"First day"_s, u"Cycle"_s, u"Period"_s});
     HistoryList->setRootIsDecorated(false);
-    // The dates are narrow; a long gap's row needs the room.
+    // The dates are narrow; a long gap's row needs the room, the period what is left.
     HistoryList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    HistoryList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    HistoryList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    HistoryList->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     HistoryList->setToolTip(u"Your past periods, newest first"_s);
     HistoryList->setAccessibleName(u"Past periods"_s);
     HistoryLbl =
-        createCaption(this, u"HistoryLbl"_s, u"&Past periods:"_s, {8, 8, 232, 16}, HistoryList);
+        createCaption(this, u"HistoryLbl"_s, u"&Past periods:"_s, {8, 8, 300, 16}, HistoryList);
 
     RemoveBtn = createPushButton(this, u"RemoveBtn"_s, u"&Remove date..."_s, QIcon(),
                                  {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     RemoveBtn->setToolTip(u"Take the selected date out of the history"_s);
+    JournalBtn = createPushButton(this, u"JournalBtn"_s, u"&Journal..."_s, QIcon(),
+                                  {195, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    JournalBtn->setToolTip(u"Open the journal on the first day of the selected period"_s);
 
     AddDateField = new DateField(m_app.guard(), this);
     AddDateField->setObjectName(u"AddDateField"_s);
@@ -70,7 +83,7 @@ void HistoryWindow::createControls() {
     AddDateField->setMinimum(earliestShortDate());
     AddDateField->setToolTip(u"The first day of a period you did not record"_s);
     AddDateField->setAccessibleName(u"Forgotten past first day"_s);
-    AddDateLbl = createCaption(this, u"AddDateLbl"_s, u"&Forgotten first day:"_s, {8, 300, 232, 16},
+    AddDateLbl = createCaption(this, u"AddDateLbl"_s, u"&Forgotten first day:"_s, {8, 300, 300, 16},
                                AddDateField);
     AddBtn = createPushButton(this, u"AddBtn"_s, u"A&dd past date"_s, QIcon(), {127, 316, 113, 25},
                               EnterKey::ClicksFocused, DefaultButton::No);
@@ -78,34 +91,45 @@ void HistoryWindow::createControls() {
 
     CycleChart = new QChartView(this);
     CycleChart->setObjectName(u"CycleChart"_s);
-    CycleChart->setGeometry(248, 8, 344, 333);
+    CycleChart->setGeometry(316, 8, 356, 333);
     CycleChart->setRenderHint(QPainter::Antialiasing);
     CycleChart->setToolTip(u"Your cycle lengths over time and your cycle length setting"_s);
     CycleChart->setAccessibleName(u"Chart of the cycle lengths"_s);
 
-    StatisticsLbl = createText(u"StatisticsLbl"_s, {8, 350, 584, 32});
+    StatisticsLbl = createText(u"StatisticsLbl"_s, {8, 350, 664, 32});
+    ExpectedLbl = createText(u"ExpectedLbl"_s, {8, 384, 664, 32});
+    ExpectedLbl->setToolTip(u"When your next menstruation is expected, from your cycles"_s);
+    // Two lines, for the sentence that says why the journal cannot be read.
+    PeriodsLbl = createText(u"PeriodsLbl"_s, {8, 418, 664, 32});
+    PeriodsLbl->setToolTip(u"The average length of your periods, from your journal"_s);
     // The method's days and the warning that goes with them, side by side.
-    CalendarMethodLbl = createText(u"CalendarMethodLbl"_s, {8, 388, 288, 64});
-    DisclaimerLbl = createText(u"DisclaimerLbl"_s, {304, 388, 288, 64});
+    CalendarMethodLbl = createText(u"CalendarMethodLbl"_s, {8, 454, 328, 64});
+    DisclaimerLbl = createText(u"DisclaimerLbl"_s, {344, 454, 328, 64});
     DisclaimerLbl->setText(calendarMethodWarning());
     DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
-    GapsLbl = createText(u"GapsLbl"_s, {8, 456, 584, 16});
-    SkippedLbl = createText(u"SkippedLbl"_s, {8, 474, 584, 16});
+    GapsLbl = createText(u"GapsLbl"_s, {8, 522, 664, 16});
+    SkippedLbl = createText(u"SkippedLbl"_s, {8, 540, 664, 16});
 
     UseAverageBtn =
         createPushButton(this, u"UseAverageBtn"_s, u"Use &average as cycle length"_s, QIcon(),
-                         {8, 494, 185, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+                         {8, 562, 185, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     UseAverageBtn->setToolTip(u"Take the rounded average as your cycle length"_s);
+    UseMensesAverageBtn =
+        createPushButton(this, u"UseMensesAverageBtn"_s, u"Use average as &menstruation length"_s,
+                         QIcon(), {199, 562, 233, 25}, EnterKey::ClicksFocused, DefaultButton::No);
+    UseMensesAverageBtn->setToolTip(
+        u"Take the rounded average of the periods in your journal as your menstruation length"_s);
     // Help and Close as in the settings dialog.
     HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
-                               {424, 494, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+                               {504, 562, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     HelpBtn->setToolTip(u"More help on this window"_s);
     CloseBtn =
         createPushButton(this, u"CloseBtn"_s, u" &Close"_s, buttonPicture(ButtonPicture::Close),
-                         {511, 494, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+                         {591, 562, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     CloseBtn->setToolTip(u"Close this window. Return to Calendar"_s);
 
-    chainTabOrder({HistoryList, RemoveBtn, AddDateField, AddBtn, UseAverageBtn, HelpBtn, CloseBtn});
+    chainTabOrder({HistoryList, RemoveBtn, JournalBtn, AddDateField, AddBtn, UseAverageBtn,
+                   UseMensesAverageBtn, HelpBtn, CloseBtn});
     HistoryList->setFocus();
 }
 
@@ -124,11 +148,14 @@ void HistoryWindow::connectControls() {
     connect(HistoryList, &QTreeWidget::currentItemChanged, this,
             guard.slot([this] { HistoryListChange(); }));
     connect(RemoveBtn, &QPushButton::clicked, this, guard.slot([this] { RemoveBtnClick(); }));
+    connect(JournalBtn, &QPushButton::clicked, this, guard.slot([this] { JournalBtnClick(); }));
     connect(AddBtn, &QPushButton::clicked, this, guard.slot([this] { AddBtnClick(); }));
     // Enter in the field adds the date typed there, as the button beside it does.
     AddDateField->OnEnter = [this] { AddBtn->click(); };
     connect(UseAverageBtn, &QPushButton::clicked, this,
             guard.slot([this] { UseAverageBtnClick(); }));
+    connect(UseMensesAverageBtn, &QPushButton::clicked, this,
+            guard.slot([this] { UseMensesAverageBtnClick(); }));
     connect(HelpBtn, &QPushButton::clicked, this, guard.slot([this] { HelpBtnClick(); }));
     connect(CloseBtn, &QPushButton::clicked, this, guard.slot([this] { CloseBtnClick(); }));
 }
@@ -143,6 +170,7 @@ void HistoryWindow::connectHoverTexts() {
         {HistoryLbl, listHelp},
         {HistoryList->viewport(), listHelp},
         {RemoveBtn, u"Remove the selected date from the history"_s},
+        {JournalBtn, u"Open the journal on the first day of the selected period"_s},
         {AddDateLbl, addHelp},
         // The field's text and the chart's drawing take the moves over them themselves.
         {AddDateField, addHelp},
@@ -150,9 +178,13 @@ void HistoryWindow::connectHoverTexts() {
         {AddBtn, u"Add the forgotten date to the history"_s},
         {CycleChart->viewport(), chartHelp},
         {StatisticsLbl, u"Computed from your last cycles, at most 12"_s},
+        {PeriodsLbl, u"Computed from the bleeding days in your journal, at most 12 periods"_s},
+        {ExpectedLbl, u"Your last menstruation date plus your shortest and your longest cycle"_s},
         {CalendarMethodLbl, u"The calendar method: shortest cycle - 18 to longest cycle - 11"_s},
         {DisclaimerLbl, u"Read this before you rely on any fertile day"_s},
         {UseAverageBtn, u"Save the rounded average as your cycle length, as Apply does"_s},
+        {UseMensesAverageBtn,
+         u"Save the periods' rounded average as your menstruation length, as Apply does"_s},
         {HelpBtn, u"More help on this window"_s},
         {CloseBtn, u"Close this window. Return to Calendar"_s},
     });
@@ -163,12 +195,18 @@ void HistoryWindow::showHistory() {
         showNotLoaded();
         return;
     }
+    // Shown on new settings after a load that failed, all comes back.
+    for (QWidget* control : {PeriodsLbl, CalendarMethodLbl})
+        control->show();
+    for (QWidget* control : std::initializer_list<QWidget*>{AddDateLbl, AddDateField, AddBtn})
+        control->setEnabled(true);
     const QDate lastMenstruation = m_settings->MDate.date();
     const QDate today = m_app.clock().todayDate();
     const SettingsFile file = m_app.settingsFile();
     m_history = HistoryFile(file, m_app.clock()).read(lastMenstruation);
     const QList<Cycle> cycles = cyclesBetween(m_history.starts());
-    fillList(cycles);
+    const QList<RecordedPeriod> periods = readPeriods();
+    fillList(cycles, periods);
     // Remove follows the selection at once, whatever the rest of the window then meets.
     HistoryListChange();
 
@@ -180,12 +218,22 @@ void HistoryWindow::showHistory() {
     CalendarMethodLbl->setText(window ? calendarMethodText(*window, *statistics)
                                       : cyclesNeededText(statistics ? statistics->cycles : 0));
     DisclaimerLbl->setVisible(window.has_value());
+    if (statistics)
+        ExpectedLbl->setText(
+            expectedMenstruationText(ExpectedMenstruation::of(*statistics, lastMenstruation)));
+    ExpectedLbl->setVisible(statistics.has_value());
+    m_periods = PeriodStatistics::of(periods);
+    // An unreadable journal says why instead, as the journal's window does.
+    PeriodsLbl->setText(m_journalUnread.isEmpty() ? periodStatisticsText(m_periods)
+                                                  : m_journalUnread);
     const qsizetype gaps = std::ranges::count_if(cycles, &Cycle::isGap);
     GapsLbl->setText(gapsText(gaps));
     GapsLbl->setVisible(gaps > 0);
     SkippedLbl->setText(skippedText(m_history.skipped().size()));
     SkippedLbl->setVisible(!m_history.skipped().isEmpty());
     UseAverageBtn->setEnabled(statistics.has_value());
+    UseMensesAverageBtn->setEnabled(m_periods &&
+                                    m_periods->mensesLength() != m_settings->MensesLength);
 
     QChart* previous = CycleChart->chart();
     CycleChart->setChart(cycleChart(cycles, m_settings->CycleLength, lastMenstruation));
@@ -199,11 +247,14 @@ void HistoryWindow::showHistory() {
 }
 
 void HistoryWindow::showNotLoaded() {
+    HistoryList->clear();
     StatisticsLbl->setText(notLoadedText());
-    for (QWidget* control : {CalendarMethodLbl, DisclaimerLbl, GapsLbl, SkippedLbl})
+    for (QWidget* control :
+         {PeriodsLbl, ExpectedLbl, CalendarMethodLbl, DisclaimerLbl, GapsLbl, SkippedLbl})
         control->hide();
-    for (QWidget* control : std::initializer_list<QWidget*>{RemoveBtn, AddDateLbl, AddDateField,
-                                                            AddBtn, UseAverageBtn})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{RemoveBtn, JournalBtn, AddDateLbl, AddDateField, AddBtn,
+                                         UseAverageBtn, UseMensesAverageBtn})
         control->setEnabled(false);
 }
 
@@ -213,26 +264,44 @@ CycleSettings& HistoryWindow::loaded() {
     return *m_settings;
 }
 
-void HistoryWindow::fillList(const QList<Cycle>& cycles) {
+void HistoryWindow::fillList(const QList<Cycle>& cycles, const QList<RecordedPeriod>& periods) {
     HistoryList->clear();
     // The date of a past period's row; the last menstruation date's row has none, as that
-    // date is changed in the settings, not here.
-    const auto row = [](const QString& firstDay, const QString& cycle, QDate pastDate) {
-        auto* item = new QTreeWidgetItem({firstDay, cycle});
+    // date is changed in the settings, not here. Every row keeps its first day for the
+    // journal.
+    const auto row = [](const QString& cycle, const RecordedPeriod& period, QDate pastDate) {
+        auto* item = new QTreeWidgetItem({shortDateText(period.start), cycle, periodText(period)});
         item->setData(0, Qt::UserRole, pastDate);
+        item->setData(0, FirstDayRole, period.start);
         return item;
     };
+    // A period for each first day: the cycles' and the current one's last.
     const QDate current = m_history.lastMenstruation();
     QList<QTreeWidgetItem*> rows{
-        row(shortDateText(current), currentCycleText(current, m_app.clock().todayDate()), QDate())};
+        row(currentCycleText(current, m_app.clock().todayDate()), periods.last(), QDate())};
     rows.reserve(cycles.size() + 1);
-    for (auto cycle = cycles.rbegin(); cycle != cycles.rend(); ++cycle) {
-        rows.append(row(shortDateText(cycle->start),
-                        cycle->isGap() ? gapText(cycle->length) : daysText(cycle->length),
-                        cycle->start));
+    for (qsizetype i = cycles.size() - 1; i >= 0; --i) {
+        const Cycle& cycle = cycles.at(i);
+        rows.append(row(cycle.isGap() ? gapText(cycle.length) : daysText(cycle.length),
+                        periods.at(i), cycle.start));
     }
     // In one insertion, so that the list lays itself out once, not once a row.
     HistoryList->addTopLevelItems(rows);
+}
+
+QList<RecordedPeriod> HistoryWindow::readPeriods() {
+    const QList<QDate> starts = m_history.starts();
+    const QDate today = m_app.clock().todayDate();
+    const Journal::Status& status = m_journal.open();
+    m_journalUnread = status.access == Journal::Access::Unavailable ? status.reason : QString();
+    QMap<QDate, JournalDay> days;
+    // The cycles are shown whatever the journal meets; the periods then say why they are not.
+    try {
+        days = m_journal.days(starts.first(), today);
+    } catch (const Error& error) {
+        m_journalUnread = error.text();
+    }
+    return recordedPeriods(days, starts, today);
 }
 
 QDate HistoryWindow::selectedPastDate() const {
@@ -240,8 +309,19 @@ QDate HistoryWindow::selectedPastDate() const {
     return item ? item->data(0, Qt::UserRole).toDate() : QDate();
 }
 
+QDate HistoryWindow::selectedFirstDay() const {
+    const QTreeWidgetItem* item = HistoryList->currentItem();
+    return item ? item->data(0, FirstDayRole).toDate() : QDate();
+}
+
+void HistoryWindow::showSettings(const std::optional<CycleSettings>& settings) {
+    m_settings = settings;
+    showHistory();
+}
+
 void HistoryWindow::HistoryListChange() {
     RemoveBtn->setEnabled(selectedPastDate().isValid());
+    JournalBtn->setEnabled(selectedFirstDay().isValid());
 }
 
 void HistoryWindow::RemoveBtnClick() {
@@ -287,25 +367,43 @@ void HistoryWindow::AddBtnClick() {
 }
 
 void HistoryWindow::UseAverageBtnClick() {
-    CycleSettings& settings = loaded();
+    CycleLengths lengths = lengthsOf(loaded());
     const std::optional<CycleStatistics> statistics =
         CycleStatistics::of(cyclesBetween(m_history.starts()));
     if (!statistics)
         return;
-    const int length =
+    lengths.cycle =
         std::clamp(statistics->roundedAverage(), CycleLimits.minimum, CycleLimits.maximum);
+    writeLengths(lengths);
+    m_cycleLengthChanged = true;
+    showHistory();
+}
+
+void HistoryWindow::UseMensesAverageBtnClick() {
+    CycleLengths lengths = lengthsOf(loaded());
+    if (!m_periods)
+        return;
+    lengths.menses = m_periods->mensesLength();
+    writeLengths(lengths);
+    m_mensesLengthChanged = true;
+    showHistory();
+}
+
+void HistoryWindow::writeLengths(const CycleLengths& lengths) {
+    CycleSettings& settings = loaded();
     // The settings dialog's write: the date and the three lengths in one replacement. The
     // date is the one shown, so nothing joins the history unless another copy changed the
     // file's date since, which then is recorded as any replaced date is.
     const SettingsFile file = m_app.settingsFile();
-    HistoryFile(file, m_app.clock())
-        .replaceLastMenstruation(settings.MDate,
-                                 CycleLengths{.menses = settings.MensesLength,
-                                              .cycle = length,
-                                              .lutealPhase = settings.LutealLength});
-    settings.CycleLength = static_cast<quint16>(length);
-    m_cycleLengthChanged = true;
-    showHistory();
+    HistoryFile(file, m_app.clock()).replaceLastMenstruation(settings.MDate, lengths);
+    settings.MensesLength = static_cast<quint16>(lengths.menses);
+    settings.CycleLength = static_cast<quint16>(lengths.cycle);
+}
+
+void HistoryWindow::JournalBtnClick() {
+    const QDate firstDay = selectedFirstDay();
+    if (firstDay.isValid() && OnOpenJournal)
+        OnOpenJournal(firstDay);
 }
 
 void HistoryWindow::HelpBtnClick() {

@@ -142,6 +142,11 @@ private:
     // menstruation date and the history records the one it replaces; the settings file is
     // read anew either way.
     void setLastMenstruation(std::optional<DateValue> date);
+    // After a write of a first day and its reload, `before` being the date it replaced:
+    // when the date is new and the recorded cycles have drifted from the cycle length
+    // setting, asks whether to take their average, which Yes writes as the history's Use
+    // average does. Only a write calls it, so a start or a reload asks nothing.
+    void offerCycleAverage(QDate before);
     void ClearTimeline();
     void RebuildTimeline();
     void markShownMonth();

@@ -1,5 +1,6 @@
 // The journal's place in the main window: its file opened after the first frame, its days
-// marked in the calendar's corners and said in the days' descriptions, and the ways to its window.
+// marked in the calendar's corners and said in the days' descriptions, and the ways to its
+// window.
 #include "controls/month_calendar.h"
 #include "controls/panel_status_bar.h"
 #include "engine/date_text.h"
@@ -16,6 +17,7 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +52,7 @@ void TForm1::startJournal() {
 }
 
 void TForm1::markJournalDays() {
-    // Before the first frame the file stays closed, and the calendar shows no journal marks yet.
+    // Before the first frame the file stays closed, and the calendar shows no journal yet.
     if (!m_journalStarted)
         return;
     const QDate first = firstDayOfMonth(Kalender->SelectedDate().date());

@@ -9,7 +9,9 @@
 #include "engine/error.h"
 #include "engine/prognosis_list.h"
 #include "engine/settings_file.h"
+#include "history/cycle_statistics.h"
 #include "history/history_file.h"
+#include "history/history_texts.h"
 #include "main_window/form1.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -84,6 +86,27 @@ void TForm1::reloadWrittenLengths() {
         m_settingsForm->setLengths(m_settings);
 }
 
+void TForm1::offerCycleAverage(QDate before) {
+    const QDate date = m_settings.MDate.date();
+    if (!m_settingsLoaded || date == before)
+        return;
+    const SettingsFile file = m_app.settingsFile();
+    const HistoryFile history(file, m_app.clock());
+    const std::optional<CycleStatistics> statistics =
+        CycleStatistics::of(cyclesBetween(history.read(date).starts()));
+    const std::optional<int> length = CycleLengthSuggestion::of(statistics, m_settings.CycleLength);
+    if (!length ||
+        m_app.boxes().ask(cycleLengthQuestionTitle(),
+                          cycleLengthQuestion(*statistics, m_settings.CycleLength, *length),
+                          QMessageBox::Question,
+                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    CycleLengths lengths = lengthsOf(m_settings);
+    lengths.cycle = *length;
+    history.replaceLastMenstruation(m_settings.MDate, lengths);
+    reloadWrittenLengths();
+}
+
 void TForm1::MDateSetClick() {
     const DateValue selected = Kalender->SelectedDate();
     const bool confirmed =
@@ -96,6 +119,7 @@ void TForm1::MDateSetClick() {
 }
 
 void TForm1::setLastMenstruation(std::optional<DateValue> date) {
+    const QDate before = m_settings.MDate.date();
     std::optional<Error> writeFailure;
     if (date) {
         m_settings.MDate = *date;
@@ -120,15 +144,18 @@ void TForm1::setLastMenstruation(std::optional<DateValue> date) {
         throw *writeFailure;
     if (m_settingsForm)
         m_settingsForm->setMDate(m_settings.MDate);
+    offerCycleAverage(before);
 }
 
 void TForm1::SettingsBtnClick() {
     if (!m_settingsForm)
         return;
+    const QDate before = m_settings.MDate.date();
     m_settingsForm->exec();
     if (!m_settingsForm->SettingsChanged())
         return;
     reload();
+    offerCycleAverage(before);
 }
 
 void TForm1::ConceiveRBClick() {

@@ -72,13 +72,23 @@ void TForm1::ExportBtnClick() {
     m_export->run(this, m_settings, m_timeline);
 }
 
-// The history informs; only its cycle length button changes a setting, and then the
+// The history informs; only its two average buttons change a setting, and then the
 // window reloads as after the settings dialog's Apply.
 void TForm1::HistoryBtnClick() {
     HelpTopic = HelpTopicId::History;
-    HistoryWindow history(m_app, loadedSettings(), this);
+    // Asked for before the first frame came, the journal opens now, as for its window.
+    startJournal();
+    HistoryWindow history(m_app, loadedSettings(), m_journal, this);
+    history.OnOpenJournal = [this, &history](QDate day) {
+        // The journal's period start reloads the main window from the file: first it takes
+        // in what the history wrote, so that the history is shown anew on all of it.
+        if (history.cycleLengthChanged() || history.mensesLengthChanged())
+            reloadWrittenLengths();
+        openJournal(day);
+        history.showSettings(loadedSettings());
+    };
     history.exec();
-    if (history.cycleLengthChanged())
+    if (history.cycleLengthChanged() || history.mensesLengthChanged())
         reloadWrittenLengths();
 }
 

@@ -112,6 +112,14 @@ struct WindowCase {
     friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// The days of the running cycle that `days` names, as a case expects them.
+template <typename CycleDays> void expectDaysOf(const CycleDays& days, const WindowCase& c) {
+    EXPECT_EQ(days.firstDay, c.firstDay);
+    EXPECT_EQ(days.lastDay, c.lastDay);
+    EXPECT_EQ(days.first, c.first);
+    EXPECT_EQ(days.last, c.last);
+}
+
 class CalendarMethodWindowTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(CalendarMethodWindowTest, ShortestLessEighteenToLongestLessEleven) {
@@ -120,10 +128,7 @@ TEST_P(CalendarMethodWindowTest, ShortestLessEighteenToLongestLessEleven) {
     const std::optional<CalendarMethodWindow> window = CalendarMethodWindow::of(
         *CycleStatistics::of(cyclesBetween(startsOf(c.lengths))), lastMenstruation);
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->firstDay, c.firstDay);
-    EXPECT_EQ(window->lastDay, c.lastDay);
-    EXPECT_EQ(window->first, c.first);
-    EXPECT_EQ(window->last, c.last);
+    expectDaysOf(*window, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,5 +160,60 @@ TEST(CalendarMethodWindowTest, FewerThanSixCyclesGiveNoWindowButTheCyclesStillNe
          std::initializer_list<std::pair<int, int>>{{0, 6}, {1, 5}, {5, 1}, {6, 0}, {12, 0}})
         EXPECT_EQ(CalendarMethodWindow::cyclesStillNeeded(cycles), needed) << cycles;
 }
+
+class ExpectedMenstruationTest : public ::testing::TestWithParam<WindowCase> {};
+
+// Day 1 is the last menstruation date, so a shortest cycle of 26 days ends on day 26 and
+// the next one begins on day 27.
+TEST_P(ExpectedMenstruationTest, FromTheShortestToTheLongestOfTheLastCycles) {
+    const WindowCase& c = GetParam();
+    expectDaysOf(ExpectedMenstruation::of(*CycleStatistics::of(cyclesBetween(startsOf(c.lengths))),
+                                          QDate(2010, 3, 1)),
+                 c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, ExpectedMenstruationTest,
+    ::testing::Values(
+        WindowCase{"OneCycle", {28}, 29, 29, QDate(2010, 3, 29), QDate(2010, 3, 29)},
+        WindowCase{"Irregular", {26, 32, 28}, 27, 33, QDate(2010, 3, 27), QDate(2010, 4, 2)},
+        WindowCase{"OnlyTheLastTwelve", QList<int>{20, 40} + QList<int>(12, 28), 29, 29,
+                   QDate(2010, 3, 29), QDate(2010, 3, 29)},
+        WindowCase{"AGapIsNoCycle", {25, 400, 30}, 26, 31, QDate(2010, 3, 26), QDate(2010, 3, 31)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SuggestionCase {
+    const char* name;
+    QList<int> lengths;
+    int setting;
+    std::optional<int> suggested;
+
+    friend void PrintTo(const SuggestionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CycleLengthSuggestionTest : public ::testing::TestWithParam<SuggestionCase> {};
+
+TEST_P(CycleLengthSuggestionTest, ThreeCyclesTwoDaysAwayFromTheSetting) {
+    const SuggestionCase& c = GetParam();
+    EXPECT_EQ(CycleLengthSuggestion::of(CycleStatistics::of(cyclesBetween(startsOf(c.lengths))),
+                                        c.setting),
+              c.suggested);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, CycleLengthSuggestionTest,
+    ::testing::Values(SuggestionCase{"ThreeLonger", {30, 31, 30}, 28, 30},
+                      SuggestionCase{"ThreeShorter", {26, 25, 26}, 28, 26},
+                      SuggestionCase{"ExactlyTwoDaysAway", {30, 30, 30}, 28, 30},
+                      // 29.67 is less than two days from 28, however it rounds.
+                      SuggestionCase{"LessThanTwoDaysAway", {29, 30, 30}, 28, std::nullopt},
+                      SuggestionCase{"OnlyTwoCycles", {33, 33}, 28, std::nullopt},
+                      SuggestionCase{"NoCycle", {}, 28, std::nullopt},
+                      SuggestionCase{"AGapIsNotTheThird", {33, 400, 33}, 28, std::nullopt},
+                      SuggestionCase{"TheLastTwelveOnly", QList<int>(3, 40) + QList<int>(12, 28),
+                                     28, std::nullopt},
+                      SuggestionCase{"WithinTheLimits", {70, 70, 70}, 40, CycleLimits.maximum},
+                      SuggestionCase{"NotTheSettingAgainAtALimit", {70, 70, 70}, 56, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -54,4 +54,23 @@ TEST(HistoryTextsTest, GapsInTheLocalesNumbers) {
     EXPECT_EQ(gapText(1200), u"gap, 1.200 days"_s);
 }
 
+TEST(HistoryTextsTest, ExpectedMenstruationInDaysAndShortDates) {
+    const QDate lastMenstruation(2010, 3, 1);
+    EXPECT_EQ(expectedMenstruationText(
+                  ExpectedMenstruation::of(statisticsOf({26, 32, 28}), lastMenstruation)),
+              u"Your next menstruation is expected from day 27 to day 33 of this cycle, after "
+              u"your shortest and your longest cycle: 3/27/2010 to 4/2/2010."_s);
+    const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(
+        expectedMenstruationText(ExpectedMenstruation::of(statisticsOf({28}), lastMenstruation)),
+        u"Your next menstruation is expected on day 29 of this cycle, after cycles of 28 days: "
+        u"29.03.2010."_s);
+}
+
+TEST(HistoryTextsTest, TheCycleLengthQuestionNamesTheAverageAndTheSetting) {
+    EXPECT_EQ(cycleLengthQuestion(statisticsOf({30, 31, 31}), 28, 31),
+              u"Your last 3 cycles averaged 30.7 days, and your cycle length setting is 28 "
+              u"days. Use 31 days as your cycle length?"_s);
+}
+
 } // namespace

@@ -6,7 +6,10 @@
 #include "engine/disclaimer.h"
 #include "history_window/cycle_chart.h"
 #include "history_window/history_window.h"
+#include "journal/journal.h"
+#include "journal_window/journal_window.h"
 #include "settings_dialog/settings_form.h"
+#include "tests/journal/bleeding_days.h"
 #include "tests/support/program_test.h"
 #include "tests/support/qt_printers.h"
 
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -501,5 +505,225 @@ TEST_F(HistoryWindowTest, HelpOpensTheHistoryTopic) {
     EXPECT_EQ(requestedTopics(), QList<HelpTopicId>{HelpTopicId::History});
     EXPECT_EQ(mainWindow().helpTopic(), HelpTopicId::History);
 }
+
+// The journal's bleeding from a first day on, as `bleedingDays` spells it.
+void recordBleeding(Journal& journal, QDate from, std::string_view days) {
+    const QMap<QDate, JournalDay> recorded = bleedingDays(from, days);
+    for (auto day = recorded.cbegin(); day != recorded.cend(); ++day)
+        journal.save(day.key(), day.value());
+}
+
+class HistoryJournalTest : public HistoryWindowTest {
+protected:
+    Journal& journal() { return program().journal(); }
+
+    static QStringList periodColumn(const HistoryWindow& window) {
+        const QTreeWidget& list = findControl<QTreeWidget>(window, "HistoryList");
+        QStringList shown;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            shown.append(list.topLevelItem(i)->text(2));
+        return shown;
+    }
+};
+
+// Beside each cycle, the length of its period: the run of light bleeding or stronger from
+// its first day, spotting left out; the current period ended once a day passed without.
+TEST_F(HistoryJournalTest, ShowsEachPeriodsLengthFromTheJournal) {
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+    recordBleeding(journal(), starts.at(0), "hmmll");
+    recordBleeding(journal(), starts.at(1), "mhss");
+    recordBleeding(journal(), starts.at(2).addDays(1), "mmm"); // none on its first day
+    recordBleeding(journal(), LastMenstruation, "mmhl");
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(periodColumn(window),
+                  (QStringList{u"4 days"_s, QString(), u"2 days"_s, u"5 days"_s}));
+        EXPECT_EQ(text(window, "PeriodsLbl"),
+                  u"Over the last 3 periods in your journal: average 3.7 days."_s);
+        EXPECT_TRUE(findControl<QPushButton>(window, "UseMensesAverageBtn").isEnabled());
+    });
+}
+
+// A journal that cannot be read takes nothing from the history: the window says why where
+// the periods' average would be, and leaves the file as it is.
+TEST_F(HistoryJournalTest, AnUnreadableJournalIsNamedAndLeftAsItIs) {
+    const QByteArray notADatabase(4096, 'x');
+    directory.write(u"Zindara.db"_s, notADatabase);
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(rows(window).size(), 4);
+        EXPECT_EQ(periodColumn(window), QStringList(4, QString()));
+        EXPECT_EQ(text(window, "PeriodsLbl"),
+                  u"The journal "_s + app().files().journalFile +
+                      u" cannot be read: the file is not a database."_s);
+        EXPECT_FALSE(findControl<QPushButton>(window, "UseMensesAverageBtn").isEnabled());
+        EXPECT_TRUE(findControl<QPushButton>(window, "UseAverageBtn").isEnabled());
+    });
+    EXPECT_EQ(directory.read(u"Zindara.db"_s), notADatabase);
+}
+
+// The rounded average of the periods goes through Apply's write, as the cycle's does, and
+// the main window and the settings dialog show it.
+TEST_F(HistoryJournalTest, TheAveragePeriodBecomesTheMenstruationLength) {
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+    recordBleeding(journal(), starts.at(0), "hmml");
+    recordBleeding(journal(), starts.at(1), "hmm");
+    recordBleeding(journal(), starts.at(2), "hmml");
+    const QByteArray before = settingsBytes();
+
+    openHistory([&](HistoryWindow& window) {
+        auto& button = findControl<QPushButton>(window, "UseMensesAverageBtn");
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_TRUE(window.mensesLengthChanged());
+        EXPECT_FALSE(window.cycleLengthChanged());
+        EXPECT_FALSE(button.isEnabled()) << "the average is the setting now";
+    });
+
+    // 11 days over 3 periods: 3.7 days.
+    EXPECT_EQ(settingsBytes(), QByteArray(before).replace("menses=5", "menses=4"));
+    EXPECT_EQ(mainWindow().settings().MensesLength, 4);
+    EXPECT_TRUE(mainWindow().listCollapsed());
+    EXPECT_EQ(findControl<NumberField>(settingsDialog(), "SpinEdit1").text(), u"4"_s);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+struct PeriodAverageCase {
+    const char* name;
+    std::string_view bleeding; // from each first day
+    bool usable;
+
+    friend void PrintTo(const PeriodAverageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UsePeriodAverageTest : public HistoryJournalTest,
+                             public ::testing::WithParamInterface<PeriodAverageCase> {};
+
+// Nothing to average, or an average that is the setting already (5 days), offers nothing.
+TEST_P(UsePeriodAverageTest, NeedsAnAverageOtherThanTheSetting) {
+    const QList<int> lengths{28, 25};
+    startOn(lengths);
+    for (const QDate& start : startsOf(lengths))
+        recordBleeding(journal(), start, GetParam().bleeding);
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(findControl<QPushButton>(window, "UseMensesAverageBtn").isEnabled(),
+                  GetParam().usable);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, UsePeriodAverageTest,
+                         ::testing::Values(PeriodAverageCase{"NothingRecorded", "", false},
+                                           PeriodAverageCase{"OnlySpotting", "sss", false},
+                                           PeriodAverageCase{"TheSetting", "mmmml", false},
+                                           PeriodAverageCase{"AnotherLength", "mmml", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ExpectedCase {
+    const char* name;
+    QList<int> lengths;
+    const char* expected; // empty when the window shows none
+
+    friend void PrintTo(const ExpectedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExpectedMenstruationTest : public HistoryWindowTest,
+                                 public ::testing::WithParamInterface<ExpectedCase> {};
+
+TEST_P(ExpectedMenstruationTest, NamesTheDaysFromTheShortestToTheLongestCycle) {
+    startOn(GetParam().lengths);
+    openHistory([&](HistoryWindow& window) {
+        EXPECT_EQ(text(window, "ExpectedLbl"), QString::fromUtf8(GetParam().expected));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, ExpectedMenstruationTest,
+    ::testing::Values(ExpectedCase{"SevenCycles",
+                                   {26, 30, 28, 31, 27, 29, 32},
+                                   "Your next menstruation is expected from day 27 to day 33 of "
+                                   "this cycle, after your shortest and your longest cycle: "
+                                   "3/27/2010 to 4/2/2010."},
+                      ExpectedCase{"OneCycle",
+                                   {29},
+                                   "Your next menstruation is expected on day 30 of this cycle, "
+                                   "after cycles of 29 days: 3/30/2010."},
+                      ExpectedCase{"NoCycle", {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The journal opens on the first day of the period selected with the mouse, the current
+// one's included.
+TEST_F(HistoryJournalTest, TheJournalButtonOpensTheSelectedPeriodsFirstDay) {
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+
+    openHistory([&](HistoryWindow& window) {
+        QList<QDate> opened;
+        window.OnOpenJournal = [&](QDate day) { opened.append(day); };
+        auto& list = findControl<QTreeWidget>(window, "HistoryList");
+        auto& button = findControl<QPushButton>(window, "JournalBtn");
+        for (const int row : {2, 0}) {
+            QTreeWidgetItem* item = list.topLevelItem(row);
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualItemRect(item).center());
+            ASSERT_TRUE(button.isEnabled()) << row;
+            QTest::mouseClick(&button, Qt::LeftButton);
+        }
+        EXPECT_EQ(opened, (QList<QDate>{starts.at(1), LastMenstruation}));
+    });
+}
+
+// Through the main window the button opens the journal's window on that day, and what is
+// recorded there shows in the history once it closes.
+TEST_F(HistoryJournalTest, TheJournalOpensOnThePeriodAndItsDaysShowOnceItCloses) {
+    const QList<int> lengths{28, 25, 30};
+    startOn(lengths);
+    const QList<QDate> starts = startsOf(lengths);
+
+    openHistory([&](HistoryWindow& window) {
+        auto& list = findControl<QTreeWidget>(window, "HistoryList");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.topLevelItem(1)).center());
+        EXPECT_EQ(periodColumn(window).at(1), QString());
+        QDate shown;
+        QTimer::singleShot(0, &window, [&] {
+            auto* day = mainWindow().findChild<JournalWindow*>();
+            if (!day)
+                return;
+            shown = day->day();
+            auto& bleeding = findControl<QComboBox>(*day, "BleedingBox");
+            bleeding.setFocus();
+            while (bleeding.currentText() != u"medium"_s &&
+                   bleeding.currentIndex() < bleeding.count() - 1)
+                QTest::keyClick(&bleeding, Qt::Key_Down);
+            QTest::mouseClick(&findControl<QPushButton>(*day, "CloseBtn"), Qt::LeftButton);
+        });
+        QTest::mouseClick(&findControl<QPushButton>(window, "JournalBtn"), Qt::LeftButton);
+
+        EXPECT_EQ(shown, starts.at(2));
+        EXPECT_EQ(periodColumn(window).at(1), u"1 day"_s);
+        EXPECT_TRUE(window.isVisible());
+    });
+    EXPECT_EQ(journal().day(starts.at(2)).bleeding, JournalDay::Bleeding::Medium);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JournalControls, HistoryHoverTest,
+    ::testing::Values(
+        HoverCase{"JournalBtn", "Open the journal on the first day of the selected period",
+                  "JournalBtn"},
+        HoverCase{"UseMensesAverageBtn",
+                  "Save the periods' rounded average as your menstruation length, as Apply does",
+                  "UseMensesAverageBtn"},
+        HoverCase{"PeriodsLbl",
+                  "Computed from the bleeding days in your journal, at most 12 periods", ""},
+        HoverCase{"ExpectedLbl",
+                  "Your last menstruation date plus your shortest and your longest cycle", ""}),
+    [](const auto& info) { return std::string(info.param.control); });
 
 } // namespace

@@ -8,6 +8,7 @@
 // before gtest can name the step.
 #include "controls/list_box.h"
 #include "engine/settings_file.h"
+#include "history/history_texts.h"
 #include "tests/soak/soak_checks.h"
 #include "tests/soak/soak_fixture.h"
 #include "tests/support/settings_load.h"
@@ -56,6 +57,10 @@ void GuiSoak::expectBoxesAndPrints(const Before& before) {
         ++counts.boxes;
         if (box == ScriptedMessageBoxes::Box{SetDateTitle, SetDateQuestion, QMessageBox::Question,
                                              QMessageBox::Yes | QMessageBox::No})
+            continue;
+        // After a new first day, when the recorded cycles have drifted from the setting.
+        if (box.title == cycleLengthQuestionTitle() && box.icon == QMessageBox::Question &&
+            box.buttons == (QMessageBox::Yes | QMessageBox::No))
             continue;
         if (box == ScriptedMessageBoxes::Box{u"Zindara"_s, FutureDate, QMessageBox::NoIcon,
                                              QMessageBox::Ok})
