@@ -98,7 +98,8 @@ QString Delivery::text() const {
 }
 
 ReminderDesktop ReminderDesktop::ofThisProcess() {
-    // Taken now: the file may be replaced while the notification waits.
+    // Taken now: once the file is replaced (an upgrade while the notification waits), this
+    // process's own link to it reads as deleted.
     const QString program = QCoreApplication::applicationFilePath();
     return {QDBusConnection::sessionBus(), DefaultClickWait, [program] {
                 QProcess process;
@@ -142,11 +143,12 @@ Delivery ReminderNotifications::send(const QList<DueReminder>& reminders) {
             return failed(owner.error());
         m_server = owner.value();
         destination = m_server;
-        bus.connect(m_server, NotificationPath, NotificationService, u"ActionInvoked"_s, this,
-                    SLOT(actionInvoked(uint, QString, QDBusMessage)));
-        bus.connect(m_server, NotificationPath, NotificationService, u"NotificationClosed"_s, this,
-                    SLOT(notificationClosed(uint, uint, QDBusMessage)));
-        actions = {DefaultAction, u"Open Zindara"_s};
+        // Not listening, no click is offered that would go unanswered.
+        if (bus.connect(m_server, NotificationPath, NotificationService, u"ActionInvoked"_s, this,
+                        SLOT(actionInvoked(uint, QString, QDBusMessage))) &&
+            bus.connect(m_server, NotificationPath, NotificationService, u"NotificationClosed"_s,
+                        this, SLOT(notificationClosed(uint, uint, QDBusMessage))))
+            actions = {DefaultAction, u"Open Zindara"_s};
     }
     // Servers that know the desktop entry take the program's name and icon from it.
     const QVariantMap hints{{u"desktop-entry"_s, ApplicationId}};
