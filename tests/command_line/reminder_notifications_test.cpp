@@ -265,7 +265,7 @@ const ClickCase ClickCases[] = {
     {"TheWaitEndsAtItsLimit", WithActions, {Answer::Nothing}, NoWait, OpenAction, 0, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReminderClickTest, ::testing::ValuesIn(ClickCases),
+INSTANTIATE_TEST_SUITE_P(ServerAnswers, ReminderClickTest, ::testing::ValuesIn(ClickCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CommandCase {
@@ -321,7 +321,7 @@ const CommandCase CommandCases[] = {
     {"ClickedButNotStarted", Answer::Click, LongWait, 1, "The program did not start", ExitError},
 };
 
-INSTANTIATE_TEST_SUITE_P(Runs, NotifyCommandTest, ::testing::ValuesIn(CommandCases),
+INSTANTIATE_TEST_SUITE_P(NotifyRuns, NotifyCommandTest, ::testing::ValuesIn(CommandCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
