@@ -285,14 +285,19 @@ public:
             ExportChoicesFile(m_file).read().reminder, m_seams.clock.todayDate(), sent);
         if (due.isEmpty())
             return;
-        const Delivery delivery = deliverReminders(due);
-        // What was shown is remembered even when a later one failed.
+        ReminderNotifications notifications(m_seams.desktop ? *m_seams.desktop
+                                                            : ReminderDesktop::ofThisProcess());
+        const Delivery delivery = notifications.send(due);
+        // What was shown is remembered even when a later one failed, and before the wait
+        // for a click, which a stop of the timer's service may cut short.
         if (delivery.sent > 0)
             record.write(withSent(sent, due.first(delivery.sent)));
         if (delivery.outcome == Delivery::Outcome::Refused)
             throw Error(delivery.text());
         if (delivery.outcome != Delivery::Outcome::Sent)
             m_seams.err << delivery.text() << u'\n';
+        else
+            notifications.awaitClicks();
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Clock;
+struct ReminderDesktop;
 class QTextStream;
 
 // The program without its window: the commands a script or a timer runs, on the settings
@@ -14,6 +15,8 @@ struct CommandLineSeams {
     QString settingsFile;
     QTextStream& out;
     QTextStream& err;
+    // Where `notify` shows its reminders; none: the session bus, and this program's window.
+    const ReminderDesktop* desktop = nullptr;
 };
 
 // What a run's exit status means.

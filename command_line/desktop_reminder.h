@@ -1,13 +1,22 @@
 #pragma once
 
 #include "command_line/sent_reminders_file.h"
+#include "engine/error.h"
 #include "engine/menstruation_reminder.h"
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <QDate>
+#include <QDBusConnection>
 #include <QList>
+#include <QObject>
+#include <QSet>
 #include <QString>
 
 class CycleTimeline;
+class QDBusMessage;
+class QEventLoop;
 
 // A reminder that is due today: its event's first day, and what the notification says.
 struct DueReminder {
@@ -47,6 +56,49 @@ struct Delivery {
     QString text() const;
 };
 
-// Sends each reminder, in their order, to org.freedesktop.Notifications on the session
-// bus, in the program's name and with its icon; stops at the first that fails.
-Delivery deliverReminders(const QList<DueReminder>& reminders);
+// Where the reminders are shown, and what a click on one opens.
+struct ReminderDesktop {
+    // Popups close on their own within seconds and say so; a server that keeps its
+    // notifications in a list until they are read never does, and the wait ends here.
+    static constexpr std::chrono::minutes DefaultClickWait{5};
+
+    QDBusConnection bus;
+    std::chrono::milliseconds clickWait = DefaultClickWait;
+    // Throws Error when the program does not start.
+    std::function<void()> openProgram;
+
+    // The session bus, and this executable started anew without arguments: its window.
+    static ReminderDesktop ofThisProcess();
+};
+
+// The reminders as desktop notifications from org.freedesktop.Notifications, in the
+// program's name and with its icon. Where the service supports actions, each offers a
+// click that opens the program, and awaitClicks() waits for it.
+class ReminderNotifications : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ReminderNotifications(ReminderDesktop desktop);
+
+    // Sends each reminder, in their order; stops at the first that fails.
+    Delivery send(const QList<DueReminder>& reminders);
+
+    // Returns once each notification sent with an action was closed or clicked, or when
+    // the desktop's wait is over; a click opens the program. Answers whether each was
+    // closed or clicked. Throws Error when the program does not start.
+    bool awaitClicks();
+
+private Q_SLOTS:
+    void actionInvoked(uint id, const QString& action, const QDBusMessage& message);
+    void notificationClosed(uint id, uint reason, const QDBusMessage& message);
+
+private:
+    bool fromServer(uint id, const QDBusMessage& message) const;
+    void answered(uint id);
+
+    ReminderDesktop m_desktop;
+    QString m_server; // the unique name of the service's owner, once it offers actions
+    QSet<uint> m_waiting;
+    QEventLoop* m_loop = nullptr;
+    std::optional<Error> m_failure;
+};

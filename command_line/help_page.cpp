@@ -23,7 +23,9 @@ shows, from the same settings file, and needs no display:
   notify
       Shows a desktop notification when the next menstruation is due within
       the export's reminder days or, for the goal to conceive, when the fertile
-      days begin; each once.
+      days begin; each once. Where the desktop supports it, clicking the
+      notification opens zindara's window; notify then waits until the
+      notification is clicked or closed, at most five minutes.
 
 DATE is written as 2026-12-21 or in your locale's short date format.
 

@@ -100,6 +100,10 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
+# Its notifications stay until the test answers them, however slow the machine.
+mkdir -p "$work/home/.config/dunst"
+printf '[urgency_low]\ntimeout = 0\n[urgency_normal]\ntimeout = 0\n[urgency_critical]\ntimeout = 0\n' \
+    >"$work/home/.config/dunst/dunstrc"
 HOME=$work/home XDG_RUNTIME_DIR=$work/runtime dunst >"$work/dunst.log" 2>&1 &
 server=$!
 for _ in $(seq 100); do
@@ -109,25 +113,59 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-notify
-check "notify exits 0 with a server (it exited $?): $(cat "$work/err")" test -z "$(cat "$work/err")"
-notify
-check "a second run is quiet: $(cat "$work/err")" test -z "$(cat "$work/err")"
+# notify in the background until the server shows what it sent (or notify ends), then
+# `answer`'s arguments run; its exit status in $status, and the record as it stood before
+# the answer in $recorded. The notifications shown add to $shown; none is left displayed.
+shown=0
+notify_answered() {
+    notify &
+    local run=$! try
+    for try in $(seq 100); do
+        kill -0 "$run" 2>/dev/null || break
+        [ "$(dunstctl count displayed)" -gt 0 ] && break
+        sleep 0.1
+    done
+    # Written as soon as it was sent, so that a stop while it waits sends it no second time.
+    for try in $(seq 100); do
+        grep -q '^\[REMINDER\]$' "$settings" && break
+        kill -0 "$run" 2>/dev/null || break
+        sleep 0.1
+    done
+    recorded=$(sed -n '/^\[REMINDER\]$/,$p' "$settings")
+    shown=$((shown + $(dunstctl count displayed)))
+    "$@"
+    wait "$run"
+    status=$?
+    dunstctl close-all
+}
+closed() { dunstctl close; }
+stopped() { kill "$run"; }
+
+notify_answered closed
+check "notify exits 0 with a server once the notification is closed (it exited $status): $(cat "$work/err")" \
+    test "$status" -eq 0 -a -z "$(cat "$work/err")"
+check "the menstruation is remembered while notify waits: $recorded" \
+    grep -qx "menstruation_sent=$(day 2)" <<<"$recorded"
+notify_answered
+check "a second run is quiet: $(cat "$work/err")" test "$status" -eq 0 -a -z "$(cat "$work/err")"
 after_two=$(cat "$settings")
 # What is not due sends nothing: a menstruation 23 days ahead, the goal to avoid pregnancy.
 write_settings 5 false
 quiet=$(cat "$settings")
-notify
+notify_answered
 check "nothing due writes nothing" test "$(cat "$settings")" = "$quiet"
 # The fertile days begin today, for the goal to conceive; their first day from the list.
 write_settings 0 true
 first_fertile=$(env -u DISPLAY HOME="$work/home" LC_ALL=en_US.UTF-8 "$work/bin/zindara" list --format tsv |
     awk -F '\t' '$2 ~ /^[gGoBb]$/ { print NR - 1; exit }')
 write_settings "$first_fertile" true
-notify
+# Stopped while it waits, as the timer's service may be; a next run sends nothing again.
+notify_answered stopped
 check "the fertile days' run is quiet: $(cat "$work/err")" test -z "$(cat "$work/err")"
+notify_answered
+check "after a stop a next run is quiet: $(cat "$work/err")" \
+    test "$status" -eq 0 -a -z "$(cat "$work/err")"
 fertile_settings=$(cat "$settings")
-shown=$(($(dunstctl count displayed 2>/dev/null) + $(dunstctl count waiting 2>/dev/null)))
 kill "$monitor" 2>/dev/null
 wait "$monitor" 2>/dev/null
 
@@ -145,6 +183,8 @@ answers=$(awk '/^method return/ { server = $0 !~ /sender=org.freedesktop.DBus / 
     "$work/monitor.log")
 check "the server answered each call with an id ($answers)" test "$answers" -eq 2
 check "the server shows both ($shown)" test "$shown" -eq 2
+offers=$(grep -A 1 '^      string "default"$' "$work/monitor.log" | grep -c '^      string "Open Zindara"$')
+check "each notification offers the click that opens the program ($offers)" test "$offers" -eq 2
 check "the notification names the program's desktop entry" \
     grep -q 'string "org.example.Zindara"' <(grep -A 3 'desktop-entry' "$work/monitor.log")
 check "the sent menstruation is remembered: $after_two" \
@@ -152,6 +192,29 @@ check "the sent menstruation is remembered: $after_two" \
 check "the sent fertile days are remembered in the reminder's section" \
     test "$(sed -n '/^\[REMINDER\]$/,$p' <<<"$fertile_settings")" = \
     "$(printf '[REMINDER]\nfertile_days_sent=%s' "$(day 0)")"
+
+# A click starts the program with no arguments: while notify waits, its file in the
+# portable copy is replaced by one that records how it was started.
+write_settings 27 false
+cat >"$work/recorder" <<'RECORDER'
+#!/bin/sh
+# How it was started: the number of its arguments, then each.
+printf '%s\n' "$#" "$@" >"${0%/*}/started.new" && mv "${0%/*}/started.new" "${0%/*}/started"
+RECORDER
+chmod +x "$work/recorder"
+clicked() {
+    cp "$work/recorder" "$work/bin/zindara.new" && mv "$work/bin/zindara.new" "$work/bin/zindara"
+    dunstctl action 0
+}
+notify_answered clicked
+check "notify exits 0 after a click (it exited $status): $(cat "$work/err")" \
+    test "$status" -eq 0 -a -z "$(cat "$work/err")"
+for _ in $(seq 100); do
+    [ -e "$work/bin/started" ] && break
+    sleep 0.1
+done
+check "the click started the program without arguments: $(cat "$work/bin/started" 2>&1)" \
+    test "$(cat "$work/bin/started" 2>/dev/null)" = 0
 
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
