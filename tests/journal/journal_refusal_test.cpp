@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +40,11 @@ struct Obstacle {
     QString path;
     std::unique_ptr<QProcess> holder; // a process holding the database's write lock
     std::function<void()> remove = [] {};
+
+    // Takes the obstacle away, once.
+    void takeAway() {
+        std::exchange(remove, [] {})();
+    }
 };
 
 bool permissionBitsRefuse(const QString& path) {
@@ -85,6 +91,31 @@ QString holdTheLock(Obstacle& obstacle) {
     return {};
 }
 
+// A scratch folder for each case, on the small filesystem for the full-disk ones, and the
+// obstacle the case lays there, taken away when the case ends.
+template <typename Case> class ObstacleTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        const QString base = qEnvironmentVariable("ZINDARA_FAULTS_SMALL_FS");
+        const bool small = this->GetParam().smallFileSystem;
+        if (small && base.isEmpty())
+            GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not set)";
+        scratch = std::make_unique<QTemporaryDir>(small ? base + u"/journal-XXXXXX"_s : QString());
+        ASSERT_TRUE(scratch->isValid());
+        obstacle.path = scratch->filePath(u"zindara/Zindara.db"_s);
+    }
+    void TearDown() override { obstacle.takeAway(); }
+
+    // Lays the case's obstacle; skips the case where it cannot be laid.
+    void lay() {
+        if (const QString failure = this->GetParam().lay(obstacle); !failure.isEmpty())
+            GTEST_SKIP() << failure.toStdString();
+    }
+
+    std::unique_ptr<QTemporaryDir> scratch;
+    Obstacle obstacle;
+};
+
 struct RefusalCase {
     const char* name; // ReadOnly... and FullDisk... run only where they can
     bool smallFileSystem;
@@ -95,19 +126,12 @@ struct RefusalCase {
     friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class JournalRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+class JournalRefusalTest : public ObstacleTest<RefusalCase> {};
 
 TEST_P(JournalRefusalTest, RefusesTheWriteAndKeepsEveryEarlierDay) {
     const RefusalCase& c = GetParam();
     ASSERT_HAS_SQLITE3();
-    const QString base = qEnvironmentVariable("ZINDARA_FAULTS_SMALL_FS");
-    if (c.smallFileSystem && base.isEmpty())
-        GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not set)";
-    const QTemporaryDir scratch(c.smallFileSystem ? base + u"/journal-XXXXXX"_s : QString());
-    ASSERT_TRUE(scratch.isValid());
-    Obstacle obstacle;
-    obstacle.folder = scratch.filePath(u"zindara"_s);
-    obstacle.path = scratch.filePath(u"zindara/Zindara.db"_s);
+    obstacle.folder = scratch->filePath(u"zindara"_s);
     auto journal = std::make_unique<Journal>(obstacle.path);
     const QMap<QDate, JournalDay> earlier = earlierDays();
     for (auto day = earlier.begin(); day != earlier.end(); ++day)
@@ -116,10 +140,9 @@ TEST_P(JournalRefusalTest, RefusesTheWriteAndKeepsEveryEarlierDay) {
         journal.reset();
     const QByteArray bytes = bytesOf(obstacle.path);
     const QStringList entries = entriesOf(obstacle.folder);
-    if (const QString failure = c.lay(obstacle); !failure.isEmpty()) {
-        obstacle.remove();
-        GTEST_SKIP() << failure.toStdString();
-    }
+    lay();
+    if (IsSkipped())
+        return;
     if (!journal)
         journal = std::make_unique<Journal>(obstacle.path);
     JournalDay changed;
@@ -135,7 +158,7 @@ TEST_P(JournalRefusalTest, RefusesTheWriteAndKeepsEveryEarlierDay) {
         EXPECT_EQ(bytesOf(obstacle.path), bytes);
         EXPECT_EQ(entriesOf(obstacle.folder), entries);
     }
-    obstacle.remove();
+    obstacle.takeAway();
 
     EXPECT_EQ(sqliteAnswer(obstacle.path, u"PRAGMA quick_check"_s), u"ok"_s);
     Journal after(obstacle.path);
@@ -167,22 +190,13 @@ struct CreationCase {
     friend void PrintTo(const CreationCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class JournalCreationRefusalTest : public ::testing::TestWithParam<CreationCase> {};
+class JournalCreationRefusalTest : public ObstacleTest<CreationCase> {};
 
 TEST_P(JournalCreationRefusalTest, TheFirstSaveLeavesNothingBehind) {
-    const CreationCase& c = GetParam();
-    const QString base = qEnvironmentVariable("ZINDARA_FAULTS_SMALL_FS");
-    if (c.smallFileSystem && base.isEmpty())
-        GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not set)";
-    const QTemporaryDir scratch(c.smallFileSystem ? base + u"/journal-XXXXXX"_s : QString());
-    ASSERT_TRUE(scratch.isValid());
-    Obstacle obstacle;
-    obstacle.folder = scratch.path();
-    obstacle.path = scratch.filePath(u"zindara/Zindara.db"_s);
-    if (const QString failure = c.lay(obstacle); !failure.isEmpty()) {
-        obstacle.remove();
-        GTEST_SKIP() << failure.toStdString();
-    }
+    obstacle.folder = scratch->path();
+    lay();
+    if (IsSkipped())
+        return;
     const QStringList entries = entriesOf(obstacle.folder);
     Journal journal(obstacle.path);
 
@@ -191,7 +205,7 @@ TEST_P(JournalCreationRefusalTest, TheFirstSaveLeavesNothingBehind) {
 
     EXPECT_EQ(entriesOf(obstacle.folder), entries);
     EXPECT_EQ(entriesOf(QFileInfo(obstacle.path).path()), QStringList());
-    obstacle.remove();
+    obstacle.takeAway();
     EXPECT_EQ(journal.day(QDate(2010, 3, 1)), JournalDay());
 }
 
