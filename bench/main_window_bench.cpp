@@ -7,12 +7,14 @@
 #include "main_window/form1.h"
 #include "tests/support/test_program.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -96,8 +98,15 @@ void BM_CalendarPaint(benchmark::State& state) {
     }
     state.SetLabel(marks ? "a journal mark on every day" : "no journal entries");
 }
-// The marks may add a tenth at most.
-BENCHMARK(BM_CalendarPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// The marks may add a tenth at most. On a busy machine the fastest repetition says more
+// than the median: run with --benchmark_repetitions and random interleaving.
+BENCHMARK(BM_CalendarPaint)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+    });
 
 } // namespace
 

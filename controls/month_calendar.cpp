@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygonF>
 #include <QScopeGuard>
 #include <QStringList>
 
@@ -165,15 +164,19 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     for (int column = 0; column < columnCount; ++column)
         paintHeaderCell(painter, column, names.at(column));
     const QDate currentDay = today();
+    std::array<QColor, 31> numberColours;
     for (int row = 1; row < rowCount; ++row) {
-        for (int column = 0; column < columnCount; ++column)
-            paintDayCell(painter, Cell{row, column}, currentDay);
+        for (int column = 0; column < columnCount; ++column) {
+            const Cell cell{row, column};
+            if (const QColor number = paintDayCell(painter, cell, currentDay); number.isValid())
+                numberColours.at(dayAt(cell) - 1) = number;
+        }
     }
     paintSelection(painter);
     if (hasFocus())
         paintFocusFrame(painter);
     // Over the frames, which would otherwise hide most of a corner at the grid's edge.
-    paintCornerMarks(painter, currentDay);
+    paintCornerMarks(painter, numberColours);
 }
 
 void MonthCalendar::mousePressEvent(QMouseEvent* event) {
@@ -513,12 +516,12 @@ void MonthCalendar::paintHeaderCell(QPainter& painter, int column, const QString
     painter.drawText(cell, Qt::AlignCenter, name);
 }
 
-void MonthCalendar::paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const {
+QColor MonthCalendar::paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const {
     const QRect area = cellRect(cell.row, cell.column);
     const int day = dayAt(cell);
     if (day == 0) {
         painter.fillRect(area, palette().color(QPalette::Base));
-        return;
+        return QColor();
     }
     const CellColours colours = dayColours(day, currentDay);
     painter.fillRect(area, colours.background);
@@ -527,6 +530,7 @@ void MonthCalendar::paintDayCell(QPainter& painter, Cell cell, QDate currentDay)
     painter.setFont(dayFont);
     painter.setPen(colours.text);
     painter.drawText(area, Qt::AlignCenter, QLocale().toString(day));
+    return colours.text;
 }
 
 void MonthCalendar::paintSelection(QPainter& painter) const {
@@ -535,24 +539,35 @@ void MonthCalendar::paintSelection(QPainter& painter) const {
               palette().color(QPalette::Highlight));
 }
 
-void MonthCalendar::paintCornerMarks(QPainter& painter, QDate currentDay) const {
-    if (m_cornerMarks.isEmpty())
-        return;
-    for (int day = 1; day <= MonthDayCount(); ++day) {
-        const QColor colour = m_cornerMarks.value(dateAt(cellOfDay(day)));
-        if (!colour.isValid())
+void MonthCalendar::paintCornerMarks(QPainter& painter,
+                                     const std::array<QColor, 31>& numberColours) const {
+    const QDate shown = m_selectedDate.date();
+    for (auto mark = m_cornerMarks.cbegin(); mark != m_cornerMarks.cend(); ++mark) {
+        const QDate date = mark.key();
+        if (!mark.value().isValid() || date.year() != shown.year() || date.month() != shown.month())
             continue;
-        // Filled above the diagonal, which is drawn in the number's colour: that reads on
-        // the cell, so that the corner stands out from a mark of its own colour too.
-        const QRect area = cornerMarkRect(day);
-        const QRectF edges = area;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawPolygon(QPolygonF({edges.topLeft(), edges.topRight(), edges.bottomRight()}));
-        painter.setPen(dayColours(day, currentDay).text);
-        painter.drawLine(area.topLeft(), area.bottomRight());
+        painter.drawImage(cornerMarkRect(date.day()).topLeft(),
+                          cornerPicture(mark.value(), numberColours.at(date.day() - 1)));
     }
-    painter.setBrush(Qt::NoBrush);
+}
+
+const QImage& MonthCalendar::cornerPicture(const QColor& colour, const QColor& edge) const {
+    // Drawn once for each pair of colours: a picture is copied much faster than a polygon
+    // is filled, and a month may mark every day.
+    const quint64 key = (quint64(colour.rgb()) << 32) | edge.rgb();
+    auto found = m_cornerPictures.find(key);
+    if (found != m_cornerPictures.end())
+        return *found;
+    QImage picture(cornerMarkSize, cornerMarkSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    // Filled above the diagonal, which has the number's colour: that reads on the cell, so
+    // that the corner stands out from a mark of its own colour too.
+    for (int row = 0; row < cornerMarkSize; ++row) {
+        picture.setPixelColor(row, row, edge);
+        for (int column = row + 1; column < cornerMarkSize; ++column)
+            picture.setPixelColor(column, row, colour);
+    }
+    return *m_cornerPictures.insert(key, picture);
 }
 
 void MonthCalendar::paintFocusFrame(QPainter& painter) const {

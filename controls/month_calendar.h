@@ -7,6 +7,7 @@
 #include <optional>
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
@@ -156,9 +157,12 @@ private:
     void openDayMenu(QDate day, QPoint position);
 
     void paintHeaderCell(QPainter& painter, int column, const QString& name) const;
-    void paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const;
+    // Gives the colour the number was drawn in; invalid for a blank cell.
+    QColor paintDayCell(QPainter& painter, Cell cell, QDate currentDay) const;
     void paintSelection(QPainter& painter) const;
-    void paintCornerMarks(QPainter& painter, QDate currentDay) const;
+    // `numberColours` are the colours the days' numbers were drawn in, from the 1st on.
+    void paintCornerMarks(QPainter& painter, const std::array<QColor, 31>& numberColours) const;
+    const QImage& cornerPicture(const QColor& colour, const QColor& edge) const;
     void paintFocusFrame(QPainter& painter) const;
 
     const Clock& m_clock;
@@ -168,6 +172,7 @@ private:
     std::array<bool, 31> m_marks{};
     QColor m_markedColor{0, 255, 255};
     QHash<QDate, QColor> m_cornerMarks;
+    mutable QHash<quint64, QImage> m_cornerPictures;
     // Set by a press on a day or blank cell, so that its release counts as a click.
     bool m_clickPending = false;
     bool m_pressMovedSelection = false;

@@ -167,7 +167,8 @@ private:
     // Opens the journal's database once, says once why it cannot be written, if so, and
     // marks the shown month's journal days.
     void startJournal();
-    // The shown month's journal days read anew and marked in the calendar's corners.
+    // The shown month's journal days marked in the calendar's corners, read when another
+    // month is shown or the journal window has closed.
     void markJournalDays();
     QString describeDay(QDate day) const;
     void showDayMenu(QDate day, QPoint position);
@@ -211,8 +212,10 @@ private:
     Journal& m_journal;
     bool m_painted = false;        // the first frame was painted
     bool m_journalStarted = false; // the journal was opened and its status told
-    // The shown month's journal days, as the calendar's corner marks and descriptions show them.
+    // The shown month's journal days, as the calendar's corner marks and descriptions show
+    // them, and the month's first day.
     QMap<QDate, JournalDay> m_journalDays;
+    QDate m_journalMonth;
     CycleSettings m_settings;
     bool m_settingsLoaded = false;
     CycleTimeline m_timeline;

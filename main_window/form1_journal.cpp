@@ -55,7 +55,12 @@ void TForm1::markJournalDays() {
     // Before the first frame the file stays closed, and the calendar shows no journal yet.
     if (!m_journalStarted)
         return;
+    // A reload or a change of mode marks the same month again, which the journal has not
+    // changed; only its window writes it.
     const QDate first = firstDayOfMonth(Kalender->SelectedDate().date());
+    if (first == m_journalMonth)
+        return;
+    m_journalMonth = first;
     m_journalDays = m_journal.days(first, first.addDays(first.daysInMonth() - 1));
     QHash<QDate, QColor> marks;
     for (auto day = m_journalDays.cbegin(); day != m_journalDays.cend(); ++day)
@@ -100,5 +105,6 @@ void TForm1::openJournal(QDate day) {
     window.LastMenstruation = [this] { return m_settings.MDate.date(); };
     window.OnPeriodStart = [this](QDate first) { setLastMenstruation(DateValue::fromDate(first)); };
     window.exec();
+    m_journalMonth = QDate();
     markJournalDays();
 }
