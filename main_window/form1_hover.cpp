@@ -21,8 +21,7 @@ namespace {
 constexpr int CalendarSide = 0;
 constexpr int ListSide = 1;
 const QString KalenderHoverText = u"Calendar view. Click to select a date."_s;
-const QString JournalHoverText =
-    u"Open the journal of this day. Ctrl+J opens the selected day's journal."_s;
+const QString JournalHoverText = u"Open the journal of this day."_s;
 } // namespace
 
 void TForm1::connectHoverTexts() {

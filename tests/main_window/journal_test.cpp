@@ -248,7 +248,7 @@ TEST_F(JournalTest, TheMenuEntryExplainsItselfInTheStatusBar) {
     poll.start();
     QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, inWindow(QDate(2010, 3, 3)));
 
-    EXPECT_EQ(hover, u"Open the journal of this day. Ctrl+J opens the selected day's journal."_s);
+    EXPECT_EQ(hover, u"Open the journal of this day."_s);
     EXPECT_EQ(toolTip, u"Bleeding, temperature, mucus, pain, mood and a note for this day"_s);
 }
 
