@@ -1,8 +1,10 @@
 // The journal's work on its database: saving one day, each save one transaction that
 // reaches the disk (goal: at most 5 ms), reading a month and ten years of daily entries,
-// and the first opening of such a journal, with its check of the file.
+// and the first opening of such a journal, with its check of the file; and the
+// temperature rise of every cycle of ten years of daily readings (goal: at most 5 ms).
 #include "bench/run_benchmarks.h"
 #include "journal/journal.h"
+#include "journal/temperature_rise.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -84,6 +86,55 @@ void openAndReadADay(benchmark::State& state) {
     }
 }
 BENCHMARK(openAndReadADay)->Unit(benchmark::kMillisecond);
+
+// Ten years of cycles of 26 to 30 days, a reading every morning: low until two weeks
+// before the next first day, then higher, with a disturbed reading now and then.
+struct ChartedYears {
+    QMap<QDate, JournalDay> days;
+    QList<QDate> firstDays;
+};
+
+const ChartedYears& chartedYears() {
+    static const ChartedYears years = [] {
+        ChartedYears charted;
+        QDate first = FirstDay;
+        for (int cycle = 0; first < FirstDay.addDays(TenYears); ++cycle) {
+            const int length = 26 + cycle % 5;
+            charted.firstDays.append(first);
+            for (int day = 0; day < length; ++day) {
+                JournalDay reading;
+                const int wobble = (day * 7 + cycle * 3) % 11 - 5;
+                reading.temperature = (day < length - 14 ? 3640 : 3685) + wobble;
+                if ((day + cycle) % 17 == 0)
+                    reading.disturbance = JournalDay::Disturbance::ShortSleep;
+                charted.days.insert(first.addDays(day), reading);
+            }
+            first = first.addDays(length);
+        }
+        return charted;
+    }();
+    return years;
+}
+
+void temperatureRiseOfTenYears(benchmark::State& state) {
+    const ChartedYears& years = chartedYears();
+    int confirmed = 0;
+    for (auto _ : state) {
+        confirmed = 0;
+        for (qsizetype i = 0; i < years.firstDays.size(); ++i) {
+            const QDate last = i + 1 < years.firstDays.size()
+                                   ? years.firstDays.at(i + 1).addDays(-1)
+                                   : years.days.lastKey();
+            confirmed += temperatureRise(years.days, years.firstDays.at(i), last).isConfirmed();
+        }
+        if (confirmed < years.firstDays.size() / 2)
+            state.SkipWithError("the rises went unseen");
+        benchmark::DoNotOptimize(confirmed);
+    }
+    state.counters["cycles"] = double(years.firstDays.size());
+    state.counters["confirmed"] = confirmed;
+}
+BENCHMARK(temperatureRiseOfTenYears)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
