@@ -67,16 +67,17 @@ QMap<QDate, JournalDay> recordedDays() {
                         JournalDay::PainPlace::Breasts | JournalDay::PainPlace::Back;
     places.note = u"he said \"no\", then left\r\nnext line \"\""_s;
     days[QDate(2010, 3, 16)] = places;
-    JournalDay early;
-    early.bleeding = JournalDay::Bleeding::Spotting;
-    early.temperature = 3405;
-    early.temperatureTime = QTime(23, 59);
-    early.disturbance = JournalDay::Disturbance::Illness;
-    early.mucus = JournalDay::Mucus::Dry;
-    early.pain = JournalDay::Pain::None;
-    early.sex = JournalDay::Sex::None;
-    early.note = u",\n"_s;
-    days[QDate(987, 12, 31)] = early;
+    // Low values of most parts, a reading near the foot of the range, late in the day.
+    days[QDate(987, 12, 31)] = {.bleeding = JournalDay::Bleeding::Spotting,
+                                .temperature = 3405,
+                                .temperatureTime = QTime(23, 59),
+                                .disturbance = JournalDay::Disturbance::Illness,
+                                .mucus = JournalDay::Mucus::Dry,
+                                .pain = JournalDay::Pain::None,
+                                .painPlaces = {},
+                                .mood = std::nullopt,
+                                .sex = JournalDay::Sex::None,
+                                .note = u",\n"_s};
     return days;
 }
 
