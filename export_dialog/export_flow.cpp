@@ -10,6 +10,7 @@
 #include "export_dialog/export_target.h"
 #include "export_dialog/reminder_options_box.h"
 #include "export_dialog/save_file_dialog.h"
+#include "journal/journal_csv.h"
 #include "report/prognosis_report.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -36,14 +37,14 @@ QString proposedFolder(const QString& remembered) {
 
 // The file is written whatever happens here: a refusal to remember says so and why in one
 // box, so that the export never reads as failed.
+// `writtenText` says what was written where: "The prognosis was written to <path>".
 void ExportFlow::remember(const SettingsFile& file, const ExportChoices& choices,
-                          const QString& written, bool copyIdIsNew) const {
+                          const QString& writtenText, bool copyIdIsNew) const {
     try {
         ExportChoicesFile(file).write(choices);
     } catch (const Error& error) {
-        QString text =
-            u"The prognosis was written to %1.\n\nIts folder and choices could not "
-            "be remembered for the next export: %2"_s.arg(written, errorBoxText(error.text()));
+        QString text = u"%1.\n\nIts folder and choices could not be remembered for the next "
+                       "export: %2"_s.arg(writtenText, errorBoxText(error.text()));
         if (copyIdIsNew)
             text += u"\nImporting the next calendar export may add its events beside these "
                     "instead of replacing them."_s;
@@ -67,10 +68,7 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         parent, {Caption, proposedPath, exportFilters(), static_cast<int>(proposedFormat)});
     if (!answer)
         return;
-    const auto filter = answer->filter == static_cast<int>(ExportFormat::Pdf)
-                            ? ExportFormat::Pdf
-                            : ExportFormat::Calendar;
-    const ExportTarget target = exportTarget(answer->path, filter);
+    const ExportTarget target = exportTarget(answer->path, exportFormatOfFilter(answer->filter));
     // The dialog asked about replacing the name it gave, not the one with the suffix.
     if (target.suffixAdded && QFileInfo::exists(target.path) &&
         m_app.boxes().ask(
@@ -88,10 +86,16 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         copyIdIsNew = choices.calendar.copyId.isEmpty();
         choices.calendar =
             writeCalendarFile(target.path, timeline, *reminder, choices.calendar, m_app.clock());
-    } else {
+    } else if (target.format == ExportFormat::Pdf) {
         writePrognosisReport(target.path, settings, timeline, m_app.clock().todayDate());
+    } else {
+        writeJournalCsv(target.path, m_journal);
     }
 
     choices.folder = QFileInfo(target.path).absolutePath();
-    remember(remembered, choices, target.path, copyIdIsNew);
+    remember(remembered, choices,
+             (target.format == ExportFormat::Journal ? u"The journal was written to %1"_s
+                                                     : u"The prognosis was written to %1"_s)
+                 .arg(target.path),
+             copyIdIsNew);
 }

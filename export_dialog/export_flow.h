@@ -1,6 +1,7 @@
 #pragma once
 
 class Application;
+class Journal;
 class SettingsFile;
 class QString;
 struct ExportChoices;
@@ -10,12 +11,13 @@ class SaveFileDialog;
 struct CycleSettings;
 
 // The export of the prognosis, from the file dialog to the written file: a calendar file
-// with its reminders, or a PDF report.
+// with its reminders, or a PDF report; or of the journal's days as CSV.
 class ExportFlow {
 public:
-    ExportFlow(Application& app, SaveFileDialog& fileDialog)
+    ExportFlow(Application& app, SaveFileDialog& fileDialog, Journal& journal)
         : m_app(app)
-        , m_fileDialog(fileDialog) {}
+        , m_fileDialog(fileDialog)
+        , m_journal(journal) {}
 
     // Asks for the file, in the folder used last with a name from the last menstruation
     // date, and for a calendar file the reminder; then writes the file in one step and
@@ -25,13 +27,15 @@ public:
     // only the settings file refuses, one warning box says that the file was written and
     // that its choices were not remembered.
     // `timeline` is the one built from `settings`; without one (a first load failed) the
-    // export throws "There is no prognosis to export" and asks nothing.
+    // export throws "There is no prognosis to export" and asks nothing. A journal export
+    // asks for no reminder; an unavailable journal throws its reason and writes nothing.
     void run(QWidget* parent, const CycleSettings& settings, const CycleTimeline& timeline);
 
 private:
-    void remember(const SettingsFile& file, const ExportChoices& choices, const QString& written,
-                  bool copyIdIsNew) const;
+    void remember(const SettingsFile& file, const ExportChoices& choices,
+                  const QString& writtenText, bool copyIdIsNew) const;
 
     Application& m_app;
     SaveFileDialog& m_fileDialog;
+    Journal& m_journal;
 };

@@ -1,5 +1,6 @@
 #include "export_dialog/export_target.h"
 
+#include <iterator>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ struct FormatName {
 constexpr FormatName Formats[] = {
     {ExportFormat::Calendar, u"Calendar (*.ics)", u"ics"},
     {ExportFormat::Pdf, u"PDF document (*.pdf)", u"pdf"},
+    {ExportFormat::Journal, u"Journal (*.csv)", u"csv"},
 };
 
 const FormatName& nameOf(ExportFormat format) {
@@ -32,6 +34,10 @@ QStringList exportFilters() {
 
 QString exportSuffix(ExportFormat format) {
     return QString::fromUtf16(nameOf(format).suffix);
+}
+
+ExportFormat exportFormatOfFilter(int index) {
+    return index > 0 && index < int(std::size(Formats)) ? Formats[index].format : Formats[0].format;
 }
 
 QString proposedExportName(QDate lastMenstruation, ExportFormat format) {

@@ -2,6 +2,7 @@
 
 #include "engine/error.h"
 #include "engine/settings_folder.h"
+#include "journal/journal_codes.h"
 
 #include <atomic>
 #include <cerrno>
@@ -29,17 +30,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The text codes a row holds, in the order of the enumerations. Readable to anyone who
-// opens the file with another tool; the table's CHECK constraints name the same.
-const char* const BleedingCodes[] = {"none", "spotting", "light", "medium", "heavy"};
-const char* const DisturbanceCodes[] = {"illness", "alcohol", "short_sleep", "other"};
-const char* const MucusCodes[] = {"dry", "nothing_felt", "moist", "creamy", "clear_stretchy"};
-const char* const PainCodes[] = {"none", "mild", "moderate", "severe"};
-const char* const MoodCodes[] = {"good", "calm", "tired", "irritable", "sad", "anxious"};
-const char* const SexCodes[] = {"none", "protected", "unprotected"};
-
-constexpr auto TimeFormat = u"hh:mm";
 
 // One step of the schema: the statements that bring a database of the version before
 // to `version`. Each runs in one transaction with the raise of the user version, so a
@@ -430,17 +420,17 @@ QTime timeOf(const QString& text) {
 
 JournalDay dayOf(const QSqlQuery& row) {
     JournalDay day;
-    day.bleeding = valueOf<JournalDay::Bleeding>(row.value(1), BleedingCodes);
+    day.bleeding = valueOf<JournalDay::Bleeding>(row.value(1), JournalCodes::Bleeding);
     if (!row.value(2).isNull())
         day.temperature = row.value(2).toInt();
     if (!row.value(3).isNull())
         day.temperatureTime = timeOf(row.value(3).toString());
-    day.disturbance = valueOf<JournalDay::Disturbance>(row.value(4), DisturbanceCodes);
-    day.mucus = valueOf<JournalDay::Mucus>(row.value(5), MucusCodes);
-    day.pain = valueOf<JournalDay::Pain>(row.value(6), PainCodes);
+    day.disturbance = valueOf<JournalDay::Disturbance>(row.value(4), JournalCodes::Disturbance);
+    day.mucus = valueOf<JournalDay::Mucus>(row.value(5), JournalCodes::Mucus);
+    day.pain = valueOf<JournalDay::Pain>(row.value(6), JournalCodes::Pain);
     day.painPlaces = JournalDay::PainPlaces::fromInt(row.value(7).toInt() & 0xf);
-    day.mood = valueOf<JournalDay::Mood>(row.value(8), MoodCodes);
-    day.sex = valueOf<JournalDay::Sex>(row.value(9), SexCodes);
+    day.mood = valueOf<JournalDay::Mood>(row.value(8), JournalCodes::Mood);
+    day.sex = valueOf<JournalDay::Sex>(row.value(9), JournalCodes::Sex);
     day.note = row.value(10).toString();
     return day;
 }
@@ -466,16 +456,17 @@ void checkEntry(QDate date, const JournalDay& entry) {
 
 QVariantList valuesOf(QDate date, const JournalDay& entry) {
     return {dateKey(date),
-            codeOf(entry.bleeding, BleedingCodes),
+            codeOf(entry.bleeding, JournalCodes::Bleeding),
             nullable(entry.temperature),
-            entry.temperatureTime ? QVariant(entry.temperatureTime->toString(TimeFormat))
-                                  : QVariant(QMetaType::fromType<QString>()),
-            codeOf(entry.disturbance, DisturbanceCodes),
-            codeOf(entry.mucus, MucusCodes),
-            codeOf(entry.pain, PainCodes),
+            entry.temperatureTime
+                ? QVariant(entry.temperatureTime->toString(JournalCodes::TimeFormat))
+                : QVariant(QMetaType::fromType<QString>()),
+            codeOf(entry.disturbance, JournalCodes::Disturbance),
+            codeOf(entry.mucus, JournalCodes::Mucus),
+            codeOf(entry.pain, JournalCodes::Pain),
             entry.painPlaces.toInt(),
-            codeOf(entry.mood, MoodCodes),
-            codeOf(entry.sex, SexCodes),
+            codeOf(entry.mood, JournalCodes::Mood),
+            codeOf(entry.sex, JournalCodes::Sex),
             entry.note};
 }
 

@@ -71,7 +71,7 @@ TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, Journal& journal, Q
     , m_app(app)
     , m_journal(journal)
     , m_printerFactory([] { return std::make_unique<DefaultPrinterOutput>(); })
-    , m_export(std::make_unique<ExportFlow>(app, fileDialog)) {
+    , m_export(std::make_unique<ExportFlow>(app, fileDialog, journal)) {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Fertility Calendar"_s);
     setFont(designFont(u"MS Sans Serif"_s, 11));
@@ -249,8 +249,10 @@ void TForm1::createListPanel() {
     BitBtn4 =
         createPushButton(this, u"BitBtn4"_s, u" &Print List"_s, buttonPicture(ButtonPicture::Print),
                          {408, 456, 105, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    ExportBtn = stripButton(u"ExportBtn"_s, u"&Export..."_s, 288,
-                            u"Export the prognosis to a calendar file or a PDF document"_s, this);
+    ExportBtn = stripButton(
+        u"ExportBtn"_s, u"&Export..."_s, 288,
+        u"Export the prognosis to a calendar file or a PDF document, or the journal to a CSV file"_s,
+        this);
     HistoryBtn =
         stripButton(u"HistoryBtn"_s, u"Histor&y..."_s, 408, u"The history of your periods"_s, this);
 }

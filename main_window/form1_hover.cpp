@@ -46,7 +46,7 @@ void TForm1::connectHoverTexts() {
         {CloseListBtn, ListSide, u"Close the listview (panel above)."_s},
         {ListBox1->viewport(), ListSide, u"Select a date above to display prognosis."_s},
         {BitBtn4, ListSide, u"Print the list above."_s},
-        {ExportBtn, ListSide, u"Export the prognosis to your calendar or a PDF."_s},
+        {ExportBtn, ListSide, u"Export the prognosis or the journal to a file."_s},
         {HistoryBtn, ListSide, u"Your past periods, their cycle lengths and a chart of them."_s},
     };
     const ErrorGuard& guard = m_app.guard();

@@ -5,6 +5,8 @@
 #include "engine/prognosis_events.h"
 #include "engine/settings_file.h"
 #include "export_dialog/reminder_options_box.h"
+#include "journal/journal.h"
+#include "journal/journal_csv.h"
 #include "main_window/form1.h"
 #include "tests/calendar_export/libical_reader.h"
 #include "tests/support/fill_file_system.h"
@@ -93,6 +95,9 @@ protected:
     }
 
     QString exportPath(const QString& name) const { return exports.filePath(name); }
+    QString journalPath() const {
+        return directory.filePath(QString::fromLatin1(ProgramFiles::JournalFileName));
+    }
     void answer(const QString& path, int filter) { fileDialog.answer = {{path, filter}}; }
 
     // Clicks Export; `inBox` is what the user does in the reminder box, if it is shown.
@@ -243,7 +248,8 @@ TEST_F(ExportFlowTest, ProposesTheDatedNameInTheFolderUsedLast) {
     const SaveFileDialog::Request& first = fileDialog.requests[0];
     EXPECT_EQ(first.caption, u"Export the prognosis");
     EXPECT_EQ(first.proposedPath, elsewhere + u"/zindara-2010-03-01.ics"_s);
-    EXPECT_EQ(first.filters, (QStringList{u"Calendar (*.ics)"_s, u"PDF document (*.pdf)"_s}));
+    EXPECT_EQ(first.filters, (QStringList{u"Calendar (*.ics)"_s, u"PDF document (*.pdf)"_s,
+                                          u"Journal (*.csv)"_s}));
     EXPECT_EQ(first.filter, 0);
     // A folder that is gone gives way to the documents folder, or the home folder.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -330,6 +336,78 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](ReminderOptionsBox& box) { box.close(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The journal's CSV, chosen by the filter or by the name's suffix: no reminder is asked,
+// and its folder is remembered as every export's is.
+struct JournalExportCase {
+    const char* name;
+    const char* chosen;
+    int filter;
+    const char* written;
+
+    friend void PrintTo(const JournalExportCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class JournalExportTest : public ExportFlowTest,
+                          public ::testing::WithParamInterface<JournalExportCase> {};
+
+TEST_P(JournalExportTest, WritesEveryDayOfTheJournalWithoutAskingForAReminder) {
+    const JournalExportCase& c = GetParam();
+    QMap<QDate, JournalDay> days;
+    days[QDate(2010, 3, 2)].note = u"a, \"b\"\nc"_s;
+    days[QDate(2009, 12, 31)].temperature = 3645;
+    {
+        Journal journal(journalPath());
+        for (auto day = days.cbegin(); day != days.cend(); ++day)
+            journal.save(day.key(), day.value());
+    }
+    startWide();
+    answer(exportPath(QString::fromUtf8(c.chosen)), c.filter);
+
+    exportNow();
+
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_FALSE(boxShown);
+    const QString written = exportPath(QString::fromUtf8(c.written));
+    EXPECT_EQ(exports.read(QString::fromUtf8(c.written)), journalCsv(days));
+    EXPECT_EQ(modeOf(written), 0600u);
+    EXPECT_EQ(QDir(exports.path()).entryList(QDir::Files),
+              QStringList{QString::fromUtf8(c.written)});
+    EXPECT_EQ(settingsBytes(), Stored + "[EXPORT]\r\nfolder=" +
+                                   QDir(exports.path()).absolutePath().toUtf8() + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, JournalExportTest,
+    ::testing::Values(
+        JournalExportCase{"ByTheFilter", "journal", 2, "journal.csv"},
+        JournalExportCase{"ByTheSuffixInTheCalendarFilter", "journal.csv", 0, "journal.csv"},
+        JournalExportCase{"ByTheSuffixInAnyCase", "Journal.CSV", 1, "Journal.CSV"},
+        // Another suffix is the user's name for a file of the filter's format.
+        JournalExportCase{"AnotherSuffixInTheJournalFilter", "journal.txt", 2, "journal.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An unavailable journal reads as empty; an export of it says why instead of writing a
+// file that would pass for a journal without entries.
+TEST_F(ExportFlowTest, AnUnavailableJournalIsNotExported) {
+    QFile damaged(journalPath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write("no database") > 0);
+    damaged.close();
+    startWide();
+    // The main window says it once, after its first frame.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown().isEmpty(); }));
+    const QString reason = journal().open().reason;
+    ASSERT_FALSE(reason.isEmpty());
+    boxes.clear();
+    answer(exportPath(u"journal.csv"_s), 2);
+
+    exportNow();
+
+    EXPECT_EQ(boxes.shown(),
+              (QList<Box>{{u"Zindara"_s, reason, QMessageBox::Critical, QMessageBox::Ok}}));
+    EXPECT_TRUE(QDir(exports.path()).isEmpty());
+    EXPECT_EQ(settingsBytes(), Stored);
+}
+
 // The file dialog confirmed the name it gave; the name with the suffix added is asked for.
 TEST_F(ExportFlowTest, AnAddedSuffixThatNamesAnExistingFileAsksBeforeReplacing) {
     exports.write(u"visit.pdf"_s, "kept");
@@ -385,42 +463,58 @@ struct Refusal {
     friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 };
 
-class ExportRefusalTest : public ExportFlowTest, public ::testing::WithParamInterface<Refusal> {};
+class ExportRefusalTest : public ExportFlowTest, public ::testing::WithParamInterface<Refusal> {
+protected:
+    // Exports to `name` in the obstacle's folder, which holds Kept under that name, with
+    // `filter` shown and `inBox` done in the reminder box, if one comes.
+    void expectRefused(const QString& name, int filter, const BoxSteps& inBox) {
+        const Refusal& refusal = GetParam();
+        const QString base = qEnvironmentVariable("ZINDARA_FAULTS_SMALL_FS");
+        if (refusal.onSmallFileSystem && base.isEmpty())
+            GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not set)";
+        const ExportFolder folder(refusal.onSmallFileSystem ? base : QString());
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath(name);
+        if (!refusal.pathIsAFolder) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Kept) == Kept.size());
+        }
+        if (const QString failure = refusal.lay(folder.path(), path); !failure.isEmpty())
+            GTEST_SKIP() << failure.toStdString();
+        const QStringList entriesBefore =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        startWide();
+        answer(path, filter);
+
+        exportNow(inBox);
+
+        EXPECT_EQ(boxes.shown(), (QList<Box>{{u"Zindara"_s, u"Unable to write to "_s + path + u'.',
+                                              QMessageBox::Critical, QMessageBox::Ok}}));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore)
+            << "a temporary file was left behind";
+        if (refusal.pathIsAFolder) {
+            EXPECT_TRUE(QFileInfo(path).isDir());
+            EXPECT_TRUE(QDir(path).isEmpty());
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), Kept);
+        }
+        EXPECT_EQ(settingsBytes(), Stored);
+    }
+};
 
 TEST_P(ExportRefusalTest, ShowsTheErrorLeavesTheFileAndRemembersNothing) {
-    const Refusal& refusal = GetParam();
-    const QString base = qEnvironmentVariable("ZINDARA_FAULTS_SMALL_FS");
-    if (refusal.onSmallFileSystem && base.isEmpty())
-        GTEST_SKIP() << "no small filesystem to fill (ZINDARA_FAULTS_SMALL_FS is not set)";
-    const ExportFolder folder(refusal.onSmallFileSystem ? base : QString());
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(u"zindara-2010-03-01.ics"_s);
-    if (!refusal.pathIsAFolder) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Kept) == Kept.size());
-    }
-    if (const QString failure = refusal.lay(folder.path(), path); !failure.isEmpty())
-        GTEST_SKIP() << failure.toStdString();
-    const QStringList entriesBefore =
-        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
-    startWide();
-    answer(path, 0);
+    expectRefused(u"zindara-2010-03-01.ics"_s, 0,
+                  [](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
+}
 
-    exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
-
-    EXPECT_EQ(boxes.shown(), (QList<Box>{{u"Zindara"_s, u"Unable to write to "_s + path + u'.',
-                                          QMessageBox::Critical, QMessageBox::Ok}}));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore)
-        << "a temporary file was left behind";
-    if (refusal.pathIsAFolder) {
-        EXPECT_TRUE(QFileInfo(path).isDir());
-        EXPECT_TRUE(QDir(path).isEmpty());
-    } else {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), Kept);
-    }
-    EXPECT_EQ(settingsBytes(), Stored);
+TEST_P(ExportRefusalTest, TheJournalIsRefusedAsTheCalendarIs) {
+    JournalDay day;
+    day.note = u"written before"_s;
+    Journal(journalPath()).save(QDate(2010, 3, 1), day);
+    expectRefused(u"zindara-2010-03-01.csv"_s, 2, {});
+    EXPECT_FALSE(boxShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -511,6 +605,7 @@ struct SettingsRefusal {
     std::function<QString(const QString& settings)> lay;
     const char* consequence;         // what the box adds for the kind of file
     const char* exportedBefore = ""; // the [EXPORT] section the settings file holds
+    const char* what = "prognosis";  // what the box says was written
 
     friend void PrintTo(const SettingsRefusal& r, std::ostream* os) { *os << r.name; }
 };
@@ -557,13 +652,14 @@ TEST_P(ExportSettingsRefusalTest, SaysTheFileWasWrittenAndWhyItsChoicesWereNotRe
     exportNow([](ReminderOptionsBox& box) { clickIn(box, "ExportBtn"); });
 
     EXPECT_FALSE(exports.read(QString::fromLatin1(refusal.file)).isEmpty());
-    EXPECT_EQ(boxes.shown(),
-              (QList<Box>{{u"Export the prognosis"_s,
-                           u"The prognosis was written to "_s + path +
-                               u".\n\nIts folder and choices could not be remembered for the "
-                               "next export: Unable to write to "_s +
-                               settingsPath() + u'.' + QString::fromLatin1(refusal.consequence),
-                           QMessageBox::Warning, QMessageBox::Ok}}));
+    EXPECT_EQ(
+        boxes.shown(),
+        (QList<Box>{{u"Export the prognosis"_s,
+                     u"The "_s + QString::fromLatin1(refusal.what) + u" was written to "_s + path +
+                         u".\n\nIts folder and choices could not be remembered for the "
+                         "next export: Unable to write to "_s +
+                         settingsPath() + u'.' + QString::fromLatin1(refusal.consequence),
+                     QMessageBox::Warning, QMessageBox::Ok}}));
     if (QFileInfo(settingsPath()).isFile()) {
         EXPECT_EQ(settingsBytes(), settingsBefore);
     }
@@ -580,7 +676,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The copy id made before stays, so the next export replaces these events.
         SettingsRefusal{"ReadOnlySettingsFolderCalendarExportedBefore", "mine.ics", 0,
                         readOnlyFolder, NoConsequence,
-                        "[EXPORT]\r\ncalendar_id=0b5e2a64-7d1c-4f0e-9a3b-5c6d7e8f9a01\r\n"}),
+                        "[EXPORT]\r\ncalendar_id=0b5e2a64-7d1c-4f0e-9a3b-5c6d7e8f9a01\r\n"},
+        SettingsRefusal{"FolderInPlaceJournal", "journal.csv", 2, folderInPlace, NoConsequence, "",
+                        "journal"},
+        SettingsRefusal{"ReadOnlySettingsFolderJournal", "journal.csv", 2, readOnlyFolder,
+                        NoConsequence, "", "journal"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A first load that failed on a bad length leaves no prognosis behind: there is nothing to export,

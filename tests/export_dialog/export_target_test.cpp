@@ -13,10 +13,23 @@ void PrintTo(ExportFormat format, std::ostream* os) {
 namespace {
 
 TEST(ExportTargetTest, FiltersAndTheProposedNameNameTheFormat) {
-    EXPECT_EQ(exportFilters(), (QStringList{u"Calendar (*.ics)"_s, u"PDF document (*.pdf)"_s}));
+    EXPECT_EQ(exportFilters(), (QStringList{u"Calendar (*.ics)"_s, u"PDF document (*.pdf)"_s,
+                                            u"Journal (*.csv)"_s}));
     EXPECT_EQ(proposedExportName(QDate(2010, 3, 1), ExportFormat::Calendar),
               u"zindara-2010-03-01.ics");
     EXPECT_EQ(proposedExportName(QDate(987, 12, 31), ExportFormat::Pdf), u"zindara-0987-12-31.pdf");
+    EXPECT_EQ(proposedExportName(QDate(2010, 3, 1), ExportFormat::Journal),
+              u"zindara-2010-03-01.csv");
+}
+
+TEST(ExportTargetTest, EachFilterIndexGivesItsFormatAndAnyOtherTheFirst) {
+    const QStringList filters = exportFilters();
+    for (int index = 0; index < filters.size(); ++index)
+        EXPECT_TRUE(
+            filters[index].endsWith(u"(*."_s + exportSuffix(exportFormatOfFilter(index)) + u')'))
+            << filters[index].toStdString();
+    EXPECT_EQ(exportFormatOfFilter(-1), ExportFormat::Calendar);
+    EXPECT_EQ(exportFormatOfFilter(int(filters.size())), ExportFormat::Calendar);
 }
 
 struct TargetCase {
@@ -28,8 +41,8 @@ struct TargetCase {
 
     // "/d/cycle.ics" chosen in the PDF filter: "d_cycle_ics_PdfFilter"
     std::string name() const {
-        return nameFromText(QString::fromUtf8(chosen).mid(1)) +
-               (filter == ExportFormat::Pdf ? "_PdfFilter" : "_CalendarFilter");
+        const char* const filters[] = {"_CalendarFilter", "_PdfFilter", "_JournalFilter"};
+        return nameFromText(QString::fromUtf8(chosen).mid(1)) + filters[int(filter)];
     }
     friend void PrintTo(const TargetCase& c, std::ostream* os) {
         *os << '"' << c.chosen << "\" in the filter ";
@@ -50,6 +63,7 @@ TEST_P(ExportTargetCaseTest, NameDecidesTheFormatWhereItCanAndTheFilterElsewhere
 
 constexpr auto Ics = ExportFormat::Calendar;
 constexpr auto Pdf = ExportFormat::Pdf;
+constexpr auto Csv = ExportFormat::Journal;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportTargetCaseTest,
@@ -59,10 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"/d/cycle.ics", Pdf, "/d/cycle.ics", Ics, false},
                       TargetCase{"/d/cycle.PDF", Ics, "/d/cycle.PDF", Pdf, false},
                       TargetCase{"/d/cycle.Ics", Pdf, "/d/cycle.Ics", Ics, false},
+                      TargetCase{"/d/journal", Csv, "/d/journal.csv", Csv, true},
+                      TargetCase{"/d/journal.csv", Ics, "/d/journal.csv", Csv, false},
+                      TargetCase{"/d/journal.CSV", Pdf, "/d/journal.CSV", Csv, false},
+                      TargetCase{"/d/journal.pdf", Csv, "/d/journal.pdf", Pdf, false},
                       // Another suffix is the user's choice of name; the filter gives the format.
                       TargetCase{"/d/cycle.txt", Pdf, "/d/cycle.txt", Pdf, false},
                       TargetCase{"/d/cycle.2010", Ics, "/d/cycle.2010", Ics, false},
                       TargetCase{"/d/cycle.ics.txt", Pdf, "/d/cycle.ics.txt", Pdf, false},
+                      TargetCase{"/d/journal.csv.txt", Csv, "/d/journal.csv.txt", Csv, false},
                       // Only the file's own name counts, not a dot in a folder above it.
                       TargetCase{"/d.v2/cycle", Pdf, "/d.v2/cycle.pdf", Pdf, true},
                       TargetCase{"/d/käse zwölf", Ics, "/d/käse zwölf.ics", Ics, true}),

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Hover{"CloseListBtn", 1, "Close the listview (panel above)."},
                       Hover{"ListBox1", 1, "Select a date above to display prognosis."},
                       Hover{"BitBtn4", 1, "Print the list above."},
-                      Hover{"ExportBtn", 1, "Export the prognosis to your calendar or a PDF."},
+                      Hover{"ExportBtn", 1, "Export the prognosis or the journal to a file."},
 
                       Hover{"HistoryBtn", 1,
                             "Your past periods, their cycle lengths and a chart of them."}),
