@@ -1,0 +1,20 @@
+#include "journal/journal_cycles.h"
+
+#include "history/cycle_statistics.h"
+#include "journal/journal.h"
+
+QList<JournalCycle> journalCycles(Journal& journal, const QList<QDate>& starts, QDate today,
+                                  QDate from, QDate to) {
+    QList<JournalCycle> cycles;
+    for (qsizetype k = 0; k < starts.size(); ++k) {
+        const QDate first = starts.at(k);
+        const QDate last = k + 1 < starts.size() ? starts.at(k + 1).addDays(-1) : today;
+        if (first > today || last < from || first > to ||
+            first.daysTo(last) + 1 > Cycle::LongestLength)
+            continue;
+        JournalCycle cycle{first, last, journal.days(first, last), {}};
+        cycle.rise = temperatureRise(cycle.days, first, last);
+        cycles.append(cycle);
+    }
+    return cycles;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "journal/journal_day.h"
+#include "journal/temperature_rise.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+
+class Journal;
+
+// One cycle as the journal saw it: from its first day, which the history holds, to the day
+// before the next first day, or today for the running one.
+struct JournalCycle {
+    QDate first;
+    QDate last;
+    QMap<QDate, JournalDay> days; // the days of the cycle with an entry
+    TemperatureRise rise;
+
+    // Day 1 is the first day.
+    int dayOf(QDate date) const { return int(first.daysTo(date)) + 1; }
+    int length() const { return dayOf(last); }
+};
+
+// The cycles begun on `starts` (oldest first, the last menstruation date last) that overlap
+// `from` to `to`, oldest first, each with its journal days and its temperature rise. A time
+// between two first days too long to be a cycle (Cycle::isGap) is none. Throws what the
+// journal's reading throws.
+QList<JournalCycle> journalCycles(Journal& journal, const QList<QDate>& starts, QDate today,
+                                  QDate from, QDate to);
