@@ -18,8 +18,9 @@ int runCommand() {
     const SystemClock clock;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runCommandLine(QCoreApplication::arguments(),
-                          {clock, layout.files().settingsFile, out, err});
+    return runCommandLine(
+        QCoreApplication::arguments(),
+        {clock, layout.files().settingsFile, out, err, nullptr, layout.files().journalFile});
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "history/cycle_statistics.h"
 #include "history/history_file.h"
 #include "history/history_texts.h"
+#include "journal/journal.h"
+#include "report/journal_pages.h"
 #include "report/prognosis_report.h"
 
 #include <algorithm>
@@ -223,8 +225,17 @@ public:
             choices.calendar = writeCalendarFile(path, prognosis.timeline, choices.reminder,
                                                  choices.calendar, m_seams.clock);
         } else {
-            writePrognosisReport(path, prognosis.settings, prognosis.timeline,
-                                 m_seams.clock.todayDate());
+            const QDate today = m_seams.clock.todayDate();
+            ReportJournal journal;
+            if (!m_seams.journalFile.isEmpty()) {
+                Journal file(m_seams.journalFile);
+                journal = reportJournal(file,
+                                        HistoryFile(m_file, m_seams.clock)
+                                            .read(prognosis.settings.MDate.date())
+                                            .starts(),
+                                        prognosis.settings, today);
+            }
+            writePrognosisReport(path, prognosis.settings, prognosis.timeline, today, journal);
         }
         // Remembered as the Export button remembers them; the file stands whatever happens.
         choices.folder = QFileInfo(path).absolutePath();

@@ -17,6 +17,8 @@ struct CommandLineSeams {
     QTextStream& err;
     // Where `notify` shows its reminders; none: the session bus, and this program's window.
     const ReminderDesktop* desktop = nullptr;
+    // The journal the PDF report charts; none: the report has no journal pages.
+    QString journalFile = {};
 };
 
 // What a run's exit status means.

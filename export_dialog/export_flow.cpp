@@ -10,7 +10,9 @@
 #include "export_dialog/export_target.h"
 #include "export_dialog/reminder_options_box.h"
 #include "export_dialog/save_file_dialog.h"
+#include "history/history_file.h"
 #include "journal/journal_csv.h"
+#include "report/journal_pages.h"
 #include "report/prognosis_report.h"
 #include "services/application.h"
 #include "services/message_boxes.h"
@@ -87,7 +89,11 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         choices.calendar =
             writeCalendarFile(target.path, timeline, *reminder, choices.calendar, m_app.clock());
     } else if (target.format == ExportFormat::Pdf) {
-        writePrognosisReport(target.path, settings, timeline, m_app.clock().todayDate());
+        const QDate today = m_app.clock().todayDate();
+        const QList<QDate> starts =
+            HistoryFile(remembered, m_app.clock()).read(settings.MDate.date()).starts();
+        writePrognosisReport(target.path, settings, timeline, today,
+                             reportJournal(m_journal, starts, settings, today));
     } else {
         writeJournalCsv(target.path, m_journal);
     }

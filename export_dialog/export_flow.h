@@ -28,7 +28,9 @@ public:
     // that its choices were not remembered.
     // `timeline` is the one built from `settings`; without one (a first load failed) the
     // export throws "There is no prognosis to export" and asks nothing. A journal export
-    // asks for no reminder; an unavailable journal throws its reason and writes nothing.
+    // asks for no reminder; an unavailable journal throws its reason and writes nothing. A
+    // report adds the journal's cycles of its months, from the history's first days; an
+    // unavailable journal is said on a page of its own in their place.
     void run(QWidget* parent, const CycleSettings& settings, const CycleTimeline& timeline);
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/mark_group.h"
 #include "engine/prognosis_events.h"
 #include "engine/prognosis_list.h"
+#include "report/journal_pages.h"
 #include "report/month_grids.h"
 #include "report/page_size.h"
 #include "report/report_canvas.h"
@@ -104,6 +105,13 @@ public:
         }
     }
 
+    void journal(const JournalPages& pages) {
+        for (int page = 0; page < pages.pageCount(); ++page) {
+            nextPage();
+            pages.draw(m_canvas, page);
+        }
+    }
+
     void finish() { footer(); }
 
 private:
@@ -157,6 +165,11 @@ private:
 
 QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline,
                            QDate today) {
+    return prognosisReport(settings, timeline, today, ReportJournal{});
+}
+
+QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& timeline,
+                           QDate today, const ReportJournal& journal) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -173,12 +186,14 @@ QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& t
         if (!painter.begin(&writer))
             throw Error(u"Unable to create the PDF report"_s);
         ReportCanvas canvas(painter, Resolution / PointsPerInch);
+        const JournalPages journalPages(journal, canvas, layout, QLocale());
         ReportPages pages(canvas, writer, layout, titleOf(settings),
-                          layout.pageCount(timeline.rowCount()));
+                          layout.pageCount(timeline.rowCount()) + journalPages.pageCount());
         pages.header(settings, timeline, today);
         drawMonthGrids(canvas, layout, timeline);
         drawLegend(canvas, layout);
         pages.list(timeline);
+        pages.journal(journalPages);
         pages.finish();
         painter.end();
     }
@@ -187,6 +202,12 @@ QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& t
 
 void writePrognosisReport(const QString& path, const CycleSettings& settings,
                           const CycleTimeline& timeline, QDate today) {
-    if (!AtomicFile(path).replace(prognosisReport(settings, timeline, today)))
+    writePrognosisReport(path, settings, timeline, today, ReportJournal{});
+}
+
+void writePrognosisReport(const QString& path, const CycleSettings& settings,
+                          const CycleTimeline& timeline, QDate today,
+                          const ReportJournal& journal) {
+    if (!AtomicFile(path).replace(prognosisReport(settings, timeline, today, journal)))
         throw unableToWrite(path);
 }

@@ -119,3 +119,7 @@ QRectF ReportLayout::footerRect() const {
     return {contentLeft(), m_page.height() - BottomMargin - FooterHeight, contentWidth(),
             FooterHeight};
 }
+
+QRectF ReportLayout::bodyRect() const {
+    return {contentLeft(), TopMargin, contentWidth(), listBottom() - TopMargin};
+}

@@ -42,6 +42,8 @@ public:
     int pageCount(int lineCount) const;
 
     QRectF footerRect() const;
+    // What a page after the first holds above its footer.
+    QRectF bodyRect() const;
 
 private:
     qreal gridTop() const;

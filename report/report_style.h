@@ -30,4 +30,18 @@ inline const QColor Sunday = QColor::fromRgb(design_colours::Weekend);
 inline const QColor GridLine(200, 200, 200);
 inline const QColor OnMark(255, 255, 255);
 
+// The journal's cycle charts: a blue temperature line that no mark colour is mistaken for,
+// the cover line and the confirmed rise in grey and green, and the bleeding in four reds
+// from the calendar's journal corner, palest for spotting.
+inline const QColor TemperatureLine(0, 84, 166);
+inline const QColor CoverLine(120, 120, 120);
+inline const QColor RiseConfirmed = QColor::fromRgb(design_colours::FertileMark);
+inline const QColor ChartFrame(150, 150, 150);
+inline const QColor Bleeding[] = {
+    QColor(246, 196, 196),                                // spotting
+    QColor(236, 128, 128),                                // light
+    QColor(222, 56, 56),                                  // medium
+    QColor::fromRgb(design_colours::JournalBleedingMark), // heavy
+};
+
 } // namespace report_style

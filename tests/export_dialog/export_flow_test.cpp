@@ -7,6 +7,8 @@
 #include "export_dialog/reminder_options_box.h"
 #include "journal/journal.h"
 #include "journal/journal_csv.h"
+#include "journal/journal_cycles.h"
+#include "journal/temperature_rise.h"
 #include "main_window/form1.h"
 #include "tests/calendar_export/libical_reader.h"
 #include "tests/support/fill_file_system.h"
@@ -231,6 +233,68 @@ TEST_F(ExportFlowTest, PdfReportIsWrittenWithoutAskingForAReminder) {
     EXPECT_TRUE(pages.contains(calendarMethodWarning().simplified()));
     EXPECT_EQ(settingsBytes(), Stored + "[EXPORT]\r\nfolder=" +
                                    QDir(exports.path()).absolutePath().toUtf8() + "\r\n");
+}
+
+// The running cycle's journal days follow the prognosis: their table and the rise in words.
+TEST_F(ExportFlowTest, PdfReportChartsTheJournalOfItsMonths) {
+    const int readings[] = {3640, 3645, 3630, 3650, 3635, 3645, 3680, 3690, 3705, 3700};
+    {
+        Journal journal(journalPath());
+        for (int k = 0; k < int(std::size(readings)); ++k) {
+            JournalDay day;
+            day.temperature = readings[k];
+            day.note = u"note%1"_s.arg(k + 1);
+            journal.save(QDate(2010, 3, 2).addDays(k), day);
+        }
+        JournalDay before;
+        before.note = u"before the months"_s;
+        journal.save(QDate(2010, 2, 20), before);
+    }
+    startWide();
+    const QString path = exportPath(u"visit.pdf"_s);
+    answer(path, 1);
+
+    exportNow();
+
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    const ToolRun text = runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+    ASSERT_EQ(text.exitCode, 0) << text.errors.toStdString();
+    const QString pages = QString::fromUtf8(text.output).simplified();
+    EXPECT_TRUE(pages.contains(u"Journal: the cycle from 3/1/2010 to 3/15/2010"_s))
+        << pages.toStdString();
+    for (int k = 1; k <= int(std::size(readings)); ++k)
+        EXPECT_TRUE(pages.contains(u"note%1"_s.arg(k))) << k;
+    EXPECT_FALSE(pages.contains(u"before the months"_s));
+    const QList<JournalCycle> cycles = journalCycles(
+        journal(), {QDate(2010, 3, 1)}, QDate(2010, 3, 15), QDate(2010, 3, 1), QDate(2010, 5, 31));
+    ASSERT_EQ(cycles.size(), 1);
+    ASSERT_TRUE(cycles.constFirst().rise.isConfirmed());
+    EXPECT_TRUE(
+        pages.contains(temperatureRiseText(cycles.constFirst().rise, QLocale()).simplified()));
+}
+
+// The prognosis does not wait for a journal that cannot be read: the report says why its
+// pages are missing.
+TEST_F(ExportFlowTest, PdfReportSaysThatAnUnavailableJournalIsLeftOut) {
+    QFile damaged(journalPath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write("no database") > 0);
+    damaged.close();
+    startWide();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown().isEmpty(); }));
+    const QString reason = journal().open().reason;
+    boxes.clear();
+    const QString path = exportPath(u"visit.pdf"_s);
+    answer(path, 1);
+
+    exportNow();
+
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    const ToolRun text = runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+    ASSERT_EQ(text.exitCode, 0) << text.errors.toStdString();
+    const QString pages = QString::fromUtf8(text.output).simplified();
+    EXPECT_TRUE(pages.contains(u"Cycle prognosis from 3/1/2010"_s));
+    EXPECT_TRUE(pages.contains((u"The journal could not be read: "_s + reason).simplified()))
+        << pages.toStdString();
 }
 
 TEST_F(ExportFlowTest, ProposesTheDatedNameInTheFolderUsedLast) {
