@@ -4,6 +4,7 @@
 #include "engine/cycle_settings.h"
 #include "engine/cycle_timeline.h"
 #include "engine/date_text.h"
+#include "journal/journal.h"
 #include "tests/command_line/program_run.h"
 #include "tests/support/program_test.h"
 #include "tests/support/tool_run.h"
@@ -258,6 +259,39 @@ QByteArray contentsOf(const QString& path) {
 }
 
 } // namespace
+
+// The report's journal pages come from the copy's own journal, as the button's from the
+// window's.
+TEST_P(CommandLineTest, ExportedReportChartsTheJournalAsTheExportButtonDoes) {
+    const QDate last = realToday().addDays(-12);
+    writeBoth(settingsWith(last, false));
+    QDir().mkpath(QFileInfo(copy.journalFile()).path());
+    for (const QString& path :
+         {directory.filePath(QString::fromLatin1(ProgramFiles::JournalFileName)),
+          copy.journalFile()}) {
+        Journal journal(path);
+        for (int k = 0; k < 10; ++k) {
+            JournalDay day;
+            day.temperature = k < 7 ? 3640 + k % 3 * 5 : 3690 + k * 2;
+            day.note = u"entry%1"_s.arg(k + 1);
+            journal.save(last.addDays(k), day);
+        }
+    }
+    TForm1& window = start();
+    if (window.listCollapsed())
+        window.ListBtnClick();
+    const QString windowReport = directory.filePath(u"window.pdf"_s);
+    fileDialog.answer = {{windowReport, 1}};
+    QTest::mouseClick(&mainControl<QPushButton>("ExportBtn"), Qt::LeftButton);
+    const QString report = copy.filePath(u"home/report.pdf"_s);
+    const ProgramCopy::Run pdf = copy.run({u"export"_s, report});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf;
+    ASSERT_TRUE(hasTool(u"pdftotext"_s)) << "pdftotext is not installed (package poppler-utils)";
+    const QString text = pdfText(report);
+    EXPECT_TRUE(text.contains(u"Journal: the cycle from "_s + shortDateText(last)));
+    EXPECT_TRUE(text.contains(u"entry10"_s));
+    EXPECT_EQ(text, pdfText(windowReport));
+}
 
 TEST_P(CommandLineTest, ExportWritesWhatTheExportButtonWrites) {
     // One copy id for both, so that the events' UIDs are the same.

@@ -56,6 +56,11 @@ public:
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             throw std::runtime_error("cannot write " + settingsFile().toStdString());
     }
+    // The journal's file where this copy keeps it (no XDG_DATA_HOME: under its home).
+    QString journalFile() const {
+        return filePath(m_layout == Layout::Portable ? u"bin/Zindara.db"_s
+                                                     : u"home/.local/share/zindara/Zindara.db"_s);
+    }
     QByteArray settingsBytes() const {
         QFile file(settingsFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -79,7 +84,7 @@ public:
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name :
-             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"})
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(u"HOME"_s, filePath(u"home"_s));
         if (m_layout == Layout::Installed)
