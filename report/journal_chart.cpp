@@ -16,6 +16,7 @@ using namespace report_style;
 namespace {
 
 constexpr qreal AxisWidth = 34;
+constexpr qreal UnitHeight = 10; // the scale's unit, above the highest line's label
 constexpr qreal RowHeight = 9;
 constexpr qreal LegendHeight = 24;
 constexpr qreal PointRadius = 1.6;
@@ -95,8 +96,8 @@ void drawJournalChart(ReportCanvas& canvas, const QRectF& area, const JournalCyc
     const TemperatureScale scale = temperatureScaleOf(locale);
     const int length = std::max(cycle.length(), 1);
     // From the top: the readings, then the rows of bleeding, mucus, cycle day and date.
-    const QRectF plot(area.left() + AxisWidth, area.top() + 4, area.width() - AxisWidth,
-                      area.height() - 4 - 4 * RowHeight - LegendHeight);
+    const QRectF plot(area.left() + AxisWidth, area.top() + UnitHeight, area.width() - AxisWidth,
+                      area.height() - UnitHeight - 4 * RowHeight - LegendHeight);
     const qreal dayWidth = plot.width() / length;
     const auto dayX = [&](QDate date) {
         return plot.left() + (cycle.dayOf(date) - 0.5) * dayWidth;
@@ -136,7 +137,7 @@ void drawJournalChart(ReportCanvas& canvas, const QRectF& area, const JournalCyc
                         Qt::AlignRight | Qt::AlignVCenter, locale.toString(value, 'f', 1),
                         SmallFont, QuietText);
     }
-    canvas.text(QRectF(area.left(), plot.top() - 4, AxisWidth - 3, 8),
+    canvas.text(QRectF(area.left(), area.top() - 2, AxisWidth - 3, 8),
                 Qt::AlignRight | Qt::AlignVCenter, temperatureUnit(scale), SmallFont, QuietText);
     const int labelEvery = std::max(1, int(std::ceil(9.0 / dayWidth)));
     const qreal rows = plot.bottom();
