@@ -5,6 +5,8 @@
 #include "engine/cycle_timeline.h"
 #include "engine/date_text.h"
 #include "journal/journal.h"
+#include "report/journal_pages.h"
+#include "report/prognosis_report.h"
 #include "tests/command_line/program_run.h"
 #include "tests/support/program_test.h"
 #include "tests/support/tool_run.h"
@@ -260,37 +262,39 @@ QByteArray contentsOf(const QString& path) {
 
 } // namespace
 
-// The report's journal pages come from the copy's own journal, as the button's from the
-// window's.
-TEST_P(CommandLineTest, ExportedReportChartsTheJournalAsTheExportButtonDoes) {
+// The report's journal pages come from the copy's own journal: the cycles of its months
+// from the history's first days, as the report drawn here from the same file has them.
+TEST_P(CommandLineTest, ExportedReportChartsTheCopysJournal) {
+    ASSERT_TRUE(hasTool(u"pdftotext"_s)) << "pdftotext is not installed (package poppler-utils)";
     const QDate last = realToday().addDays(-12);
-    writeBoth(settingsWith(last, false));
+    copy.writeSettings(settingsWith(
+        last, false,
+        "[PERIOD_HISTORY]\nstart=" + last.addDays(-30).toString(Qt::ISODate).toLatin1() + "\n"));
     QDir().mkpath(QFileInfo(copy.journalFile()).path());
-    for (const QString& path :
-         {directory.filePath(QString::fromLatin1(ProgramFiles::JournalFileName)),
-          copy.journalFile()}) {
-        Journal journal(path);
-        for (int k = 0; k < 10; ++k) {
-            JournalDay day;
-            day.temperature = k < 7 ? 3640 + k % 3 * 5 : 3690 + k * 2;
-            day.note = u"entry%1"_s.arg(k + 1);
-            journal.save(last.addDays(k), day);
-        }
+    Journal journal(copy.journalFile());
+    for (int k = -5; k < 10; ++k) {
+        JournalDay day;
+        day.temperature = k < 7 ? 3640 + (k + 5) % 3 * 5 : 3690 + k * 2;
+        day.note = u"entry%1"_s.arg(k + 6);
+        journal.save(last.addDays(k), day);
     }
-    TForm1& window = start();
-    if (window.listCollapsed())
-        window.ListBtnClick();
-    const QString windowReport = directory.filePath(u"window.pdf"_s);
-    fileDialog.answer = {{windowReport, 1}};
-    QTest::mouseClick(&mainControl<QPushButton>("ExportBtn"), Qt::LeftButton);
+
     const QString report = copy.filePath(u"home/report.pdf"_s);
     const ProgramCopy::Run pdf = copy.run({u"export"_s, report});
     ASSERT_EQ(pdf.exitCode, 0) << pdf;
-    ASSERT_TRUE(hasTool(u"pdftotext"_s)) << "pdftotext is not installed (package poppler-utils)";
+
+    const CycleSettings settings{DateValue::fromDate(last), 28, 14, 5, false};
+    CycleTimeline timeline;
+    timeline.rebuild(settings);
+    const ReportJournal expected =
+        reportJournal(journal, {last.addDays(-30), last}, settings, realToday());
+    // The cycle before the last one reaches into the report's first month unless it ends before.
+    ASSERT_EQ(expected.cycles.size(), last.day() > 1 ? 2 : 1);
+    const QString drawn = directory.filePath(u"expected.pdf"_s);
+    writePrognosisReport(drawn, settings, timeline, realToday(), expected);
     const QString text = pdfText(report);
-    EXPECT_TRUE(text.contains(u"Journal: the cycle from "_s + shortDateText(last)));
-    EXPECT_TRUE(text.contains(u"entry10"_s));
-    EXPECT_EQ(text, pdfText(windowReport));
+    EXPECT_TRUE(text.contains(u"entry15"_s));
+    EXPECT_EQ(text, pdfText(drawn));
 }
 
 TEST_P(CommandLineTest, ExportWritesWhatTheExportButtonWrites) {

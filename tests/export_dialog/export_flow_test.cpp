@@ -101,6 +101,12 @@ protected:
         return directory.filePath(QString::fromLatin1(ProgramFiles::JournalFileName));
     }
     void answer(const QString& path, int filter) { fileDialog.answer = {{path, filter}}; }
+    // A written report's text on one line, as pdftotext reads it.
+    static QString reportText(const QString& path) {
+        const ToolRun text = runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+        EXPECT_EQ(text.exitCode, 0) << text.errors.toStdString();
+        return QString::fromUtf8(text.output).simplified();
+    }
 
     // Clicks Export; `inBox` is what the user does in the reminder box, if it is shown.
     void exportNow(const BoxSteps& inBox = {}) {
@@ -257,9 +263,7 @@ TEST_F(ExportFlowTest, PdfReportChartsTheJournalOfItsMonths) {
     exportNow();
 
     EXPECT_TRUE(boxes.shown().isEmpty());
-    const ToolRun text = runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
-    ASSERT_EQ(text.exitCode, 0) << text.errors.toStdString();
-    const QString pages = QString::fromUtf8(text.output).simplified();
+    const QString pages = reportText(path);
     EXPECT_TRUE(pages.contains(u"Journal: the cycle from 3/1/2010 to 3/15/2010"_s))
         << pages.toStdString();
     for (int k = 1; k <= int(std::size(readings)); ++k)
@@ -276,12 +280,12 @@ TEST_F(ExportFlowTest, PdfReportChartsTheJournalOfItsMonths) {
 // The prognosis does not wait for a journal that cannot be read: the report says why its
 // pages are missing.
 TEST_F(ExportFlowTest, PdfReportSaysThatAnUnavailableJournalIsLeftOut) {
-    QFile damaged(journalPath());
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write("no database") > 0);
-    damaged.close();
+    // A folder where the journal's file belongs.
+    ASSERT_TRUE(QDir().mkpath(journalPath()));
     startWide();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown().isEmpty(); }));
     const QString reason = journal().open().reason;
+    ASSERT_EQ(journal().open().access, Journal::Access::Unavailable) << reason.toStdString();
     boxes.clear();
     const QString path = exportPath(u"visit.pdf"_s);
     answer(path, 1);
@@ -289,9 +293,7 @@ TEST_F(ExportFlowTest, PdfReportSaysThatAnUnavailableJournalIsLeftOut) {
     exportNow();
 
     EXPECT_TRUE(boxes.shown().isEmpty());
-    const ToolRun text = runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
-    ASSERT_EQ(text.exitCode, 0) << text.errors.toStdString();
-    const QString pages = QString::fromUtf8(text.output).simplified();
+    const QString pages = reportText(path);
     EXPECT_TRUE(pages.contains(u"Cycle prognosis from 3/1/2010"_s));
     EXPECT_TRUE(pages.contains((u"The journal could not be read: "_s + reason).simplified()))
         << pages.toStdString();
