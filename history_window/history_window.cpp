@@ -71,6 +71,10 @@ void HistoryWindow::createControls() {
     RemoveBtn = createPushButton(this, u"RemoveBtn"_s, u"&Remove date..."_s, QIcon(),
                                  {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     RemoveBtn->setToolTip(u"Take the selected date out of the history"_s);
+    // Narrow, between the two: the row has no more room.
+    ChartBtn = createPushButton(this, u"ChartBtn"_s, u"Char&t..."_s, QIcon(), {127, 268, 62, 25},
+                                EnterKey::ClicksFocused, DefaultButton::No);
+    ChartBtn->setToolTip(u"Show the temperatures of the selected period's cycle as a chart"_s);
     JournalBtn = createPushButton(this, u"JournalBtn"_s, u"&Journal..."_s, QIcon(),
                                   {195, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     JournalBtn->setToolTip(u"Open the journal on the first day of the selected period"_s);
@@ -128,8 +132,8 @@ void HistoryWindow::createControls() {
                          {591, 562, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     CloseBtn->setToolTip(u"Close this window. Return to Calendar"_s);
 
-    chainTabOrder({HistoryList, RemoveBtn, JournalBtn, AddDateField, AddBtn, UseAverageBtn,
-                   UseMensesAverageBtn, HelpBtn, CloseBtn});
+    chainTabOrder({HistoryList, RemoveBtn, ChartBtn, JournalBtn, AddDateField, AddBtn,
+                   UseAverageBtn, UseMensesAverageBtn, HelpBtn, CloseBtn});
     HistoryList->setFocus();
 }
 
@@ -148,6 +152,7 @@ void HistoryWindow::connectControls() {
     connect(HistoryList, &QTreeWidget::currentItemChanged, this,
             guard.slot([this] { HistoryListChange(); }));
     connect(RemoveBtn, &QPushButton::clicked, this, guard.slot([this] { RemoveBtnClick(); }));
+    connect(ChartBtn, &QPushButton::clicked, this, guard.slot([this] { ChartBtnClick(); }));
     connect(JournalBtn, &QPushButton::clicked, this, guard.slot([this] { JournalBtnClick(); }));
     connect(AddBtn, &QPushButton::clicked, this, guard.slot([this] { AddBtnClick(); }));
     // Enter in the field adds the date typed there, as the button beside it does.
@@ -170,6 +175,8 @@ void HistoryWindow::connectHoverTexts() {
         {HistoryLbl, listHelp},
         {HistoryList->viewport(), listHelp},
         {RemoveBtn, u"Remove the selected date from the history"_s},
+        {ChartBtn, u"The selected period's cycle as a chart of its temperatures, bleeding and "
+                   u"mucus"_s},
         {JournalBtn, u"Open the journal on the first day of the selected period"_s},
         {AddDateLbl, addHelp},
         // The field's text and the chart's drawing take the moves over them themselves.
@@ -253,8 +260,8 @@ void HistoryWindow::showNotLoaded() {
          {PeriodsLbl, ExpectedLbl, CalendarMethodLbl, DisclaimerLbl, GapsLbl, SkippedLbl})
         control->hide();
     for (QWidget* control :
-         std::initializer_list<QWidget*>{RemoveBtn, JournalBtn, AddDateLbl, AddDateField, AddBtn,
-                                         UseAverageBtn, UseMensesAverageBtn})
+         std::initializer_list<QWidget*>{RemoveBtn, ChartBtn, JournalBtn, AddDateLbl, AddDateField,
+                                         AddBtn, UseAverageBtn, UseMensesAverageBtn})
         control->setEnabled(false);
 }
 
@@ -322,6 +329,7 @@ void HistoryWindow::showSettings(const std::optional<CycleSettings>& settings) {
 void HistoryWindow::HistoryListChange() {
     RemoveBtn->setEnabled(selectedPastDate().isValid());
     JournalBtn->setEnabled(selectedFirstDay().isValid());
+    ChartBtn->setEnabled(selectedFirstDay().isValid());
 }
 
 void HistoryWindow::RemoveBtnClick() {
@@ -404,6 +412,12 @@ void HistoryWindow::JournalBtnClick() {
     const QDate firstDay = selectedFirstDay();
     if (firstDay.isValid() && OnOpenJournal)
         OnOpenJournal(firstDay);
+}
+
+void HistoryWindow::ChartBtnClick() {
+    const QDate firstDay = selectedFirstDay();
+    if (firstDay.isValid() && OnOpenCycleChart)
+        OnOpenCycleChart(firstDay);
 }
 
 void HistoryWindow::HelpBtnClick() {

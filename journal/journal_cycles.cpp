@@ -18,3 +18,13 @@ QList<JournalCycle> journalCycles(Journal& journal, const QList<QDate>& starts, 
     }
     return cycles;
 }
+
+qsizetype cycleShowing(const QList<JournalCycle>& cycles, QDate day) {
+    if (cycles.isEmpty())
+        return -1;
+    qsizetype shown = 0;
+    for (qsizetype k = 0; k < cycles.size(); ++k)
+        if (cycles.at(k).first <= day)
+            shown = k;
+    return shown;
+}

@@ -28,3 +28,7 @@ struct JournalCycle {
 // journal's reading throws.
 QList<JournalCycle> journalCycles(Journal& journal, const QList<QDate>& starts, QDate today,
                                   QDate from, QDate to);
+
+// Which of `cycles` (oldest first) shows `day`: the one it lies in, else the last one begun
+// before it (it lies in a gap or after the running one), else the first; -1 without any.
+qsizetype cycleShowing(const QList<JournalCycle>& cycles, QDate day);
