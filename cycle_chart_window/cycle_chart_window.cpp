@@ -45,7 +45,7 @@ QString cycleText(const JournalCycle& cycle, QDate today) {
 
 CycleChartWindow::CycleChartWindow(Application& app, Journal& journal, const QList<QDate>& starts,
                                    QDate day, QWidget* parent)
-    : ProgramDialog(app.guard(), u"CycleChartWindow"_s, u"Cycle chart"_s, {768, 540}, parent)
+    : ProgramDialog(app.guard(), u"CycleChartWindow"_s, u"Cycle chart"_s, {888, 540}, parent)
     , m_app(app)
     , m_journal(journal) {
     createControls();
@@ -62,28 +62,29 @@ CycleChartWindow::CycleChartWindow(Application& app, Journal& journal, const QLi
 void CycleChartWindow::createControls() {
     CycleLbl = new QLabel(this);
     CycleLbl->setObjectName(u"CycleLbl"_s);
-    CycleLbl->setGeometry(8, 8, 560, 20);
+    CycleLbl->setGeometry(8, 8, 680, 20);
     CycleLbl->setTextFormat(Qt::PlainText);
     // Bold as the journal's day.
     CycleLbl->setFont(designFont(u"MS Sans Serif"_s, 13, FontStyle::Bold));
 
     Chart = new QChartView(this);
     Chart->setObjectName(u"Chart"_s);
-    Chart->setGeometry(8, 32, 560, 448);
+    Chart->setGeometry(8, 32, 680, 448);
     Chart->setRenderHint(QPainter::Antialiasing);
     Chart->setToolTip(u"Your temperatures, bleeding and mucus in this cycle"_s);
     Chart->setAccessibleName(u"Chart of the cycle's temperatures"_s);
 
-    RiseLbl = createText(u"RiseLbl"_s, {576, 32, 184, 128});
+    RiseLbl = createText(u"RiseLbl"_s, {696, 32, 184, 128});
     RiseLbl->setToolTip(u"The temperature rise by the 3-over-6 rule"_s);
-    MucusLegendLbl = createText(u"MucusLegendLbl"_s, {576, 168, 184, 100});
+    MucusLegendLbl = createText(u"MucusLegendLbl"_s, {696, 168, 184, 100});
     MucusLegendLbl->setText(mucusLegend());
     // The calendar method's warning, and what the rise does not change.
-    DisclaimerLbl = createText(u"DisclaimerLbl"_s, {576, 276, 184, 164});
+    DisclaimerLbl = createText(u"DisclaimerLbl"_s, {696, 276, 184, 204});
     DisclaimerLbl->setText(calendarMethodWarning() + u"\n\n"_s +
                            u"The temperature rise is information only: the prognosis, the "
                            u"calendar's marks and the list do not change."_s);
     DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
+    DisclaimerLbl->setToolTip(u"What neither the calendar nor the chart can tell you"_s);
 
     PreviousCycleBtn =
         createPushButton(this, u"PreviousCycleBtn"_s, u"&Previous cycle"_s, QIcon(),
@@ -94,11 +95,11 @@ void CycleChartWindow::createControls() {
                          EnterKey::ClicksFocused, DefaultButton::No);
     NextCycleBtn->setToolTip(u"Show the cycle after"_s);
     HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
-                               {592, 488, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+                               {712, 488, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     HelpBtn->setToolTip(u"More help on this window"_s);
     CloseBtn =
         createPushButton(this, u"CloseBtn"_s, u" &Close"_s, buttonPicture(ButtonPicture::Close),
-                         {679, 488, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+                         {799, 488, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     CloseBtn->setToolTip(u"Close this window"_s);
 
     chainTabOrder({PreviousCycleBtn, NextCycleBtn, HelpBtn, CloseBtn});

@@ -27,8 +27,8 @@ const QColor CoverLineColor(0, 128, 64);
 const QColor RiseColor(200, 100, 0);
 const QColor MucusColor(96, 64, 160);
 constexpr int LineWidth = 2;
-constexpr qreal PointSize = 8;
-constexpr qreal BlockSize = 12;
+constexpr qreal PointSize = 6;
+constexpr qreal BlockSize = 11;
 // At most this many day labels along the bottom; a longer cycle labels every second day.
 constexpr int MostDayLabels = 40;
 
@@ -76,7 +76,7 @@ QString temperatureSeriesName() {
 }
 
 QString disturbedSeriesName() {
-    return u"Disturbed reading"_s;
+    return u"Disturbed"_s;
 }
 
 QString coverLineSeriesName() {
@@ -88,7 +88,8 @@ QString riseSeriesName() {
 }
 
 QString bleedingSeriesName(JournalDay::Bleeding bleeding) {
-    return u"Bleeding: %1"_s.arg(bleedingText(bleeding));
+    const QString word = bleedingText(bleeding);
+    return word.left(1).toUpper() + word.mid(1);
 }
 
 QChart* temperatureChart(const JournalCycle& cycle, const QLocale& locale) {
@@ -96,7 +97,8 @@ QChart* temperatureChart(const JournalCycle& cycle, const QLocale& locale) {
     const double step = gridStep(scale);
     auto* chart = new QChart;
     chart->setMargins({4, 4, 4, 4});
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the plot: along the bottom the names would be cut to a few letters.
+    chart->legend()->setAlignment(Qt::AlignRight);
 
     auto* readings = new QLineSeries(chart);
     readings->setName(temperatureSeriesName());
@@ -178,11 +180,13 @@ QChart* temperatureChart(const JournalCycle& cycle, const QLocale& locale) {
     auto* days = new QCategoryAxis(chart);
     days->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     days->setLabelsAngle(-90);
+    // Upright, a label needs its height, not the day's width, which the axis would cut it to.
+    days->setTruncateLabels(false);
     days->setTitleText(u"Cycle day and date"_s);
     const int labelEvery = (cycle.length() + MostDayLabels - 1) / MostDayLabels;
     for (int cycleDay = 1; cycleDay <= cycle.length(); cycleDay += labelEvery) {
         const QDate date = cycle.first.addDays(cycleDay - 1);
-        days->append(u"%1  %2"_s.arg(locale.toString(cycleDay), locale.toString(date, u"d MMM"_s)),
+        days->append(u"%1 · %2"_s.arg(locale.toString(cycleDay), locale.toString(date, u"d MMM"_s)),
                      cycleDay);
     }
     days->setRange(0.5, cycle.length() + 0.5);

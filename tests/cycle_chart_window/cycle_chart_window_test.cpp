@@ -12,14 +12,19 @@
 
 #include <functional>
 #include <memory>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXYSeries>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -313,5 +318,84 @@ TEST_F(CycleChartWindowTest, TheJournalWindowOpensTheShownDaysCycle) {
     ASSERT_FALSE(readings.isEmpty());
     EXPECT_EQ(readings.last(), QPointF(25, 97.70)) << "the typed reading, in °F";
 }
+
+struct HoverCase {
+    const char* window;
+    const char* control;
+    const char* text;
+
+    friend void PrintTo(const HoverCase& h, std::ostream* os) { *os << h.control; }
+};
+
+class CycleChartHoverTest : public CycleChartWindowTest,
+                            public ::testing::WithParamInterface<HoverCase> {
+protected:
+    // The window of `name` as its opener makes it.
+    std::unique_ptr<ProgramDialog> make(std::string_view name) {
+        if (name == "HistoryWindow")
+            return std::make_unique<HistoryWindow>(app(), mainWindow().loadedSettings(),
+                                                   program().journal(), &mainWindow());
+        if (name == "JournalWindow")
+            return std::make_unique<JournalWindow>(app(), program().journal(), Starts.at(1),
+                                                   &mainWindow());
+        return std::make_unique<CycleChartWindow>(app(), program().journal(), Starts, Starts.at(1),
+                                                  &mainWindow());
+    }
+};
+
+// Each control of the chart, and each button that opens it, explains itself in the status
+// bar and in a tooltip; the letters of its window's controls are all different.
+TEST_P(CycleChartHoverTest, SaysWhatTheControlDoesAndHasALetterOfItsOwn) {
+    const HoverCase& c = GetParam();
+    const std::unique_ptr<ProgramDialog> window = make(c.window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto& control = findControl<QWidget>(*window, c.control);
+    QWidget* surface = &control;
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(&control))
+        surface = view->viewport();
+    QTest::mouseMove(window->windowHandle(),
+                     surface->mapTo(window.get(), surface->rect().center()));
+    EXPECT_EQ(findControl<QLabel>(*window, "StatusText").text(), QString::fromUtf8(c.text));
+    EXPECT_FALSE(control.toolTip().isEmpty());
+
+    QStringList letters;
+    const QRegularExpression letter(u"&([^&])"_s);
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+            text = button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(child))
+            text = label->text();
+        if (const QRegularExpressionMatch found = letter.match(text); found.hasMatch())
+            letters.append(found.captured(1).toLower());
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        EXPECT_TRUE(button->text().contains(u'&')) << button->text().toStdString();
+    }
+    const QStringList distinct(QSet<QString>(letters.cbegin(), letters.cend()).values());
+    EXPECT_EQ(letters.size(), distinct.size()) << letters.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, CycleChartHoverTest,
+    ::testing::Values(
+        HoverCase{"CycleChartWindow", "Chart",
+                  "Hollow points are disturbed readings, left out; the dashed line is the cover "
+                  "line"},
+        HoverCase{"CycleChartWindow", "RiseLbl",
+                  "Three readings over the six before them, as the symptothermal methods count "
+                  "them"},
+        HoverCase{"CycleChartWindow", "DisclaimerLbl",
+                  "Read this before you rely on any fertile day"},
+        HoverCase{"CycleChartWindow", "PreviousCycleBtn", "Show the cycle before this one"},
+        HoverCase{"CycleChartWindow", "NextCycleBtn", "Show the cycle after this one"},
+        HoverCase{"HistoryWindow", "ChartBtn",
+                  "The selected period's cycle as a chart of its temperatures, bleeding and "
+                  "mucus"},
+        HoverCase{"JournalWindow", "CycleChartBtn",
+                  "Save this day and show its cycle's temperatures, bleeding and mucus as a "
+                  "chart"}),
+    [](const auto& info) { return std::string(info.param.control); });
 
 } // namespace
