@@ -1,5 +1,6 @@
 #include "cycle_chart_window/cycle_chart_window.h"
 
+#include "controls/dialog_parts.h"
 #include "controls/push_button.h"
 #include "cycle_chart_window/temperature_chart.h"
 #include "engine/clock.h"
@@ -74,12 +75,12 @@ void CycleChartWindow::createControls() {
     Chart->setToolTip(u"Your temperatures, bleeding and mucus in this cycle"_s);
     Chart->setAccessibleName(u"Chart of the cycle's temperatures"_s);
 
-    RiseLbl = createText(u"RiseLbl"_s, {696, 32, 184, 128});
+    RiseLbl = createText(this, u"RiseLbl"_s, {696, 32, 184, 128});
     RiseLbl->setToolTip(u"The temperature rise by the 3-over-6 rule"_s);
-    MucusLegendLbl = createText(u"MucusLegendLbl"_s, {696, 168, 184, 100});
+    MucusLegendLbl = createText(this, u"MucusLegendLbl"_s, {696, 168, 184, 100});
     MucusLegendLbl->setText(mucusLegend());
     // The calendar method's warning, and what the rise does not change.
-    DisclaimerLbl = createText(u"DisclaimerLbl"_s, {696, 276, 184, 204});
+    DisclaimerLbl = createText(this, u"DisclaimerLbl"_s, {696, 276, 184, 204});
     DisclaimerLbl->setText(calendarMethodWarning() + u"\n\n"_s +
                            u"The temperature rise is information only: the prognosis, the "
                            u"calendar's marks and the list do not change."_s);
@@ -104,16 +105,6 @@ void CycleChartWindow::createControls() {
 
     chainTabOrder({PreviousCycleBtn, NextCycleBtn, HelpBtn, CloseBtn});
     CloseBtn->setFocus();
-}
-
-QLabel* CycleChartWindow::createText(const QString& name, const QRect& place) {
-    auto* label = new QLabel(this);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 void CycleChartWindow::connectControls() {

@@ -37,7 +37,6 @@ private:
     void createControls();
     void connectControls();
     void connectHoverTexts();
-    QLabel* createText(const QString& name, const QRect& place);
     // Reads the cycles; when the journal cannot be read there are none, and m_unread says why.
     void readCycles(const QList<QDate>& starts);
     void showCycle(qsizetype index);

@@ -100,19 +100,19 @@ void HistoryWindow::createControls() {
     CycleChart->setToolTip(u"Your cycle lengths over time and your cycle length setting"_s);
     CycleChart->setAccessibleName(u"Chart of the cycle lengths"_s);
 
-    StatisticsLbl = createText(u"StatisticsLbl"_s, {8, 350, 664, 32});
-    ExpectedLbl = createText(u"ExpectedLbl"_s, {8, 384, 664, 32});
+    StatisticsLbl = createText(this, u"StatisticsLbl"_s, {8, 350, 664, 32});
+    ExpectedLbl = createText(this, u"ExpectedLbl"_s, {8, 384, 664, 32});
     ExpectedLbl->setToolTip(u"When your next menstruation is expected, from your cycles"_s);
     // Two lines, for the sentence that says why the journal cannot be read.
-    PeriodsLbl = createText(u"PeriodsLbl"_s, {8, 418, 664, 32});
+    PeriodsLbl = createText(this, u"PeriodsLbl"_s, {8, 418, 664, 32});
     PeriodsLbl->setToolTip(u"The average length of your periods, from your journal"_s);
     // The method's days and the warning that goes with them, side by side.
-    CalendarMethodLbl = createText(u"CalendarMethodLbl"_s, {8, 454, 328, 64});
-    DisclaimerLbl = createText(u"DisclaimerLbl"_s, {344, 454, 328, 64});
+    CalendarMethodLbl = createText(this, u"CalendarMethodLbl"_s, {8, 454, 328, 64});
+    DisclaimerLbl = createText(this, u"DisclaimerLbl"_s, {344, 454, 328, 64});
     DisclaimerLbl->setText(calendarMethodWarning());
     DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
-    GapsLbl = createText(u"GapsLbl"_s, {8, 522, 664, 16});
-    SkippedLbl = createText(u"SkippedLbl"_s, {8, 540, 664, 16});
+    GapsLbl = createText(this, u"GapsLbl"_s, {8, 522, 664, 16});
+    SkippedLbl = createText(this, u"SkippedLbl"_s, {8, 540, 664, 16});
 
     UseAverageBtn =
         createPushButton(this, u"UseAverageBtn"_s, u"Use &average as cycle length"_s, QIcon(),
@@ -135,16 +135,6 @@ void HistoryWindow::createControls() {
     chainTabOrder({HistoryList, RemoveBtn, ChartBtn, JournalBtn, AddDateField, AddBtn,
                    UseAverageBtn, UseMensesAverageBtn, HelpBtn, CloseBtn});
     HistoryList->setFocus();
-}
-
-QLabel* HistoryWindow::createText(const QString& name, const QRect& place) {
-    auto* label = new QLabel(this);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 void HistoryWindow::connectControls() {

@@ -63,7 +63,6 @@ private:
     void createControls();
     void connectControls();
     void connectHoverTexts();
-    QLabel* createText(const QString& name, const QRect& place);
     void showHistory();
     void showNotLoaded();
     // The settings the window rests on; throws when their load failed.
