@@ -62,7 +62,7 @@ void BM_OpenCycleChart(benchmark::State& state) {
         benchmark::DoNotOptimize(window.grab());
     }
     state.counters["cycles"] = static_cast<double>(program.starts.size());
-    state.SetLabel("read the cycles, evaluate, chart and first paint");
+    state.SetLabel("the cycles' bounds, the shown one read and evaluated, chart and first paint");
 }
 BENCHMARK(BM_OpenCycleChart)->Unit(benchmark::kMillisecond);
 

@@ -55,8 +55,15 @@ CycleChartWindow::CycleChartWindow(Application& app, Journal& journal, const QLi
     connectControls();
     connectHoverTexts();
     m_app.guard().run([this, &starts, day] {
-        readCycles(starts);
-        showCycle(cycleShowing(m_cycles, day));
+        findCycles(starts);
+        try {
+            showCycle(cycleShowing(m_cycles, day));
+        } catch (const Error& error) {
+            // The window opens all the same, and says why it shows nothing.
+            m_unread = error.text();
+            m_cycles.clear();
+            showCycle(-1);
+        }
     });
 }
 
@@ -132,7 +139,7 @@ void CycleChartWindow::connectHoverTexts() {
     });
 }
 
-void CycleChartWindow::readCycles(const QList<QDate>& starts) {
+void CycleChartWindow::findCycles(const QList<QDate>& starts) {
     const Journal::Status& status = m_journal.open();
     if (status.access == Journal::Access::Unavailable) {
         m_unread = status.reason;
@@ -141,11 +148,8 @@ void CycleChartWindow::readCycles(const QList<QDate>& starts) {
     if (starts.isEmpty())
         return;
     const QDate today = m_app.clock().todayDate();
-    try {
-        m_cycles = journalCycles(m_journal, starts, today, starts.first(), today);
-    } catch (const Error& error) {
-        m_unread = error.text();
-    }
+    m_cycles = cycleSpans(starts, today, starts.first(), today);
+    m_read = QList<bool>(m_cycles.size(), false);
 }
 
 const JournalCycle* CycleChartWindow::shownCycle() const {
@@ -153,6 +157,11 @@ const JournalCycle* CycleChartWindow::shownCycle() const {
 }
 
 void CycleChartWindow::showCycle(qsizetype index) {
+    if (index >= 0 && !m_read.at(index)) {
+        // A cycle that cannot be read is not shown; the window stays on the one it showed.
+        readCycle(m_journal, m_cycles[index]);
+        m_read[index] = true;
+    }
     m_shown = index;
     PreviousCycleBtn->setEnabled(index > 0);
     NextCycleBtn->setEnabled(index >= 0 && index + 1 < m_cycles.size());

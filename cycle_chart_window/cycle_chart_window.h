@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
 
 class Application;
 class Journal;
@@ -37,13 +38,16 @@ private:
     void createControls();
     void connectControls();
     void connectHoverTexts();
-    // Reads the cycles; when the journal cannot be read there are none, and m_unread says why.
-    void readCycles(const QList<QDate>& starts);
+    // The cycles' bounds; when the journal cannot be opened there are none, and m_unread
+    // says why.
+    void findCycles(const QList<QDate>& starts);
+    // Reads the cycle's days the first time it is shown: one cycle is read at a time.
     void showCycle(qsizetype index);
 
     Application& m_app;
     Journal& m_journal;
     QList<JournalCycle> m_cycles;
+    QList<bool> m_read; // whether each cycle's days were read
     qsizetype m_shown = -1;
     QString m_unread; // why the journal could not be read, if it could not
 

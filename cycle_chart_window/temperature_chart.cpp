@@ -97,6 +97,9 @@ QChart* temperatureChart(const JournalCycle& cycle, const QLocale& locale) {
     const double step = gridStep(scale);
     auto* chart = new QChart;
     chart->setMargins({4, 4, 4, 4});
+    // The axis' numbers in the locale's digits, as the sentence beside writes them.
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
     // Beside the plot: along the bottom the names would be cut to a few letters.
     chart->legend()->setAlignment(Qt::AlignRight);
 
