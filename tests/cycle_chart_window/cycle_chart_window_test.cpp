@@ -255,6 +255,38 @@ TEST_F(CycleChartWindowTest, PreviousAndNextWalkTheCycles) {
     EXPECT_EQ(pointsOf(chart(), temperatureSeriesName()).size(), 19);
 }
 
+class CycleChartUnreadableTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        directory.write(u"Zindara.db"_s, NotADatabase);
+        writeSettings(settingsWithHistory());
+        start();
+    }
+
+    const QByteArray NotADatabase = QByteArray(4096, 'x');
+};
+
+// A journal that cannot be read is named, shown nothing of and left as it is.
+TEST_F(CycleChartUnreadableTest, SaysWhyItShowsNothing) {
+    bool ran = false;
+    QTimer::singleShot(0, &mainWindow(), [&] {
+        auto* window = mainWindow().findChild<CycleChartWindow*>();
+        if (!window)
+            return;
+        ran = true;
+        EXPECT_EQ(window->shownCycle(), nullptr);
+        EXPECT_EQ(findControl<QLabel>(*window, "RiseLbl").text(),
+                  u"The journal "_s + app().files().journalFile +
+                      u" cannot be read: the file is not a database."_s);
+        for (const char* button : {"PreviousCycleBtn", "NextCycleBtn"})
+            EXPECT_FALSE(findControl<QPushButton>(*window, button).isEnabled()) << button;
+        window->close();
+    });
+    mainWindow().openCycleChart(Starts.at(1));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(directory.read(u"Zindara.db"_s), NotADatabase);
+}
+
 TEST_F(CycleChartWindowTest, HelpOpensTheCycleChartTopic) {
     open(Starts.at(1));
     click("HelpBtn");
