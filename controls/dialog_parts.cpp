@@ -53,6 +53,16 @@ ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QSt
     return label;
 }
 
+QLabel* createText(QWidget* dialog, const QString& name, const QRect& place) {
+    auto* label = new QLabel(dialog);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
 QLabel* createCaption(QWidget* dialog, const QString& name, const QString& caption,
                       const QRect& place, QWidget* buddy) {
     auto* label = new QLabel(caption, dialog);

@@ -21,6 +21,9 @@ ShadowLabel* createDialogLabel(QWidget* dialog, const QString& name, const QStri
 ShadowLabel* createDialogHeading(QWidget* dialog, const QString& name, const QString& text,
                                  const QRect& place);
 
+// A plain text that wraps within `place`, from its top left corner: a window's sentences.
+QLabel* createText(QWidget* dialog, const QString& name, const QRect& place);
+
 // A plain label that names `buddy`: its accelerator moves the focus there, and it says
 // what the buddy's tooltip says.
 QLabel* createCaption(QWidget* dialog, const QString& name, const QString& caption,

@@ -71,6 +71,10 @@ void HistoryWindow::createControls() {
     RemoveBtn = createPushButton(this, u"RemoveBtn"_s, u"&Remove date..."_s, QIcon(),
                                  {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     RemoveBtn->setToolTip(u"Take the selected date out of the history"_s);
+    // Narrow, between the two: the row has no more room.
+    ChartBtn = createPushButton(this, u"ChartBtn"_s, u"Char&t..."_s, QIcon(), {127, 268, 62, 25},
+                                EnterKey::ClicksFocused, DefaultButton::No);
+    ChartBtn->setToolTip(u"Show the temperatures of the selected period's cycle as a chart"_s);
     JournalBtn = createPushButton(this, u"JournalBtn"_s, u"&Journal..."_s, QIcon(),
                                   {195, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     JournalBtn->setToolTip(u"Open the journal on the first day of the selected period"_s);
@@ -96,19 +100,19 @@ void HistoryWindow::createControls() {
     CycleChart->setToolTip(u"Your cycle lengths over time and your cycle length setting"_s);
     CycleChart->setAccessibleName(u"Chart of the cycle lengths"_s);
 
-    StatisticsLbl = createText(u"StatisticsLbl"_s, {8, 350, 664, 32});
-    ExpectedLbl = createText(u"ExpectedLbl"_s, {8, 384, 664, 32});
+    StatisticsLbl = createText(this, u"StatisticsLbl"_s, {8, 350, 664, 32});
+    ExpectedLbl = createText(this, u"ExpectedLbl"_s, {8, 384, 664, 32});
     ExpectedLbl->setToolTip(u"When your next menstruation is expected, from your cycles"_s);
     // Two lines, for the sentence that says why the journal cannot be read.
-    PeriodsLbl = createText(u"PeriodsLbl"_s, {8, 418, 664, 32});
+    PeriodsLbl = createText(this, u"PeriodsLbl"_s, {8, 418, 664, 32});
     PeriodsLbl->setToolTip(u"The average length of your periods, from your journal"_s);
     // The method's days and the warning that goes with them, side by side.
-    CalendarMethodLbl = createText(u"CalendarMethodLbl"_s, {8, 454, 328, 64});
-    DisclaimerLbl = createText(u"DisclaimerLbl"_s, {344, 454, 328, 64});
+    CalendarMethodLbl = createText(this, u"CalendarMethodLbl"_s, {8, 454, 328, 64});
+    DisclaimerLbl = createText(this, u"DisclaimerLbl"_s, {344, 454, 328, 64});
     DisclaimerLbl->setText(calendarMethodWarning());
     DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
-    GapsLbl = createText(u"GapsLbl"_s, {8, 522, 664, 16});
-    SkippedLbl = createText(u"SkippedLbl"_s, {8, 540, 664, 16});
+    GapsLbl = createText(this, u"GapsLbl"_s, {8, 522, 664, 16});
+    SkippedLbl = createText(this, u"SkippedLbl"_s, {8, 540, 664, 16});
 
     UseAverageBtn =
         createPushButton(this, u"UseAverageBtn"_s, u"Use &average as cycle length"_s, QIcon(),
@@ -128,19 +132,9 @@ void HistoryWindow::createControls() {
                          {591, 562, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     CloseBtn->setToolTip(u"Close this window. Return to Calendar"_s);
 
-    chainTabOrder({HistoryList, RemoveBtn, JournalBtn, AddDateField, AddBtn, UseAverageBtn,
-                   UseMensesAverageBtn, HelpBtn, CloseBtn});
+    chainTabOrder({HistoryList, RemoveBtn, ChartBtn, JournalBtn, AddDateField, AddBtn,
+                   UseAverageBtn, UseMensesAverageBtn, HelpBtn, CloseBtn});
     HistoryList->setFocus();
-}
-
-QLabel* HistoryWindow::createText(const QString& name, const QRect& place) {
-    auto* label = new QLabel(this);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 void HistoryWindow::connectControls() {
@@ -148,6 +142,7 @@ void HistoryWindow::connectControls() {
     connect(HistoryList, &QTreeWidget::currentItemChanged, this,
             guard.slot([this] { HistoryListChange(); }));
     connect(RemoveBtn, &QPushButton::clicked, this, guard.slot([this] { RemoveBtnClick(); }));
+    connect(ChartBtn, &QPushButton::clicked, this, guard.slot([this] { ChartBtnClick(); }));
     connect(JournalBtn, &QPushButton::clicked, this, guard.slot([this] { JournalBtnClick(); }));
     connect(AddBtn, &QPushButton::clicked, this, guard.slot([this] { AddBtnClick(); }));
     // Enter in the field adds the date typed there, as the button beside it does.
@@ -170,6 +165,8 @@ void HistoryWindow::connectHoverTexts() {
         {HistoryLbl, listHelp},
         {HistoryList->viewport(), listHelp},
         {RemoveBtn, u"Remove the selected date from the history"_s},
+        {ChartBtn, u"The selected period's cycle as a chart of its temperatures, bleeding and "
+                   u"mucus"_s},
         {JournalBtn, u"Open the journal on the first day of the selected period"_s},
         {AddDateLbl, addHelp},
         // The field's text and the chart's drawing take the moves over them themselves.
@@ -253,8 +250,8 @@ void HistoryWindow::showNotLoaded() {
          {PeriodsLbl, ExpectedLbl, CalendarMethodLbl, DisclaimerLbl, GapsLbl, SkippedLbl})
         control->hide();
     for (QWidget* control :
-         std::initializer_list<QWidget*>{RemoveBtn, JournalBtn, AddDateLbl, AddDateField, AddBtn,
-                                         UseAverageBtn, UseMensesAverageBtn})
+         std::initializer_list<QWidget*>{RemoveBtn, ChartBtn, JournalBtn, AddDateLbl, AddDateField,
+                                         AddBtn, UseAverageBtn, UseMensesAverageBtn})
         control->setEnabled(false);
 }
 
@@ -322,6 +319,7 @@ void HistoryWindow::showSettings(const std::optional<CycleSettings>& settings) {
 void HistoryWindow::HistoryListChange() {
     RemoveBtn->setEnabled(selectedPastDate().isValid());
     JournalBtn->setEnabled(selectedFirstDay().isValid());
+    ChartBtn->setEnabled(selectedFirstDay().isValid());
 }
 
 void HistoryWindow::RemoveBtnClick() {
@@ -404,6 +402,12 @@ void HistoryWindow::JournalBtnClick() {
     const QDate firstDay = selectedFirstDay();
     if (firstDay.isValid() && OnOpenJournal)
         OnOpenJournal(firstDay);
+}
+
+void HistoryWindow::ChartBtnClick() {
+    const QDate firstDay = selectedFirstDay();
+    if (firstDay.isValid() && OnOpenCycleChart)
+        OnOpenCycleChart(firstDay);
 }
 
 void HistoryWindow::HelpBtnClick() {

@@ -35,6 +35,9 @@ public:
     // Opens the journal on a day; set by the window's opener. Without it the Journal
     // button does nothing.
     std::function<void(QDate)> OnOpenJournal;
+    // Opens the cycle chart on a period's cycle; set by the window's opener. Without it the
+    // Chart button does nothing.
+    std::function<void(QDate)> OnOpenCycleChart;
 
     // True once the average was taken as the cycle length.
     bool cycleLengthChanged() const { return m_cycleLengthChanged; }
@@ -52,6 +55,7 @@ public:
     void UseAverageBtnClick();
     void UseMensesAverageBtnClick();
     void JournalBtnClick();
+    void ChartBtnClick();
     void HelpBtnClick();
     void CloseBtnClick();
 
@@ -59,7 +63,6 @@ private:
     void createControls();
     void connectControls();
     void connectHoverTexts();
-    QLabel* createText(const QString& name, const QRect& place);
     void showHistory();
     void showNotLoaded();
     // The settings the window rests on; throws when their load failed.
@@ -87,6 +90,7 @@ private:
     QLabel* HistoryLbl = nullptr;               // the list's caption and accelerator
     QTreeWidget* HistoryList = nullptr;         // first days, newest first, with their cycles
     QPushButton* RemoveBtn = nullptr;           // takes the selected past date out
+    QPushButton* ChartBtn = nullptr;            // the cycle chart of the selected period
     QPushButton* JournalBtn = nullptr;          // the journal on the selected period's first day
     QLabel* AddDateLbl = nullptr;               // the date field's caption and accelerator
     DateField* AddDateField = nullptr;          // a forgotten past first day

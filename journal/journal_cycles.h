@@ -28,3 +28,11 @@ struct JournalCycle {
 // journal's reading throws.
 QList<JournalCycle> journalCycles(Journal& journal, const QList<QDate>& starts, QDate today,
                                   QDate from, QDate to);
+// The same cycles with their bounds only, for a view that reads each one as it shows it.
+QList<JournalCycle> cycleSpans(const QList<QDate>& starts, QDate today, QDate from, QDate to);
+// Reads `cycle`'s days and evaluates its rise. Throws what the journal's reading throws.
+void readCycle(Journal& journal, JournalCycle& cycle);
+
+// Which of `cycles` (oldest first) shows `day`: the one it lies in, else the last one begun
+// before it (it lies in a gap or after the running one), else the first; -1 without any.
+qsizetype cycleShowing(const QList<JournalCycle>& cycles, QDate day);

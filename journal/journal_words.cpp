@@ -52,6 +52,22 @@ QString mucusText(JournalDay::Mucus mucus) {
     return {};
 }
 
+QString mucusSymbol(JournalDay::Mucus mucus) {
+    switch (mucus) {
+    case JournalDay::Mucus::Dry:
+        return u"d"_s;
+    case JournalDay::Mucus::NothingFelt:
+        return u"∅"_s;
+    case JournalDay::Mucus::Moist:
+        return u"m"_s;
+    case JournalDay::Mucus::Creamy:
+        return u"S"_s;
+    case JournalDay::Mucus::ClearStretchy:
+        return u"S+"_s;
+    }
+    return {};
+}
+
 QString painText(JournalDay::Pain pain) {
     switch (pain) {
     case JournalDay::Pain::None:

@@ -11,8 +11,10 @@ QString bleedingText(JournalDay::Bleeding bleeding); // "none", "spotting", "lig
 QString
 disturbanceText(JournalDay::Disturbance reason); // "illness", ..., "short or broken sleep", "other"
 QString
-mucusText(JournalDay::Mucus mucus);      // "dry", "nothing felt or seen", ..., "clear and stretchy"
-QString painText(JournalDay::Pain pain); // "none", "mild", "moderate", "severe"
+mucusText(JournalDay::Mucus mucus); // "dry", "nothing felt or seen", ..., "clear and stretchy"
+// The mucus as charts of the symptothermal methods write it: "d", "∅", "m", "S", "S+".
+QString mucusSymbol(JournalDay::Mucus mucus);
+QString painText(JournalDay::Pain pain);            // "none", "mild", "moderate", "severe"
 QString painPlaceText(JournalDay::PainPlace place); // "cramps", "headache", "breasts", "back"
 QString moodText(JournalDay::Mood mood); // "good", "calm", "tired", "irritable", "sad", "anxious"
 QString sexText(JournalDay::Sex sex);    // "none", "protected", "unprotected"

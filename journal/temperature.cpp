@@ -15,13 +15,17 @@ QString temperatureUnit(TemperatureScale scale) {
     return scale == TemperatureScale::Fahrenheit ? u"°F"_s : u"°C"_s;
 }
 
-QString temperatureNumber(int hundredthsCelsius, TemperatureScale scale, const QLocale& locale) {
+double temperatureValue(int hundredthsCelsius, TemperatureScale scale) {
     // Integer arithmetic, so that a reading shows the same digits whatever the rounding of
     // doubles: hundredths of a degree Fahrenheit, half a hundredth rounded up.
     const int hundredths = scale == TemperatureScale::Fahrenheit
                                ? (hundredthsCelsius * 18 + 5) / 10 + 3200
                                : hundredthsCelsius;
-    return locale.toString(hundredths / 100.0, 'f', 2);
+    return hundredths / 100.0;
+}
+
+QString temperatureNumber(int hundredthsCelsius, TemperatureScale scale, const QLocale& locale) {
+    return locale.toString(temperatureValue(hundredthsCelsius, scale), 'f', 2);
 }
 
 QString temperatureText(int hundredthsCelsius, const QLocale& locale) {

@@ -11,6 +11,8 @@ enum class TemperatureScale { Celsius, Fahrenheit };
 TemperatureScale temperatureScaleOf(const QLocale& locale);
 // "°C" or "°F".
 QString temperatureUnit(TemperatureScale scale);
+// The reading in `scale`, to the hundredth of a degree, as temperatureNumber writes it.
+double temperatureValue(int hundredthsCelsius, TemperatureScale scale);
 // The reading in `scale` with two decimals, in the locale's digits, without its unit.
 QString temperatureNumber(int hundredthsCelsius, TemperatureScale scale, const QLocale& locale);
 // With its unit: "36.45 °C", "97.61 °F".

@@ -103,6 +103,9 @@ void JournalWindow::createControls() {
     AccessLbl->setTextFormat(Qt::PlainText);
     AccessLbl->hide();
 
+    CycleChartBtn = createPushButton(this, u"CycleChartBtn"_s, u"Cyc&le chart..."_s, QIcon(),
+                                     {8, 462, 105, 25}, EnterKey::LeftToWindow, DefaultButton::No);
+    CycleChartBtn->setToolTip(u"Save the day and show its cycle as a chart"_s);
     HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
                                {320, 462, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     HelpBtn->setToolTip(u"More help on this window"_s);
@@ -113,7 +116,8 @@ void JournalWindow::createControls() {
 
     chainTabOrder({PreviousDayBtn, DayField, NextDayBtn, BleedingBox, TemperatureEdit,
                    TemperatureTimeEdit, DisturbanceBox, MucusBox, PainBox, CrampsBox, HeadacheBox,
-                   BreastsBox, BackBox, MoodBox, SexBox, NoteEdit, HelpBtn, CloseBtn});
+                   BreastsBox, BackBox, MoodBox, SexBox, NoteEdit, CycleChartBtn, HelpBtn,
+                   CloseBtn});
     BleedingBox->setFocus();
 }
 
@@ -296,6 +300,8 @@ void JournalWindow::connectControls() {
     for (QLineEdit* edit : {TemperatureEdit, TemperatureTimeEdit})
         connect(edit, &QLineEdit::editingFinished, this, guard.slot([this] { FieldChange(); }));
     connect(NoteEdit, &QPlainTextEdit::textChanged, this, guard.slot([this] { NoteChange(); }));
+    connect(CycleChartBtn, &QPushButton::clicked, this,
+            guard.slot([this] { CycleChartBtnClick(); }));
     connect(HelpBtn, &QPushButton::clicked, this, guard.slot([this] { HelpBtnClick(); }));
     connect(CloseBtn, &QPushButton::clicked, this, guard.slot([this] { CloseBtnClick(); }));
 }
@@ -345,6 +351,8 @@ void JournalWindow::connectHoverTexts() {
         {NoteLbl, noteHelp},
         {NoteEdit->viewport(), noteHelp},
         {AccessLbl, u"Why the journal cannot be changed"_s},
+        {CycleChartBtn, u"Save this day and show its cycle's temperatures, bleeding and mucus as a "
+                        u"chart"_s},
         {HelpBtn, u"More help on this window"_s},
         {CloseBtn, u"Save the day and close this window. Return to Calendar"_s},
     });
@@ -535,6 +543,12 @@ void JournalWindow::NoteChange() {
         NoteEdit->setPlainText(NoteEdit->toPlainText().left(JournalDay::NoteLimit));
     setStatusText(
         u"A note holds at most %1 characters"_s.arg(QLocale().toString(JournalDay::NoteLimit)));
+}
+
+void JournalWindow::CycleChartBtnClick() {
+    saveShown();
+    if (OnOpenCycleChart)
+        OnOpenCycleChart(m_day);
 }
 
 void JournalWindow::HelpBtnClick() {

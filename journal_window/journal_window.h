@@ -36,6 +36,8 @@ public:
     // answers Yes to the period-start question (the set-date flow's write and reload).
     std::function<QDate()> LastMenstruation;
     std::function<void(QDate)> OnPeriodStart;
+    // Opens the cycle chart on the shown day's cycle; without it the button does nothing.
+    std::function<void(QDate)> OnOpenCycleChart;
 
     void PreviousDayBtnClick();
     void NextDayBtnClick();
@@ -43,6 +45,8 @@ public:
     // A field was changed or left: the day is saved when it differs from what is stored.
     void FieldChange();
     void NoteChange();
+    // Saves the shown day first, so that the chart shows it.
+    void CycleChartBtnClick();
     void HelpBtnClick();
     void CloseBtnClick();
 
@@ -114,6 +118,7 @@ private:
     QLabel* NoteLbl = nullptr;                //
     QPlainTextEdit* NoteEdit = nullptr;       // plain text, at most JournalDay::NoteLimit
     QLabel* AccessLbl = nullptr;              // why the fields are disabled
+    QPushButton* CycleChartBtn = nullptr;     // the chart of the shown day's cycle
     QPushButton* HelpBtn = nullptr;           // help on this window
     QPushButton* CloseBtn = nullptr;          // saves and closes
 };

@@ -108,6 +108,9 @@ public:
     // The journal: the window for `day`, modal to this one, and the calendar's journal marks
     // set anew when it closes. A day in the future is refused.
     void openJournal(QDate day);
+    // The cycle chart on the cycle of `day`, from the history of the first days, modal to
+    // this one.
+    void openCycleChart(QDate day);
     void JournalKeyPress();
 
     // Hover texts that depend on state; the fixed ones are a table.

@@ -3,9 +3,11 @@
 // window.
 #include "controls/month_calendar.h"
 #include "controls/panel_status_bar.h"
+#include "cycle_chart_window/cycle_chart_window.h"
 #include "engine/date_text.h"
 #include "engine/design_colours.h"
 #include "engine/prognosis_list.h"
+#include "history/history_file.h"
 #include "journal/journal.h"
 #include "journal/journal_words.h"
 #include "journal_window/journal_window.h"
@@ -104,7 +106,21 @@ void TForm1::openJournal(QDate day) {
     JournalWindow window(m_app, m_journal, day, this);
     window.LastMenstruation = [this] { return m_settings.MDate.date(); };
     window.OnPeriodStart = [this](QDate first) { setLastMenstruation(DateValue::fromDate(first)); };
+    window.OnOpenCycleChart = [this](QDate shown) { openCycleChart(shown); };
     window.exec();
     m_journalMonth = QDate();
     markJournalDays();
+}
+
+void TForm1::openCycleChart(QDate day) {
+    startJournal();
+    // Without loaded settings there is no last menstruation date, so no cycle: the window
+    // says so.
+    QList<QDate> starts;
+    if (const std::optional<CycleSettings> settings = loadedSettings()) {
+        const SettingsFile file = m_app.settingsFile();
+        starts = HistoryFile(file, m_app.clock()).read(settings->MDate.date()).starts();
+    }
+    CycleChartWindow window(m_app, m_journal, starts, day, this);
+    window.exec();
 }

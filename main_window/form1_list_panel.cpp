@@ -87,6 +87,7 @@ void TForm1::HistoryBtnClick() {
         openJournal(day);
         history.showSettings(loadedSettings());
     };
+    history.OnOpenCycleChart = [this](QDate day) { openCycleChart(day); };
     history.exec();
     if (history.cycleLengthChanged() || history.mensesLengthChanged())
         reloadWrittenLengths();

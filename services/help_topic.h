@@ -13,8 +13,9 @@ enum class HelpTopicId : qint32 {
     AboutProgram = 8,
     Disclaimer = 9,
     Export = 10,
-    History = 11, // the history of periods
-    Journal = 12, // the day journal
+    History = 11,    // the history of periods
+    Journal = 12,    // the day journal
+    CycleChart = 13, // a cycle's temperatures and rise
 };
 
 // The number a help request carries for `topic`.

@@ -1,3 +1,4 @@
+#include "cycle_chart_window/cycle_chart_window.h"
 #include "help/about_frm.h"
 #include "help/help_browser.h"
 #include "help/help_window.h"
@@ -52,6 +53,11 @@ protected:
     TSettingsForm& settings = settingsDialog();
     Journal journal{directory.filePath(u"Zindara.db"_s)};
     JournalWindow journalWindow{app(), journal, TestProgram::defaultToday(), &form};
+    CycleChartWindow chartWindow{app(),
+                                 journal,
+                                 {TestProgram::defaultToday().addDays(-20)},
+                                 TestProgram::defaultToday(),
+                                 &form};
 };
 
 TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWindow) {
@@ -73,6 +79,9 @@ TEST_F(HelpBesideDialogsTest, TheHelpWindowTakesInputWhileADialogBlocksTheMainWi
         {"journal window", &journalWindow, &findControl<QPushButton>(journalWindow, "HelpBtn"),
          [this] { journalWindow.exec(); }, [this] { journalWindow.CloseBtnClick(); },
          "journal.html"},
+        {"cycle chart window", &chartWindow, &findControl<QPushButton>(chartWindow, "HelpBtn"),
+         [this] { chartWindow.exec(); }, [this] { chartWindow.CloseBtnClick(); },
+         "cycle_chart.html"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.help, nullptr) << c.name;

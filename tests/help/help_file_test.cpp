@@ -5,6 +5,7 @@
 #include "journal/journal_words.h"
 #include "journal/period_start.h"
 #include "journal/temperature.h"
+#include "journal/temperature_rise.h"
 #include "services/help_topic.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
         {HelpTopicId::Export, "export.html", "Exporting the prognosis"},
         {HelpTopicId::History, "history.html", "The history of your periods"},
         {HelpTopicId::Journal, "journal.html", "The day journal"},
+        {HelpTopicId::CycleChart, "cycle_chart.html", "The cycle chart"},
     };
     for (const TopicCase& c : cases) {
         SCOPED_TRACE(contextNumber(c.topic));
@@ -84,7 +86,7 @@ TEST_F(HelpFileTest, MapsEveryTopicOfTheProgramToItsOwnPage) {
 }
 
 TEST_F(HelpFileTest, LeavesTheUnusedTopicsUnmapped) {
-    for (qint32 unused : {5, 6, 13, -1}) {
+    for (qint32 unused : {5, 6, 14, -1}) {
         SCOPED_TRACE(unused);
         EXPECT_TRUE(pagesOfNumber(unused).isEmpty());
     }
@@ -210,6 +212,28 @@ TEST_F(HelpFileTest, TheJournalPageNamesTheChoicesAsTheWindowOffersThem) {
             temperatureUnit(TemperatureScale::Fahrenheit)),
         u"up to %1 characters of plain text"_s.arg(english.toString(Day::NoteLimit)),
         u"at least %1 days after your last menstruation date"_s.arg(PeriodStartMinimumDays),
+    };
+    for (const QString& statement : statements)
+        EXPECT_TRUE(text.contains(statement)) << statement.toStdString();
+}
+
+TEST_F(HelpFileTest, TheCycleChartPageGivesTheSymbolsAndTheRuleAsTheProgramUsesThem) {
+    const QString text = pageText(topic(HelpTopicId::CycleChart).value(0).url);
+
+    QStringList symbols;
+    for (int mucus = 0; mucus < 5; ++mucus) {
+        const auto category = static_cast<JournalDay::Mucus>(mucus);
+        symbols.append(mucusSymbol(category) + u' ' + mucusText(category));
+    }
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QStringList statements = {
+        symbols.join(u", "_s),
+        u"Three readings in a row must each be higher than all of the six readings before "_s,
+        u"at least %1 °C"_s.arg(english.toString(TemperatureRise::RiseAboveCoverLine / 100.0)),
+        u"a fourth reading above the cover line confirms the rise"_s,
+        u"One of the three higher readings may fall back to the cover line or below."_s,
+        u"Sensiplan"_s,
+        u"the prognosis, the marks in the calendar and the list do not change"_s,
     };
     for (const QString& statement : statements)
         EXPECT_TRUE(text.contains(statement)) << statement.toStdString();

@@ -57,4 +57,33 @@ TEST_F(JournalCyclesTest, ATimeTooLongForACycleIsNone) {
     EXPECT_EQ(cycles[0].first, QDate(2010, 1, 1));
 }
 
+struct ShowingCase {
+    const char* name;
+    QDate day;
+    qsizetype shown;
+
+    friend void PrintTo(const ShowingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CycleShowingTest : public ::testing::TestWithParam<ShowingCase> {};
+
+// The chart opened on a day shows the cycle it lies in, and near it when it lies in none.
+TEST_P(CycleShowingTest, FindsTheCycleOfADay) {
+    // A gap from July to December between the first cycle and the others.
+    const QList<JournalCycle> cycles{{QDate(2009, 6, 1), QDate(2009, 6, 28), {}, {}},
+                                     {QDate(2010, 1, 1), QDate(2010, 1, 28), {}, {}},
+                                     {QDate(2010, 1, 29), QDate(2010, 3, 10), {}, {}}};
+    EXPECT_EQ(cycleShowing(cycles, GetParam().day), GetParam().shown);
+    EXPECT_EQ(cycleShowing({}, GetParam().day), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, CycleShowingTest,
+                         ::testing::Values(ShowingCase{"FirstDay", QDate(2010, 1, 1), 1},
+                                           ShowingCase{"LastDay", QDate(2010, 1, 28), 1},
+                                           ShowingCase{"RunningCycle", QDate(2010, 3, 10), 2},
+                                           ShowingCase{"InTheGap", QDate(2009, 9, 1), 0},
+                                           ShowingCase{"BeforeTheHistory", QDate(2008, 1, 1), 0},
+                                           ShowingCase{"AfterToday", QDate(2010, 4, 1), 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -9,10 +9,18 @@
 inline void PrintTo(HelpTopicId topic, std::ostream* os) {
     using enum HelpTopicId;
     static constexpr std::pair<HelpTopicId, const char*> Names[] = {
-        {QuickStart, "QuickStart"},     {PrognosisList, "PrognosisList"},   {Calendar, "Calendar"},
-        {ListLine, "ListLine"},         {SettingsDialog, "SettingsDialog"}, {Mascot, "Mascot"},
-        {AboutProgram, "AboutProgram"}, {Disclaimer, "Disclaimer"},         {Export, "Export"},
+        {QuickStart, "QuickStart"},
+        {PrognosisList, "PrognosisList"},
+        {Calendar, "Calendar"},
+        {ListLine, "ListLine"},
+        {SettingsDialog, "SettingsDialog"},
+        {Mascot, "Mascot"},
+        {AboutProgram, "AboutProgram"},
+        {Disclaimer, "Disclaimer"},
+        {Export, "Export"},
         {History, "History"},
+        {Journal, "Journal"},
+        {CycleChart, "CycleChart"},
     };
     for (const auto& [named, name] : Names) {
         if (named == topic) {
