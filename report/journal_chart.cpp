@@ -23,23 +23,6 @@ constexpr qreal PointRadius = 1.6;
 const QFont SmallFont = font(5.5);
 const QFont LegendFont = font(7);
 
-// The letters of the mucus row, in the order of its categories.
-QString mucusLetter(JournalDay::Mucus mucus) {
-    switch (mucus) {
-    case JournalDay::Mucus::Dry:
-        return u"D"_s;
-    case JournalDay::Mucus::NothingFelt:
-        return u"N"_s;
-    case JournalDay::Mucus::Moist:
-        return u"M"_s;
-    case JournalDay::Mucus::Creamy:
-        return u"C"_s;
-    case JournalDay::Mucus::ClearStretchy:
-        return u"S"_s;
-    }
-    return {};
-}
-
 // A reading in the locale's scale, in degrees.
 qreal degrees(int hundredthsCelsius, TemperatureScale scale) {
     const qreal celsius = hundredthsCelsius / 100.0;
@@ -84,7 +67,7 @@ void drawLegend(ReportCanvas& canvas, const QRectF& area) {
     for (const JournalDay::Mucus kind :
          {JournalDay::Mucus::Dry, JournalDay::Mucus::NothingFelt, JournalDay::Mucus::Moist,
           JournalDay::Mucus::Creamy, JournalDay::Mucus::ClearStretchy})
-        mucus << mucusLetter(kind) + u" "_s + mucusText(kind);
+        mucus << mucusSymbol(kind) + u" "_s + mucusText(kind);
     canvas.text(QRectF(area.left(), y + 10, area.width(), 8), Qt::AlignLeft | Qt::AlignVCenter,
                 u"Mucus: "_s + mucus.join(u", "_s), LegendFont, QuietText);
 }
@@ -190,7 +173,7 @@ void drawJournalChart(ReportCanvas& canvas, const QRectF& area, const JournalCyc
                         Bleeding[int(*day->bleeding) - 1]);
         if (day->mucus)
             canvas.text(QRectF(x - dayWidth / 2 - 4, rows + RowHeight, dayWidth + 8, RowHeight),
-                        Qt::AlignHCenter | Qt::AlignVCenter, mucusLetter(*day->mucus), SmallFont,
+                        Qt::AlignHCenter | Qt::AlignVCenter, mucusSymbol(*day->mucus), SmallFont,
                         Text);
         if (!day->temperature)
             continue;
