@@ -23,12 +23,6 @@ constexpr qreal PointRadius = 1.6;
 const QFont SmallFont = font(5.5);
 const QFont LegendFont = font(7);
 
-// A reading in the locale's scale, in degrees.
-qreal degrees(int hundredthsCelsius, TemperatureScale scale) {
-    const qreal celsius = hundredthsCelsius / 100.0;
-    return scale == TemperatureScale::Celsius ? celsius : celsius * 9 / 5 + 32;
-}
-
 // The grid's steps: a tenth of a degree Celsius, or a fifth of one Fahrenheit.
 qreal stepOf(TemperatureScale scale) {
     return scale == TemperatureScale::Celsius ? 0.1 : 0.2;
@@ -92,15 +86,15 @@ void drawJournalChart(ReportCanvas& canvas, const QRectF& area, const JournalCyc
     for (const JournalDay& day : cycle.days) {
         if (!day.temperature)
             continue;
-        const qreal value = degrees(*day.temperature, scale);
+        const qreal value = temperatureValue(*day.temperature, scale);
         low = any ? std::min(low, value) : value;
         high = any ? std::max(high, value) : value;
         any = true;
     }
     const qreal step = stepOf(scale);
     if (!any) {
-        low = degrees(3630, scale);
-        high = degrees(3700, scale);
+        low = temperatureValue(3630, scale);
+        high = temperatureValue(3700, scale);
     }
     low = std::floor(low / step - 1) * step;
     high = std::max(std::ceil(high / step + 1) * step, low + 6 * step);
@@ -148,7 +142,7 @@ void drawJournalChart(ReportCanvas& canvas, const QRectF& area, const JournalCyc
                 Qt::AlignRight | Qt::AlignVCenter, u"Day"_s, SmallFont, QuietText);
 
     if (cycle.rise.isConfirmed()) {
-        const qreal y = valueY(degrees(cycle.rise.coverLine, scale));
+        const qreal y = valueY(temperatureValue(cycle.rise.coverLine, scale));
         canvas.line({plot.left(), y}, {plot.right(), y}, CoverLine, 0.75, Qt::DashLine);
         const qreal x = dayX(cycle.rise.confirmed);
         canvas.line({x, plot.top()}, {x, plot.bottom()}, RiseConfirmed, 1);
@@ -177,7 +171,7 @@ void drawJournalChart(ReportCanvas& canvas, const QRectF& area, const JournalCyc
                         Text);
         if (!day->temperature)
             continue;
-        const QPointF point(x, valueY(degrees(*day->temperature, scale)));
+        const QPointF point(x, valueY(temperatureValue(*day->temperature, scale)));
         if (day->disturbance) {
             canvas.ring(QRectF(point.x() - PointRadius, point.y() - PointRadius, 2 * PointRadius,
                                2 * PointRadius),
