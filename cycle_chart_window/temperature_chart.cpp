@@ -54,12 +54,6 @@ QColor bleedingColor(JournalDay::Bleeding bleeding) {
     return full;
 }
 
-// A tenth of a degree Celsius, a fifth of a degree Fahrenheit: the grid the charts of the
-// symptothermal methods are printed on.
-double gridStep(TemperatureScale scale) {
-    return scale == TemperatureScale::Fahrenheit ? 0.2 : 0.1;
-}
-
 QScatterSeries* pointSeries(QChart* chart, const QString& name, QScatterSeries::MarkerShape shape,
                             qreal size) {
     auto* series = new QScatterSeries(chart);
@@ -94,7 +88,7 @@ QString bleedingSeriesName(JournalDay::Bleeding bleeding) {
 
 QChart* temperatureChart(const JournalCycle& cycle, const QLocale& locale) {
     const TemperatureScale scale = temperatureScaleOf(locale);
-    const double step = gridStep(scale);
+    const double step = temperatureGridStep(scale);
     auto* chart = new QChart;
     chart->setMargins({4, 4, 4, 4});
     // The axis' numbers in the locale's digits, as the sentence beside writes them.

@@ -11,6 +11,10 @@ TemperatureScale temperatureScaleOf(const QLocale& locale) {
                                                                    : TemperatureScale::Celsius;
 }
 
+double temperatureGridStep(TemperatureScale scale) {
+    return scale == TemperatureScale::Fahrenheit ? 0.2 : 0.1;
+}
+
 QString temperatureUnit(TemperatureScale scale) {
     return scale == TemperatureScale::Fahrenheit ? u"°F"_s : u"°C"_s;
 }

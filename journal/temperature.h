@@ -9,6 +9,9 @@
 enum class TemperatureScale { Celsius, Fahrenheit };
 
 TemperatureScale temperatureScaleOf(const QLocale& locale);
+// The step of a temperature chart's grid: a tenth of a degree Celsius, a fifth of a degree
+// Fahrenheit, the grid the charts of the symptothermal methods are printed on.
+double temperatureGridStep(TemperatureScale scale);
 // "°C" or "°F".
 QString temperatureUnit(TemperatureScale scale);
 // The reading in `scale`, to the hundredth of a degree, as temperatureNumber writes it.

@@ -23,11 +23,6 @@ constexpr qreal PointRadius = 1.6;
 const QFont SmallFont = font(5.5);
 const QFont LegendFont = font(7);
 
-// The grid's steps: a tenth of a degree Celsius, or a fifth of one Fahrenheit.
-qreal stepOf(TemperatureScale scale) {
-    return scale == TemperatureScale::Celsius ? 0.1 : 0.2;
-}
-
 void drawLegend(ReportCanvas& canvas, const QRectF& area) {
     qreal x = area.left();
     const qreal y = area.top() + 4;
@@ -91,7 +86,7 @@ void drawJournalChart(ReportCanvas& canvas, const QRectF& area, const JournalCyc
         high = any ? std::max(high, value) : value;
         any = true;
     }
-    const qreal step = stepOf(scale);
+    const qreal step = temperatureGridStep(scale);
     if (!any) {
         low = temperatureValue(3630, scale);
         high = temperatureValue(3700, scale);
