@@ -2,6 +2,7 @@
 #include "app/program_layout.h"
 #include "command_line/command_line.h"
 #include "engine/clock.h"
+#include "translations/program_translations.h"
 #include "widget_support/text_style.h"
 
 #include <cstdio>
@@ -12,8 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The commands on this copy's settings file, printing to the standard streams.
+// The commands on this copy's settings file, printing to the standard streams in the
+// user's language.
 int runCommand() {
+    const ProgramTranslations translations;
     const ProgramLayout layout = ProgramLayout::ofThisProcess();
     const SystemClock clock;
     QTextStream out(stdout);
@@ -28,7 +31,8 @@ int runCommand() {
 int main(int argc, char* argv[]) {
     if (argc <= 1) {
         QApplication qtApplication(argc, argv);
-        Program program;
+        const ProgramTranslations translations;
+        Program program(translations.language());
         return program.run();
     }
     // A command opens no window: Qt Core, and Qt Gui without a display for the report,

@@ -27,9 +27,9 @@ struct Program::ProcessSeams {
     QtSaveFileDialog fileDialog;
 };
 
-Program::Program()
+Program::Program(const QString& language)
     : m_processSeams(std::make_unique<ProcessSeams>())
-    , m_layout(ProgramLayout::ofThisProcess())
+    , m_layout(ProgramLayout::ofThisProcess().withHelpIn(language))
     , m_app(m_processSeams->clock, m_processSeams->boxes, m_layout.files())
     , m_helpViewer(m_processSeams->helpViewer)
     , m_fileDialog(m_processSeams->fileDialog) {

@@ -31,8 +31,9 @@ public:
     };
 
     // This process: the system's clock, the platform's message boxes, the help window, the
-    // desktop's file dialog, and the files of this copy.
-    Program();
+    // desktop's file dialog, and the files of this copy, its help in `language` where the
+    // copy has it.
+    explicit Program(const QString& language = {});
     Program(const Seams& seams, ProgramLayout layout);
     ~Program();
 

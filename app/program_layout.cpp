@@ -60,6 +60,18 @@ ProgramLayout ProgramLayout::portableIn(const QString& programDirectory) {
     return layout;
 }
 
+ProgramLayout ProgramLayout::withHelpIn(const QString& language) const {
+    ProgramLayout layout = *this;
+    if (language.isEmpty())
+        return layout;
+    const QFileInfo english(m_files.helpFile);
+    const QString translated = english.dir().filePath(english.completeBaseName() + u'_' +
+                                                      language + u'.' + english.suffix());
+    if (QFileInfo(translated).isFile())
+        layout.m_files.helpFile = translated;
+    return layout;
+}
+
 void ProgramLayout::adoptEarlierSettings() const {
     const QFileInfo settings(m_files.settingsFile);
     if (m_portable || settings.exists() || settings.isSymLink())

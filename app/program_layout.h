@@ -29,6 +29,10 @@ public:
     // be its own, as a test's scratch folder is.
     static ProgramLayout portableIn(const QString& programDirectory);
 
+    // This layout with the help file in `language` ("de", "pt_BR") when the copy has one
+    // beside the English file, which stays the help otherwise.
+    ProgramLayout withHelpIn(const QString& language) const;
+
     bool isPortable() const { return m_portable; }
     const ProgramFiles& files() const { return m_files; }
 

@@ -1,0 +1,230 @@
+#include "tests/translations/shown_texts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOption>
+#include <QTableView>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString pathOf(const QWidget& control, const QWidget& window) {
+    QStringList steps;
+    for (const QWidget* step = &control; step && step != &window; step = step->parentWidget()) {
+        if (!step->objectName().isEmpty()) {
+            steps.prepend(step->objectName());
+            continue;
+        }
+        const QWidget* parent = step->parentWidget();
+        const QList<QWidget*> siblings =
+            parent ? parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly) : QList<QWidget*>{};
+        steps.prepend(QString::fromLatin1(step->metaObject()->className()) + u'[' +
+                      QString::number(siblings.indexOf(step)) + u']');
+    }
+    return steps.join(u'/');
+}
+
+// A caption as it is drawn: each accelerator's '&' left out, "&&" a single '&'.
+QString drawnCaption(QString caption) {
+    static const QRegularExpression marker(u"&(.)"_s);
+    return caption.replace(marker, u"\\1"_s);
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString room(int needed, int had) {
+    return u"needs %1 px, has %2 px"_s.arg(needed).arg(had);
+}
+
+class Collector {
+public:
+    explicit Collector(const QWidget& window) : m_window(window) {}
+
+    QList<ShownText> collect() {
+        add(m_window, u"window title"_s, m_window.windowTitle());
+        for (QWidget* control : m_window.findChildren<QWidget*>()) {
+            if (control->isVisibleTo(&m_window) && !control->isWindow())
+                addControl(*control);
+        }
+        add(m_window, u"tool tip"_s, m_window.toolTip());
+        add(m_window, u"accessible name"_s, m_window.accessibleName());
+        add(m_window, u"accessible description"_s, m_window.accessibleDescription());
+        return m_texts;
+    }
+
+private:
+    ShownText& add(const QWidget& control, const QString& role, const QString& text) {
+        static ShownText ignored;
+        if (text.trimmed().isEmpty())
+            return ignored;
+        m_texts.append({m_window.objectName(), pathOf(control, m_window), role, text});
+        return m_texts.last();
+    }
+
+    void fitsIn(ShownText& shown, int needed, int had) {
+        if (needed > had && !shown.text.isEmpty()) {
+            shown.fits = false;
+            shown.room = room(needed, had);
+        }
+    }
+
+    void addControl(const QWidget& control) {
+        add(control, u"tool tip"_s, control.toolTip());
+        add(control, u"status tip"_s, control.statusTip());
+        add(control, u"what's this"_s, control.whatsThis());
+        add(control, u"accessible name"_s, control.accessibleName());
+        add(control, u"accessible description"_s, control.accessibleDescription());
+        if (const auto* label = qobject_cast<const QLabel*>(&control))
+            addLabel(*label);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+            addButton(*button);
+        else if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+            addGroup(*group);
+        else if (const auto* combo = qobject_cast<const QComboBox*>(&control))
+            addCombo(*combo);
+        else if (const auto* field = qobject_cast<const QLineEdit*>(&control))
+            add(*field, u"placeholder"_s, field->placeholderText());
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(&control))
+            addItems(*view);
+        else if (const auto* chartView = qobject_cast<const QChartView*>(&control))
+            addChart(*chartView);
+    }
+
+    void addLabel(const QLabel& label) {
+        ShownText& shown = add(label, u"text"_s, label.text());
+        if (label.wordWrap())
+            fitsIn(shown, label.heightForWidth(label.width()), label.height());
+        else
+            fitsIn(shown, label.sizeHint().width(), label.width());
+    }
+
+    void addButton(const QAbstractButton& button) {
+        ShownText& shown = add(button, u"text"_s, button.text());
+        const QString drawn = drawnCaption(button.text());
+        int needed = widestLine(button.fontMetrics(), drawn);
+        if (!button.icon().isNull())
+            needed += button.iconSize().width() + 4;
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = drawn;
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QRadioButton*>(&button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<const QCheckBox*>(&button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (!qobject_cast<const QPushButton*>(&button))
+            return;
+        fitsIn(shown, needed, button.style()->subElementRect(contents, &option, &button).width());
+    }
+
+    void addGroup(const QGroupBox& group) {
+        ShownText& shown = add(group, u"title"_s, group.title());
+        // The frame's line runs on beside the title; a title reaching the far edge is cut.
+        const int margin = 2 * group.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &group);
+        fitsIn(shown, group.fontMetrics().horizontalAdvance(drawnCaption(group.title())) + margin,
+               group.width());
+    }
+
+    void addCombo(const QComboBox& combo) {
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = combo.isEditable();
+        const int field = combo.style()
+                              ->subControlRect(QStyle::CC_ComboBox, &option,
+                                               QStyle::SC_ComboBoxEditField, &combo)
+                              .width();
+        for (int row = 0; row < combo.count(); ++row) {
+            ShownText& shown = add(combo, u"item %1"_s.arg(row), combo.itemText(row));
+            fitsIn(shown, combo.fontMetrics().horizontalAdvance(combo.itemText(row)), field);
+        }
+    }
+
+    void addItems(const QAbstractItemView& view) {
+        const QAbstractItemModel* model = view.model();
+        if (!model)
+            return;
+        const auto* table = qobject_cast<const QTableView*>(&view);
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (table && table->isColumnHidden(column))
+                continue;
+            const QString header = model->headerData(column, Qt::Horizontal).toString();
+            ShownText& shown = add(view, u"header %1"_s.arg(column), header);
+            if (table && table->horizontalHeader()->isVisible())
+                fitsIn(shown, table->horizontalHeader()->sectionSizeHint(column),
+                       table->columnWidth(column));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->index(row, column).data().toString();
+                ShownText& cell = add(view, u"item %1,%2"_s.arg(row).arg(column), text);
+                const int had = table ? table->columnWidth(column) : view.viewport()->width();
+                fitsIn(cell, view.fontMetrics().horizontalAdvance(text) + 2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 2, had);
+            }
+        }
+    }
+
+    void addChart(const QChartView& view) {
+        const QChart* chart = view.chart();
+        if (!chart)
+            return;
+        add(view, u"chart title"_s, chart->title());
+        for (const QAbstractAxis* axis : chart->axes()) {
+            add(view, u"axis title"_s, axis->titleText());
+            if (const auto* categories = qobject_cast<const QBarCategoryAxis*>(axis)) {
+                for (const QString& category : categories->categories())
+                    add(view, u"axis category"_s, category);
+            }
+        }
+        for (const QAbstractSeries* series : chart->series())
+            add(view, u"series"_s, series->name());
+    }
+
+    const QWidget& m_window;
+    QList<ShownText> m_texts;
+};
+
+} // namespace
+
+QList<ShownText> shownTexts(const QWidget& window) {
+    return Collector(window).collect();
+}
+
+QList<std::pair<QChar, QString>> accelerators(const QWidget& window) {
+    static const QRegularExpression marker(u"&([^&])"_s);
+    QList<std::pair<QChar, QString>> found;
+    const auto addCaption = [&](const QWidget& control, const QString& caption) {
+        QString rest = caption;
+        rest.replace(u"&&"_s, QString());
+        if (const QRegularExpressionMatch match = marker.match(rest); match.hasMatch())
+            found.append({match.captured(1).at(0).toLower(), pathOf(control, window)});
+    };
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->isWindow())
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            addCaption(*button, button->text());
+        else if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+            addCaption(*label, label->text());
+        else if (const auto* group = qobject_cast<const QGroupBox*>(control))
+            addCaption(*group, group->title());
+    }
+    return found;
+}

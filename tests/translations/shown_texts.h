@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// One text a window shows or gives assistive tools, with where it stands and, where the
+// window's layout gives it a fixed room, whether it fits there in the control's font.
+struct ShownText {
+    QString window;  // the window's object name
+    QString control; // the control's path in the window, by object names and classes
+    QString role;    // "text", "tool tip", "accessible name", ...
+    QString text;
+    bool fits = true;
+    QString room; // what the text needed and had, where it does not fit
+};
+
+// Every text of the visible controls of `window`, the window's title among them: captions
+// and their accelerators, tool tips, status and what's-this texts, accessible names and
+// descriptions (a control's hover text is its description), the items of lists, tables
+// and combo boxes with their headers, and a chart's titles, axes and series.
+QList<ShownText> shownTexts(const QWidget& window);
+
+// The accelerator letters of the window's visible captions, each with the control's path:
+// the letter after a single '&', in lower case.
+QList<std::pair<QChar, QString>> accelerators(const QWidget& window);
