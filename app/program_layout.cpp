@@ -65,8 +65,8 @@ ProgramLayout ProgramLayout::withHelpIn(const QString& language) const {
     if (language.isEmpty())
         return layout;
     const QFileInfo english(m_files.helpFile);
-    const QString translated = english.dir().filePath(english.completeBaseName() + u'_' +
-                                                      language + u'.' + english.suffix());
+    const QString translated = english.dir().filePath(english.completeBaseName() + u'_' + language +
+                                                      u'.' + english.suffix());
     if (QFileInfo(translated).isFile())
         layout.m_files.helpFile = translated;
     return layout;

@@ -33,7 +33,8 @@ ProgramTranslations::ProgramTranslations(const QStringList& uiLanguages) {
             if (isEnglish(name))
                 return;
             // By its whole name: QTranslator would also take a shorter name's file.
-            const QString file = QString::fromLatin1(ProgramFolder) + u"/zindara_"_s + name + u".qm"_s;
+            const QString file =
+                QString::fromLatin1(ProgramFolder) + u"/zindara_"_s + name + u".qm"_s;
             if (QFile::exists(file) && m_program.load(file)) {
                 m_language = name;
                 QCoreApplication::installTranslator(&m_program);

@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr HelpTopicId Topics[] = {
-    HelpTopicId::QuickStart, HelpTopicId::PrognosisList, HelpTopicId::Calendar,
-    HelpTopicId::ListLine,   HelpTopicId::SettingsDialog, HelpTopicId::Mascot,
-    HelpTopicId::AboutProgram, HelpTopicId::Disclaimer, HelpTopicId::Export,
-    HelpTopicId::History,    HelpTopicId::Journal,        HelpTopicId::CycleChart,
+    HelpTopicId::QuickStart,   HelpTopicId::PrognosisList,  HelpTopicId::Calendar,
+    HelpTopicId::ListLine,     HelpTopicId::SettingsDialog, HelpTopicId::Mascot,
+    HelpTopicId::AboutProgram, HelpTopicId::Disclaimer,     HelpTopicId::Export,
+    HelpTopicId::History,      HelpTopicId::Journal,        HelpTopicId::CycleChart,
 };
 
 QString englishHelpFile() {

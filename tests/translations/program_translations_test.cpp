@@ -1,3 +1,4 @@
+#include "tests/support/qt_printers.h"
 #include "translations/program_translations.h"
 
 #include <gtest/gtest.h>

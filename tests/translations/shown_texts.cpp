@@ -58,7 +58,8 @@ QString room(int needed, int had) {
 
 class Collector {
 public:
-    explicit Collector(const QWidget& window) : m_window(window) {}
+    explicit Collector(const QWidget& window)
+        : m_window(window) {}
 
     QList<ShownText> collect() {
         add(m_window, u"window title"_s, m_window.windowTitle());
@@ -77,7 +78,7 @@ private:
         static ShownText ignored;
         if (text.trimmed().isEmpty())
             return ignored;
-        m_texts.append({m_window.objectName(), pathOf(control, m_window), role, text});
+        m_texts.append({m_window.objectName(), pathOf(control, m_window), role, text, true, {}});
         return m_texts.last();
     }
 
@@ -104,7 +105,8 @@ private:
             addCombo(*combo);
         else if (const auto* field = qobject_cast<const QLineEdit*>(&control))
             add(*field, u"placeholder"_s, field->placeholderText());
-        else if (const auto* view = qobject_cast<const QAbstractItemView*>(&control))
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(&control);
+                 view && !qobject_cast<const QHeaderView*>(view))
             addItems(*view);
         else if (const auto* chartView = qobject_cast<const QChartView*>(&control))
             addChart(*chartView);
@@ -140,7 +142,8 @@ private:
     void addGroup(const QGroupBox& group) {
         ShownText& shown = add(group, u"title"_s, group.title());
         // The frame's line runs on beside the title; a title reaching the far edge is cut.
-        const int margin = 2 * group.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &group);
+        const int margin =
+            2 * group.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &group);
         fitsIn(shown, group.fontMetrics().horizontalAdvance(drawnCaption(group.title())) + margin,
                group.width());
     }
@@ -149,10 +152,10 @@ private:
         QStyleOptionComboBox option;
         option.initFrom(&combo);
         option.editable = combo.isEditable();
-        const int field = combo.style()
-                              ->subControlRect(QStyle::CC_ComboBox, &option,
-                                               QStyle::SC_ComboBoxEditField, &combo)
-                              .width();
+        const int field =
+            combo.style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+                .width();
         for (int row = 0; row < combo.count(); ++row) {
             ShownText& shown = add(combo, u"item %1"_s.arg(row), combo.itemText(row));
             fitsIn(shown, combo.fontMetrics().horizontalAdvance(combo.itemText(row)), field);
@@ -176,7 +179,12 @@ private:
                 const QString text = model->index(row, column).data().toString();
                 ShownText& cell = add(view, u"item %1,%2"_s.arg(row).arg(column), text);
                 const int had = table ? table->columnWidth(column) : view.viewport()->width();
-                fitsIn(cell, view.fontMetrics().horizontalAdvance(text) + 2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 2, had);
+                fitsIn(cell,
+                       view.fontMetrics().horizontalAdvance(text) +
+                           2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                         &view) +
+                           2,
+                       had);
             }
         }
     }
@@ -188,7 +196,8 @@ private:
         add(view, u"chart title"_s, chart->title());
         for (const QAbstractAxis* axis : chart->axes()) {
             add(view, u"axis title"_s, axis->titleText());
-            if (const auto* categories = qobject_cast<const QBarCategoryAxis*>(axis)) {
+            if (auto* categories =
+                    qobject_cast<QBarCategoryAxis*>(const_cast<QAbstractAxis*>(axis))) {
                 for (const QString& category : categories->categories())
                     add(view, u"axis category"_s, category);
             }

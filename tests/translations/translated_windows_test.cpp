@@ -73,7 +73,8 @@ std::optional<WindowTexts> whileShown(const QString& name, const std::function<v
     });
     poll.start();
     open();
-    QTest::qWaitFor([&] { return seen.has_value(); }, 5000);
+    if (!QTest::qWaitFor([&] { return seen.has_value(); }, 5000))
+        return std::nullopt;
     return seen;
 }
 
@@ -135,7 +136,8 @@ private:
         const QString english = QString::fromUtf8(ZINDARA_HELP_FILE);
         QFile::copy(english, directory.filePath(u"Zindara.qch"_s));
         if (!language.isEmpty()) {
-            const QString translated = QString(english).replace(u".qch"_s, u'_' + language + u".qch"_s);
+            const QString translated =
+                QString(english).replace(u".qch"_s, u'_' + language + u".qch"_s);
             QFile::copy(translated, directory.filePath(u"Zindara_%1.qch"_s.arg(language)));
         }
     }
@@ -144,9 +146,9 @@ private:
     WindowTexts fileDialogTexts() const {
         WindowTexts texts{u"file dialog"_s, {}, {}};
         for (const SaveFileDialog::Request& request : fileDialog.requests) {
-            texts.texts.append({texts.name, {}, u"caption"_s, request.caption});
+            texts.texts.append({texts.name, {}, u"caption"_s, request.caption, true, {}});
             for (const QString& filter : request.filters)
-                texts.texts.append({texts.name, {}, u"filter"_s, filter});
+                texts.texts.append({texts.name, {}, u"filter"_s, filter, true, {}});
         }
         return texts;
     }
@@ -158,12 +160,13 @@ private:
 // Whether `text` holds a word that is neither the locale's (day and month names) nor a
 // name that every language writes alike.
 bool holdsWords(QString text, const QLocale& locale) {
-    static const QStringList names{u"Zindara"_s, u"iCalendar"_s, u"PDF"_s, u"CSV"_s,
+    static const QStringList names{u"Zindara"_s, u"iCalendar"_s, u"PDF"_s,  u"CSV"_s,
                                    u"Ctrl"_s,    u"Alt"_s,       u"Shift"_s};
     QStringList localeWords = names;
     for (int month = 1; month <= 12; ++month) {
         for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
-            localeWords << locale.monthName(month, format) << locale.standaloneMonthName(month, format);
+            localeWords << locale.monthName(month, format)
+                        << locale.standaloneMonthName(month, format);
         }
     }
     for (int day = 1; day <= 7; ++day) {
@@ -180,8 +183,8 @@ bool holdsWords(QString text, const QLocale& locale) {
 }
 
 std::string describe(const ShownText& shown) {
-    return (shown.window + u": "_s + shown.control + u" (" + shown.role + u"): \"" + shown.text +
-            u'"')
+    return (shown.window + u": "_s + shown.control + u" ("_s + shown.role + u"): \""_s +
+            shown.text + u'"')
         .toStdString();
 }
 
@@ -207,9 +210,9 @@ TEST_P(TranslatedWindowsTest, AcceleratorsAreUniqueInEachWindow) {
         std::map<QChar, QString> first;
         for (const auto& [letter, control] : window.accelerators) {
             const auto [taken, added] = first.emplace(letter, control);
-            EXPECT_TRUE(added) << window.name.toStdString() << ": Alt+" << QString(letter).toStdString()
-                               << " is both " << taken->second.toStdString() << " and "
-                               << control.toStdString();
+            EXPECT_TRUE(added) << window.name.toStdString() << ": Alt+"
+                               << QString(letter).toStdString() << " is both "
+                               << taken->second.toStdString() << " and " << control.toStdString();
         }
     }
 }
@@ -239,8 +242,9 @@ TEST_P(TranslationTest, NoEnglishTextIsLeftInAnyWindow) {
     for (const WindowTexts& window : program.walk()) {
         for (const ShownText& shown : window.texts) {
             const auto same = english.find({shown.window, shown.control, shown.role});
-            if (same != english.end() && same->second == shown.text)
+            if (same != english.end() && same->second == shown.text) {
                 EXPECT_FALSE(holdsWords(shown.text, QLocale(language()))) << describe(shown);
+            }
         }
     }
 }
