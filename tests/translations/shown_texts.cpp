@@ -16,7 +16,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOption>
+#include <QStatusBar>
 #include <QTableView>
+#include <QTest>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +60,7 @@ QString room(int needed, int had) {
 
 class Collector {
 public:
-    explicit Collector(const QWidget& window)
+    explicit Collector(QWidget& window)
         : m_window(window) {}
 
     QList<ShownText> collect() {
@@ -70,6 +72,7 @@ public:
         add(m_window, u"tool tip"_s, m_window.toolTip());
         add(m_window, u"accessible name"_s, m_window.accessibleName());
         add(m_window, u"accessible description"_s, m_window.accessibleDescription());
+        addHoverTexts();
         return m_texts;
     }
 
@@ -112,8 +115,27 @@ private:
             addChart(*chartView);
     }
 
-    void addLabel(const QLabel& label) {
-        ShownText& shown = add(label, u"text"_s, label.text());
+    // What the status bar shows while the mouse rests on each control.
+    void addHoverTexts() {
+        QList<QLabel*> panels;
+        for (const QStatusBar* bar : m_window.findChildren<QStatusBar*>())
+            panels += bar->findChildren<QLabel*>();
+        for (QWidget* control : m_window.findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(&m_window) || control->isWindow() || control->rect().isEmpty())
+                continue;
+            QStringList before;
+            for (const QLabel* panel : std::as_const(panels))
+                before.append(panel->text());
+            QTest::mouseMove(control);
+            for (qsizetype index = 0; index < panels.size(); ++index) {
+                if (panels[index]->text() != before[index])
+                    addLabel(*panels[index], u"hover text of "_s + pathOf(*control, m_window));
+            }
+        }
+    }
+
+    void addLabel(const QLabel& label, const QString& role = u"text"_s) {
+        ShownText& shown = add(label, role, label.text());
         if (label.wordWrap())
             fitsIn(shown, label.heightForWidth(label.width()), label.height());
         else
@@ -206,13 +228,13 @@ private:
             add(view, u"series"_s, series->name());
     }
 
-    const QWidget& m_window;
+    QWidget& m_window;
     QList<ShownText> m_texts;
 };
 
 } // namespace
 
-QList<ShownText> shownTexts(const QWidget& window) {
+QList<ShownText> shownTexts(QWidget& window) {
     return Collector(window).collect();
 }
 

@@ -18,9 +18,10 @@ struct ShownText {
 
 // Every text of the visible controls of `window`, the window's title among them: captions
 // and their accelerators, tool tips, status and what's-this texts, accessible names and
-// descriptions (a control's hover text is its description), the items of lists, tables
-// and combo boxes with their headers, and a chart's titles, axes and series.
-QList<ShownText> shownTexts(const QWidget& window);
+// descriptions, the items of lists, tables and combo boxes with their headers, a chart's
+// titles, axes and series, and the hover text the status bar shows while the mouse rests on
+// each control, which moves the mouse over them in turn.
+QList<ShownText> shownTexts(QWidget& window);
 
 // The accelerator letters of the window's visible captions, each with the control's path:
 // the letter after a single '&', in lower case.

@@ -30,7 +30,7 @@ struct WindowTexts {
     QList<std::pair<QChar, QString>> accelerators;
 };
 
-WindowTexts readWindow(const QString& name, const QWidget& window) {
+WindowTexts readWindow(const QString& name, QWidget& window) {
     return {name, shownTexts(window), accelerators(window)};
 }
 
