@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString mucusLegend() {
-    QStringList lines{u"Cervical mucus along the top:"_s};
+    QStringList lines{CycleChartWindow::tr("Cervical mucus along the top:")};
     for (int mucus = 0; mucus < 5; ++mucus) {
         const auto category = static_cast<JournalDay::Mucus>(mucus);
         lines.append(u"%1  %2"_s.arg(mucusSymbol(category), mucusText(category)));
@@ -35,9 +35,12 @@ QString mucusLegend() {
 
 QString cycleText(const JournalCycle& cycle, QDate today) {
     if (cycle.last == today)
-        return u"Cycle from %1, running: day %2"_s.arg(shortDateText(cycle.first))
+        //: %1 is the cycle's first day, %2 the number of the day today is in it.
+        return CycleChartWindow::tr("Cycle from %1, running: day %2")
+            .arg(shortDateText(cycle.first))
             .arg(cycle.length());
-    return u"Cycle from %1 to %2: %3 days"_s
+    //: %1 and %2 are the cycle's first and last day, %3 its length.
+    return CycleChartWindow::tr("Cycle from %1 to %2: %3 days")
         .arg(shortDateText(cycle.first), shortDateText(cycle.last))
         .arg(cycle.length());
 }
@@ -46,7 +49,7 @@ QString cycleText(const JournalCycle& cycle, QDate today) {
 
 CycleChartWindow::CycleChartWindow(Application& app, Journal& journal, const QList<QDate>& starts,
                                    QDate day, QWidget* parent)
-    : ProgramDialog(app.guard(), u"CycleChartWindow"_s, u"Cycle chart"_s, {888, 540}, parent)
+    : ProgramDialog(app.guard(), u"CycleChartWindow"_s, tr("Cycle chart"), {888, 540}, parent)
     , m_app(app)
     , m_journal(journal) {
     createControls();
@@ -79,36 +82,37 @@ void CycleChartWindow::createControls() {
     Chart->setObjectName(u"Chart"_s);
     Chart->setGeometry(8, 32, 680, 448);
     Chart->setRenderHint(QPainter::Antialiasing);
-    Chart->setToolTip(u"Your temperatures, bleeding and mucus in this cycle"_s);
-    Chart->setAccessibleName(u"Chart of the cycle's temperatures"_s);
+    Chart->setToolTip(tr("Your temperatures, bleeding and mucus in this cycle"));
+    Chart->setAccessibleName(tr("Chart of the cycle's temperatures"));
 
     RiseLbl = createText(this, u"RiseLbl"_s, {696, 32, 184, 128});
-    RiseLbl->setToolTip(u"The temperature rise by the 3-over-6 rule"_s);
+    RiseLbl->setToolTip(tr("The temperature rise by the 3-over-6 rule"));
     MucusLegendLbl = createText(this, u"MucusLegendLbl"_s, {696, 168, 184, 100});
     MucusLegendLbl->setText(mucusLegend());
     // The calendar method's warning, and what the rise does not change.
     DisclaimerLbl = createText(this, u"DisclaimerLbl"_s, {696, 276, 184, 204});
     DisclaimerLbl->setText(calendarMethodWarning() + u"\n\n"_s +
-                           u"The temperature rise is information only: the prognosis, the "
-                           u"calendar's marks and the list do not change."_s);
+                           tr("The temperature rise is information only: the prognosis, the "
+                              "calendar's marks and the list do not change."));
     DisclaimerLbl->setFrameShape(QFrame::StyledPanel);
-    DisclaimerLbl->setToolTip(u"What neither the calendar nor the chart can tell you"_s);
+    DisclaimerLbl->setToolTip(tr("What neither the calendar nor the chart can tell you"));
 
     PreviousCycleBtn =
-        createPushButton(this, u"PreviousCycleBtn"_s, u"&Previous cycle"_s, QIcon(),
+        createPushButton(this, u"PreviousCycleBtn"_s, tr("&Previous cycle"), QIcon(),
                          {8, 488, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    PreviousCycleBtn->setToolTip(u"Show the cycle before"_s);
+    PreviousCycleBtn->setToolTip(tr("Show the cycle before"));
     NextCycleBtn =
-        createPushButton(this, u"NextCycleBtn"_s, u"&Next cycle"_s, QIcon(), {127, 488, 113, 25},
+        createPushButton(this, u"NextCycleBtn"_s, tr("&Next cycle"), QIcon(), {127, 488, 113, 25},
                          EnterKey::ClicksFocused, DefaultButton::No);
-    NextCycleBtn->setToolTip(u"Show the cycle after"_s);
-    HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
+    NextCycleBtn->setToolTip(tr("Show the cycle after"));
+    //: The leading space parts the text from the button's picture.
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, tr(" &Help"), buttonPicture(ButtonPicture::Help),
                                {712, 488, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    HelpBtn->setToolTip(u"More help on this window"_s);
+    HelpBtn->setToolTip(tr("More help on this window"));
     CloseBtn =
-        createPushButton(this, u"CloseBtn"_s, u" &Close"_s, buttonPicture(ButtonPicture::Close),
+        createPushButton(this, u"CloseBtn"_s, tr(" &Close"), buttonPicture(ButtonPicture::Close),
                          {799, 488, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    CloseBtn->setToolTip(u"Close this window"_s);
+    CloseBtn->setToolTip(tr("Close this window"));
 
     chainTabOrder({PreviousCycleBtn, NextCycleBtn, HelpBtn, CloseBtn});
     CloseBtn->setFocus();
@@ -125,17 +129,17 @@ void CycleChartWindow::connectControls() {
 
 void CycleChartWindow::connectHoverTexts() {
     watchHover({
-        {CycleLbl, u"The cycle shown, from its first day in the history of your periods"_s},
+        {CycleLbl, tr("The cycle shown, from its first day in the history of your periods")},
         {Chart->viewport(),
-         u"Hollow points are disturbed readings, left out; the dashed line is the cover line"_s},
-        {RiseLbl, u"Three readings over the six before them, as the symptothermal methods "
-                  u"count them"_s},
-        {MucusLegendLbl, u"The symbols of the cervical mucus along the chart's top"_s},
-        {DisclaimerLbl, u"Read this before you rely on any fertile day"_s},
-        {PreviousCycleBtn, u"Show the cycle before this one"_s},
-        {NextCycleBtn, u"Show the cycle after this one"_s},
-        {HelpBtn, u"More help on this window"_s},
-        {CloseBtn, u"Close this window"_s},
+         tr("Hollow points are disturbed readings, left out; the dashed line is the cover line")},
+        {RiseLbl, tr("Three readings over the six before them, as the symptothermal methods "
+                     "count them")},
+        {MucusLegendLbl, tr("The symbols of the cervical mucus along the chart's top")},
+        {DisclaimerLbl, tr("Read this before you rely on any fertile day")},
+        {PreviousCycleBtn, tr("Show the cycle before this one")},
+        {NextCycleBtn, tr("Show the cycle after this one")},
+        {HelpBtn, tr("More help on this window")},
+        {CloseBtn, tr("Close this window")},
     });
 }
 
@@ -167,9 +171,9 @@ void CycleChartWindow::showCycle(qsizetype index) {
     NextCycleBtn->setEnabled(index >= 0 && index + 1 < m_cycles.size());
     QChart* previous = Chart->chart();
     if (index < 0) {
-        CycleLbl->setText(u"No cycle to show"_s);
+        CycleLbl->setText(tr("No cycle to show"));
         RiseLbl->setText(m_unread.isEmpty()
-                             ? u"The history of your periods holds no cycle of the journal yet."_s
+                             ? tr("The history of your periods holds no cycle of the journal yet.")
                              : m_unread);
         Chart->setChart(new QChart);
     } else {

@@ -1,5 +1,6 @@
 #include "cycle_chart_window/temperature_chart.h"
 
+#include "cycle_chart_window/cycle_chart_window.h"
 #include "engine/design_colours.h"
 #include "journal/journal_words.h"
 #include "journal/temperature.h"
@@ -66,19 +67,21 @@ QScatterSeries* pointSeries(QChart* chart, const QString& name, QScatterSeries::
 } // namespace
 
 QString temperatureSeriesName() {
-    return u"Temperature"_s;
+    //: In the legend: the line of the undisturbed readings.
+    return CycleChartWindow::tr("Temperature");
 }
 
 QString disturbedSeriesName() {
-    return u"Disturbed"_s;
+    //: In the legend: the readings left out, as hollow points.
+    return CycleChartWindow::tr("Disturbed");
 }
 
 QString coverLineSeriesName() {
-    return u"Cover line"_s;
+    return CycleChartWindow::tr("Cover line");
 }
 
 QString riseSeriesName() {
-    return u"Rise confirmed"_s;
+    return CycleChartWindow::tr("Rise confirmed");
 }
 
 QString bleedingSeriesName(JournalDay::Bleeding bleeding) {
@@ -179,7 +182,7 @@ QChart* temperatureChart(const JournalCycle& cycle, const QLocale& locale) {
     days->setLabelsAngle(-90);
     // Upright, a label needs its height, not the day's width, which the axis would cut it to.
     days->setTruncateLabels(false);
-    days->setTitleText(u"Cycle day and date"_s);
+    days->setTitleText(CycleChartWindow::tr("Cycle day and date"));
     const int labelEvery = (cycle.length() + MostDayLabels - 1) / MostDayLabels;
     for (int cycleDay = 1; cycleDay <= cycle.length(); cycleDay += labelEvery) {
         const QDate date = cycle.first.addDays(cycleDay - 1);
@@ -190,7 +193,8 @@ QChart* temperatureChart(const JournalCycle& cycle, const QLocale& locale) {
     chart->addAxis(days, Qt::AlignBottom);
 
     auto* degrees = new QValueAxis(chart);
-    degrees->setTitleText(u"Temperature (%1)"_s.arg(temperatureUnit(scale)));
+    //: %1 is the unit, °C or °F.
+    degrees->setTitleText(CycleChartWindow::tr("Temperature (%1)").arg(temperatureUnit(scale)));
     degrees->setRange(bottom, top);
     degrees->setTickType(QValueAxis::TicksDynamic);
     degrees->setTickAnchor(bottom);

@@ -21,11 +21,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-const QString Caption = u"Export the prognosis"_s;
+// The file dialog's and the boxes' caption.
+QString caption() {
+    return ExportFlow::tr("Export the prognosis");
+}
 
 // A folder deleted since, or none remembered, gives way to the user's documents.
 QString proposedFolder(const QString& remembered) {
@@ -45,12 +46,14 @@ void ExportFlow::remember(const SettingsFile& file, const ExportChoices& choices
     try {
         ExportChoicesFile(file).write(choices);
     } catch (const Error& error) {
-        QString text = u"%1.\n\nIts folder and choices could not be remembered for the next "
-                       "export: %2"_s.arg(writtenText, errorBoxText(error.text()));
+        //: %1 says what was written where, %2 why the settings file refused the write.
+        QString text = tr("%1.\n\nIts folder and choices could not be remembered for the next "
+                          "export: %2")
+                           .arg(writtenText, errorBoxText(error.text()));
         if (copyIdIsNew)
-            text += u"\nImporting the next calendar export may add its events beside these "
-                    "instead of replacing them."_s;
-        m_app.boxes().ask(Caption, text, QMessageBox::Warning, QMessageBox::Ok);
+            text += tr("\nImporting the next calendar export may add its events beside these "
+                       "instead of replacing them.");
+        m_app.boxes().ask(caption(), text, QMessageBox::Warning, QMessageBox::Ok);
     }
 }
 
@@ -58,7 +61,7 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
                      const CycleTimeline& timeline) {
     // Every rebuild dates the timeline's days; a first load that failed built none.
     if (!timeline.dateOfRow(0).isValid())
-        throw Error(u"There is no prognosis to export"_s);
+        throw Error(tr("There is no prognosis to export"));
     const SettingsFile remembered = m_app.settingsFile();
     ExportChoices choices = ExportChoicesFile(remembered).read();
 
@@ -67,14 +70,14 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
         QDir(proposedFolder(choices.folder))
             .filePath(proposedExportName(settings.MDate.date(), proposedFormat));
     const std::optional<SaveFileDialog::Answer> answer = m_fileDialog.ask(
-        parent, {Caption, proposedPath, exportFilters(), static_cast<int>(proposedFormat)});
+        parent, {caption(), proposedPath, exportFilters(), static_cast<int>(proposedFormat)});
     if (!answer)
         return;
     const ExportTarget target = exportTarget(answer->path, exportFormatOfFilter(answer->filter));
     // The dialog asked about replacing the name it gave, not the one with the suffix.
     if (target.suffixAdded && QFileInfo::exists(target.path) &&
         m_app.boxes().ask(
-            Caption, u"%1 already exists.\nDo you want to replace it?"_s.arg(target.path),
+            caption(), tr("%1 already exists.\nDo you want to replace it?").arg(target.path),
             QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
 
@@ -100,8 +103,8 @@ void ExportFlow::run(QWidget* parent, const CycleSettings& settings,
 
     choices.folder = QFileInfo(target.path).absolutePath();
     remember(remembered, choices,
-             (target.format == ExportFormat::Journal ? u"The journal was written to %1"_s
-                                                     : u"The prognosis was written to %1"_s)
+             (target.format == ExportFormat::Journal ? tr("The journal was written to %1")
+                                                     : tr("The prognosis was written to %1"))
                  .arg(target.path),
              copyIdIsNew);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class Application;
 class Journal;
 class SettingsFile;
@@ -13,6 +15,8 @@ struct CycleSettings;
 // The export of the prognosis, from the file dialog to the written file: a calendar file
 // with its reminders, or a PDF report; or of the journal's days as CSV.
 class ExportFlow {
+    Q_DECLARE_TR_FUNCTIONS(ExportFlow)
+
 public:
     ExportFlow(Application& app, SaveFileDialog& fileDialog, Journal& journal)
         : m_app(app)

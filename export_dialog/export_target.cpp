@@ -1,5 +1,7 @@
 #include "export_dialog/export_target.h"
 
+#include "export_dialog/export_flow.h"
+
 #include <iterator>
 #include <QFileInfo>
 
@@ -9,14 +11,17 @@ namespace {
 
 struct FormatName {
     ExportFormat format;
-    const char16_t* filter;
+    const char* filter; // translated where the dialog is asked
     const char16_t* suffix;
 };
 
 constexpr FormatName Formats[] = {
-    {ExportFormat::Calendar, u"Calendar (*.ics)", u"ics"},
-    {ExportFormat::Pdf, u"PDF document (*.pdf)", u"pdf"},
-    {ExportFormat::Journal, u"Journal (*.csv)", u"csv"},
+    //: A filter of the file dialog: the pattern in brackets stays as it is.
+    {ExportFormat::Calendar, QT_TRANSLATE_NOOP("ExportFlow", "Calendar (*.ics)"), u"ics"},
+    //: A filter of the file dialog: the pattern in brackets stays as it is.
+    {ExportFormat::Pdf, QT_TRANSLATE_NOOP("ExportFlow", "PDF document (*.pdf)"), u"pdf"},
+    //: A filter of the file dialog: the pattern in brackets stays as it is.
+    {ExportFormat::Journal, QT_TRANSLATE_NOOP("ExportFlow", "Journal (*.csv)"), u"csv"},
 };
 
 const FormatName& nameOf(ExportFormat format) {
@@ -28,7 +33,7 @@ const FormatName& nameOf(ExportFormat format) {
 QStringList exportFilters() {
     QStringList filters;
     for (const FormatName& name : Formats)
-        filters.append(QString::fromUtf16(name.filter));
+        filters.append(ExportFlow::tr(name.filter));
     return filters;
 }
 

@@ -14,14 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString DaysHelp = u"0 to 7 days before the first day; 0 reminds you on the day itself"_s;
-
-} // namespace
-
 ReminderOptionsBox::ReminderOptionsBox(Application& app, QWidget* parent)
-    : ProgramDialog(app.guard(), u"ReminderOptionsBox"_s, u"Calendar reminder"_s, {353, 149},
+    : ProgramDialog(app.guard(), u"ReminderOptionsBox"_s, tr("Calendar reminder"), {353, 149},
                     parent)
     , m_app(app) {
     // The main window's font.
@@ -35,31 +29,34 @@ ReminderOptionsBox::ReminderOptionsBox(Application& app, QWidget* parent)
 void ReminderOptionsBox::createControls() {
     SRGradient1 = createDialogBackground(this, 129);
 
-    HeadingLbl = createDialogHeading(
-        this, u"HeadingLbl"_s, u"Reminder before each expected menstruation:"_s, {24, 16, 305, 16});
+    HeadingLbl =
+        createDialogHeading(this, u"HeadingLbl"_s,
+                            tr("Reminder before each expected menstruation:"), {24, 16, 305, 16});
 
-    RemindCheck = new QCheckBox(u"&Remind me"_s, this);
+    RemindCheck = new QCheckBox(tr("&Remind me"), this);
     RemindCheck->setObjectName(u"RemindCheck"_s);
     RemindCheck->setGeometry(24, 48, 97, 20);
-    RemindCheck->setToolTip(u"Remind me before each expected menstruation"_s);
+    RemindCheck->setToolTip(tr("Remind me before each expected menstruation"));
 
     DaysEdit = new NumberField(m_app.guard(), this);
     DaysEdit->setObjectName(u"DaysEdit"_s);
     DaysEdit->setGeometry(128, 47, 41, 22);
     DaysEdit->setRange(MenstruationReminder::MinDaysBefore, MenstruationReminder::MaxDaysBefore);
-    DaysEdit->setToolTip(u"Default value: %1"_s.arg(MenstruationReminder::DefaultDaysBefore));
+    DaysEdit->setToolTip(tr("Default value: %1").arg(MenstruationReminder::DefaultDaysBefore));
 
+    //: Follows the number of days; the reminder comes at nine in the morning.
     DaysLbl =
-        createDialogHeading(this, u"DaysLbl"_s, u"&days before, at 09:00"_s, {176, 50, 153, 16});
+        createDialogHeading(this, u"DaysLbl"_s, tr("&days before, at 09:00"), {176, 50, 153, 16});
     DaysLbl->setBuddy(DaysEdit);
 
-    HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
+    //: The leading space parts the text from the button's picture.
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, tr(" &Help"), buttonPicture(ButtonPicture::Help),
                                {24, 88, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
     ExportBtn =
-        createPushButton(this, u"ExportBtn"_s, u" &Export"_s, buttonPicture(ButtonPicture::Ok),
+        createPushButton(this, u"ExportBtn"_s, tr(" &Export"), buttonPicture(ButtonPicture::Ok),
                          {120, 88, 113, 25}, EnterKey::LeftToWindow, DefaultButton::Yes);
     CancelBtn =
-        createPushButton(this, u"CancelBtn"_s, u" &Cancel"_s, buttonPicture(ButtonPicture::Close),
+        createPushButton(this, u"CancelBtn"_s, tr(" &Cancel"), buttonPicture(ButtonPicture::Close),
                          {248, 88, 89, 25}, EnterKey::LeftToWindow, DefaultButton::No);
 
     chainTabOrder({RemindCheck, DaysEdit, HelpBtn, ExportBtn, CancelBtn});
@@ -72,14 +69,16 @@ void ReminderOptionsBox::connectControls() {
     connect(ExportBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
+    const QString daysHelp =
+        tr("0 to 7 days before the first day; 0 reminds you on the day itself");
     watchHover(SRGradient1, GeneralHelp);
     watchHover(HeadingLbl, GeneralHelp);
-    watchHover(RemindCheck, u"A reminder in your calendar before each expected menstruation"_s);
-    watchHover(DaysEdit, DaysHelp);
-    watchHover(DaysLbl, DaysHelp);
-    watchHover(HelpBtn, u"More help on exporting"_s);
-    watchHover(ExportBtn, u"Write the calendar file"_s);
-    watchHover(CancelBtn, u"Write nothing. Return to Calendar"_s);
+    watchHover(RemindCheck, tr("A reminder in your calendar before each expected menstruation"));
+    watchHover(DaysEdit, daysHelp);
+    watchHover(DaysLbl, daysHelp);
+    watchHover(HelpBtn, tr("More help on exporting"));
+    watchHover(ExportBtn, tr("Write the calendar file"));
+    watchHover(CancelBtn, tr("Write nothing. Return to Calendar"));
 }
 
 std::optional<MenstruationReminder> ReminderOptionsBox::ask(MenstruationReminder reminder) {

@@ -1,5 +1,7 @@
 #include "history_window/cycle_chart.h"
 
+#include "history_window/history_window.h"
+
 #include <algorithm>
 #include <QChart>
 #include <QDateTimeAxis>
@@ -50,7 +52,7 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
 
     // The series shows the points and names them in the legend; CycleLines draws the line.
     auto* lengths = new QLineSeries(chart);
-    lengths->setName(u"Cycle length"_s);
+    lengths->setName(HistoryWindow::tr("Cycle length"));
     lengths->setPen(QPen(LengthColor, LineWidth, Qt::NoPen));
     lengths->setPointsVisible(true);
     lengths->setLightMarker(pointMarker());
@@ -79,7 +81,7 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     const QDate first =
         counted.isEmpty() ? lastMenstruation.addDays(-cycleLengthSetting) : counted.first().start;
     auto* setting = new QLineSeries(chart);
-    setting->setName(u"Cycle length setting"_s);
+    setting->setName(HistoryWindow::tr("Cycle length setting"));
     setting->setPen(QPen(SettingColor, 1, Qt::DashLine));
     setting->append(pointOf(first), cycleLengthSetting);
     setting->append(pointOf(lastMenstruation), cycleLengthSetting);
@@ -95,7 +97,8 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     chart->addAxis(time, Qt::AlignBottom);
 
     auto* days = new QValueAxis(chart);
-    days->setTitleText(u"Days"_s);
+    //: The title of the axis of the cycle lengths.
+    days->setTitleText(HistoryWindow::tr("Days"));
     days->setLabelFormat(u"%d"_s);
     days->setRange(std::max(0, shortest - DaysAroundTheLengths), longest + DaysAroundTheLengths);
     // Whole days at the ticks.

@@ -39,7 +39,7 @@ constexpr int FirstDayRole = Qt::UserRole + 1;
 
 HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings>& settings,
                              Journal& journal, QWidget* parent)
-    : ProgramDialog(app.guard(), u"HistoryWindow"_s, u"History of your periods"_s, {680, 612},
+    : ProgramDialog(app.guard(), u"HistoryWindow"_s, tr("History of your periods"), {680, 612},
                     parent)
     , m_app(app)
     , m_settings(settings)
@@ -57,27 +57,31 @@ void HistoryWindow::createControls() {
     HistoryList->setObjectName(u"HistoryList"_s);
     HistoryList->setGeometry(8, 26, 300, 236);
     HistoryList->setColumnCount(3);
-    HistoryList->setHeaderLabels({u"First day"_s, u"Cycle"_s, u"Period"_s});
+    HistoryList->setHeaderLabels({tr("First day"),
+                                  //: A column: the length of the cycle begun on the first day.
+                                  tr("Cycle"),
+                                  //: A column: the bleeding days of the period.
+                                  tr("Period")});
     HistoryList->setRootIsDecorated(false);
     // The dates are narrow; a long gap's row needs the room, the period what is left.
     HistoryList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     HistoryList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     HistoryList->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    HistoryList->setToolTip(u"Your past periods, newest first"_s);
-    HistoryList->setAccessibleName(u"Past periods"_s);
+    HistoryList->setToolTip(tr("Your past periods, newest first"));
+    HistoryList->setAccessibleName(tr("Past periods"));
     HistoryLbl =
-        createCaption(this, u"HistoryLbl"_s, u"&Past periods:"_s, {8, 8, 300, 16}, HistoryList);
+        createCaption(this, u"HistoryLbl"_s, tr("&Past periods:"), {8, 8, 300, 16}, HistoryList);
 
-    RemoveBtn = createPushButton(this, u"RemoveBtn"_s, u"&Remove date..."_s, QIcon(),
+    RemoveBtn = createPushButton(this, u"RemoveBtn"_s, tr("&Remove date..."), QIcon(),
                                  {8, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    RemoveBtn->setToolTip(u"Take the selected date out of the history"_s);
+    RemoveBtn->setToolTip(tr("Take the selected date out of the history"));
     // Narrow, between the two: the row has no more room.
-    ChartBtn = createPushButton(this, u"ChartBtn"_s, u"Char&t..."_s, QIcon(), {127, 268, 62, 25},
+    ChartBtn = createPushButton(this, u"ChartBtn"_s, tr("Char&t..."), QIcon(), {127, 268, 62, 25},
                                 EnterKey::ClicksFocused, DefaultButton::No);
-    ChartBtn->setToolTip(u"Show the temperatures of the selected period's cycle as a chart"_s);
-    JournalBtn = createPushButton(this, u"JournalBtn"_s, u"&Journal..."_s, QIcon(),
+    ChartBtn->setToolTip(tr("Show the temperatures of the selected period's cycle as a chart"));
+    JournalBtn = createPushButton(this, u"JournalBtn"_s, tr("&Journal..."), QIcon(),
                                   {195, 268, 113, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    JournalBtn->setToolTip(u"Open the journal on the first day of the selected period"_s);
+    JournalBtn->setToolTip(tr("Open the journal on the first day of the selected period"));
 
     AddDateField = new DateField(m_app.guard(), this);
     AddDateField->setObjectName(u"AddDateField"_s);
@@ -85,27 +89,27 @@ void HistoryWindow::createControls() {
     // Any day the program writes, as the settings dialog's field takes, not QDateEdit's
     // 1752 onwards: a hand-typed history may hold an older one.
     AddDateField->setMinimum(earliestShortDate());
-    AddDateField->setToolTip(u"The first day of a period you did not record"_s);
-    AddDateField->setAccessibleName(u"Forgotten past first day"_s);
-    AddDateLbl = createCaption(this, u"AddDateLbl"_s, u"&Forgotten first day:"_s, {8, 300, 300, 16},
-                               AddDateField);
-    AddBtn = createPushButton(this, u"AddBtn"_s, u"A&dd past date"_s, QIcon(), {127, 316, 113, 25},
+    AddDateField->setToolTip(tr("The first day of a period you did not record"));
+    AddDateField->setAccessibleName(tr("Forgotten past first day"));
+    AddDateLbl = createCaption(this, u"AddDateLbl"_s, tr("&Forgotten first day:"),
+                               {8, 300, 300, 16}, AddDateField);
+    AddBtn = createPushButton(this, u"AddBtn"_s, tr("A&dd past date"), QIcon(), {127, 316, 113, 25},
                               EnterKey::ClicksFocused, DefaultButton::No);
-    AddBtn->setToolTip(u"Add the date beside to the history"_s);
+    AddBtn->setToolTip(tr("Add the date beside to the history"));
 
     CycleChart = new QChartView(this);
     CycleChart->setObjectName(u"CycleChart"_s);
     CycleChart->setGeometry(316, 8, 356, 333);
     CycleChart->setRenderHint(QPainter::Antialiasing);
-    CycleChart->setToolTip(u"Your cycle lengths over time and your cycle length setting"_s);
-    CycleChart->setAccessibleName(u"Chart of the cycle lengths"_s);
+    CycleChart->setToolTip(tr("Your cycle lengths over time and your cycle length setting"));
+    CycleChart->setAccessibleName(tr("Chart of the cycle lengths"));
 
     StatisticsLbl = createText(this, u"StatisticsLbl"_s, {8, 350, 664, 32});
     ExpectedLbl = createText(this, u"ExpectedLbl"_s, {8, 384, 664, 32});
-    ExpectedLbl->setToolTip(u"When your next menstruation is expected, from your cycles"_s);
+    ExpectedLbl->setToolTip(tr("When your next menstruation is expected, from your cycles"));
     // Two lines, for the sentence that says why the journal cannot be read.
     PeriodsLbl = createText(this, u"PeriodsLbl"_s, {8, 418, 664, 32});
-    PeriodsLbl->setToolTip(u"The average length of your periods, from your journal"_s);
+    PeriodsLbl->setToolTip(tr("The average length of your periods, from your journal"));
     // The method's days and the warning that goes with them, side by side.
     CalendarMethodLbl = createText(this, u"CalendarMethodLbl"_s, {8, 454, 328, 64});
     DisclaimerLbl = createText(this, u"DisclaimerLbl"_s, {344, 454, 328, 64});
@@ -115,22 +119,23 @@ void HistoryWindow::createControls() {
     SkippedLbl = createText(this, u"SkippedLbl"_s, {8, 540, 664, 16});
 
     UseAverageBtn =
-        createPushButton(this, u"UseAverageBtn"_s, u"Use &average as cycle length"_s, QIcon(),
+        createPushButton(this, u"UseAverageBtn"_s, tr("Use &average as cycle length"), QIcon(),
                          {8, 562, 185, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    UseAverageBtn->setToolTip(u"Take the rounded average as your cycle length"_s);
+    UseAverageBtn->setToolTip(tr("Take the rounded average as your cycle length"));
     UseMensesAverageBtn =
-        createPushButton(this, u"UseMensesAverageBtn"_s, u"Use average as &menstruation length"_s,
+        createPushButton(this, u"UseMensesAverageBtn"_s, tr("Use average as &menstruation length"),
                          QIcon(), {199, 562, 233, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     UseMensesAverageBtn->setToolTip(
-        u"Take the rounded average of the periods in your journal as your menstruation length"_s);
+        tr("Take the rounded average of the periods in your journal as your menstruation length"));
     // Help and Close as in the settings dialog.
-    HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
+    //: The leading space parts the text from the button's picture.
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, tr(" &Help"), buttonPicture(ButtonPicture::Help),
                                {504, 562, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    HelpBtn->setToolTip(u"More help on this window"_s);
+    HelpBtn->setToolTip(tr("More help on this window"));
     CloseBtn =
-        createPushButton(this, u"CloseBtn"_s, u" &Close"_s, buttonPicture(ButtonPicture::Close),
+        createPushButton(this, u"CloseBtn"_s, tr(" &Close"), buttonPicture(ButtonPicture::Close),
                          {591, 562, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    CloseBtn->setToolTip(u"Close this window. Return to Calendar"_s);
+    CloseBtn->setToolTip(tr("Close this window. Return to Calendar"));
 
     chainTabOrder({HistoryList, RemoveBtn, ChartBtn, JournalBtn, AddDateField, AddBtn,
                    UseAverageBtn, UseMensesAverageBtn, HelpBtn, CloseBtn});
@@ -156,34 +161,34 @@ void HistoryWindow::connectControls() {
 }
 
 void HistoryWindow::connectHoverTexts() {
-    const QString listHelp = u"Your past periods with the length of each cycle. Select one to "
-                             u"remove it"_s;
-    const QString addHelp = u"A first day you did not record, before your last menstruation"_s;
+    const QString listHelp = tr("Your past periods with the length of each cycle. Select one to "
+                                "remove it");
+    const QString addHelp = tr("A first day you did not record, before your last menstruation");
     const QString chartHelp =
-        u"Each cycle's length; the dashed line is your cycle length setting"_s;
+        tr("Each cycle's length; the dashed line is your cycle length setting");
     watchHover({
         {HistoryLbl, listHelp},
         {HistoryList->viewport(), listHelp},
-        {RemoveBtn, u"Remove the selected date from the history"_s},
-        {ChartBtn, u"The selected period's cycle as a chart of its temperatures, bleeding and "
-                   u"mucus"_s},
-        {JournalBtn, u"Open the journal on the first day of the selected period"_s},
+        {RemoveBtn, tr("Remove the selected date from the history")},
+        {ChartBtn, tr("The selected period's cycle as a chart of its temperatures, bleeding and "
+                      "mucus")},
+        {JournalBtn, tr("Open the journal on the first day of the selected period")},
         {AddDateLbl, addHelp},
         // The field's text and the chart's drawing take the moves over them themselves.
         {AddDateField, addHelp},
         {AddDateField->findChild<QLineEdit*>(), addHelp},
-        {AddBtn, u"Add the forgotten date to the history"_s},
+        {AddBtn, tr("Add the forgotten date to the history")},
         {CycleChart->viewport(), chartHelp},
-        {StatisticsLbl, u"Computed from your last cycles, at most 12"_s},
-        {PeriodsLbl, u"Computed from the bleeding days in your journal, at most 12 periods"_s},
-        {ExpectedLbl, u"Your last menstruation date plus your shortest and your longest cycle"_s},
-        {CalendarMethodLbl, u"The calendar method: shortest cycle - 18 to longest cycle - 11"_s},
-        {DisclaimerLbl, u"Read this before you rely on any fertile day"_s},
-        {UseAverageBtn, u"Save the rounded average as your cycle length, as Apply does"_s},
+        {StatisticsLbl, tr("Computed from your last cycles, at most 12")},
+        {PeriodsLbl, tr("Computed from the bleeding days in your journal, at most 12 periods")},
+        {ExpectedLbl, tr("Your last menstruation date plus your shortest and your longest cycle")},
+        {CalendarMethodLbl, tr("The calendar method: shortest cycle - 18 to longest cycle - 11")},
+        {DisclaimerLbl, tr("Read this before you rely on any fertile day")},
+        {UseAverageBtn, tr("Save the rounded average as your cycle length, as Apply does")},
         {UseMensesAverageBtn,
-         u"Save the periods' rounded average as your menstruation length, as Apply does"_s},
-        {HelpBtn, u"More help on this window"_s},
-        {CloseBtn, u"Close this window. Return to Calendar"_s},
+         tr("Save the periods' rounded average as your menstruation length, as Apply does")},
+        {HelpBtn, tr("More help on this window")},
+        {CloseBtn, tr("Close this window. Return to Calendar")},
     });
 }
 
@@ -326,10 +331,10 @@ void HistoryWindow::RemoveBtnClick() {
     const QDate date = selectedPastDate();
     if (!date.isValid())
         return;
-    const QMessageBox::StandardButton answer =
-        m_app.boxes().ask(u"Remove a past period"_s,
-                          u"Remove %1 from the history of your periods?"_s.arg(shortDateText(date)),
-                          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    const QMessageBox::StandardButton answer = m_app.boxes().ask(
+        tr("Remove a past period"),
+        tr("Remove %1 from the history of your periods?").arg(shortDateText(date)),
+        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     const QDate lastMenstruation = loaded().MDate.date();
@@ -352,11 +357,11 @@ void HistoryWindow::AddBtnClick() {
     case AddResult::InTheFuture: // refused above, with the box every date field shows
         break;
     case AddResult::AfterLastMenstruation:
-        message = u"A past period begins before the last menstruation date, %1"_s.arg(
-            shortDateText(lastMenstruation));
+        message = tr("A past period begins before the last menstruation date, %1")
+                      .arg(shortDateText(lastMenstruation));
         break;
     case AddResult::AlreadyRecorded:
-        message = u"%1 is in the history already"_s.arg(shortDateText(date));
+        message = tr("%1 is in the history already").arg(shortDateText(date));
         break;
     }
     if (!message.isEmpty())

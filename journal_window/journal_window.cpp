@@ -68,7 +68,8 @@ std::optional<QTime> timeFromText(const QString& text) {
 } // namespace
 
 JournalWindow::JournalWindow(Application& app, Journal& journal, QDate day, QWidget* parent)
-    : ProgramDialog(app.guard(), u"JournalWindow"_s, u"Journal"_s, {496, 508}, parent)
+    //: The window's title: the diary of the user's days.
+    : ProgramDialog(app.guard(), u"JournalWindow"_s, tr("Journal"), {496, 508}, parent)
     , m_app(app)
     , m_journal(journal)
     // The opener refuses a future day; should one come, the window shows today instead.
@@ -103,16 +104,17 @@ void JournalWindow::createControls() {
     AccessLbl->setTextFormat(Qt::PlainText);
     AccessLbl->hide();
 
-    CycleChartBtn = createPushButton(this, u"CycleChartBtn"_s, u"Cyc&le chart..."_s, QIcon(),
+    CycleChartBtn = createPushButton(this, u"CycleChartBtn"_s, tr("Cyc&le chart..."), QIcon(),
                                      {8, 462, 105, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    CycleChartBtn->setToolTip(u"Save the day and show its cycle as a chart"_s);
-    HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
+    CycleChartBtn->setToolTip(tr("Save the day and show its cycle as a chart"));
+    //: The leading space parts the text from the button's picture.
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, tr(" &Help"), buttonPicture(ButtonPicture::Help),
                                {320, 462, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    HelpBtn->setToolTip(u"More help on this window"_s);
+    HelpBtn->setToolTip(tr("More help on this window"));
     CloseBtn =
-        createPushButton(this, u"CloseBtn"_s, u" &Close"_s, buttonPicture(ButtonPicture::Close),
+        createPushButton(this, u"CloseBtn"_s, tr(" &Close"), buttonPicture(ButtonPicture::Close),
                          {407, 462, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    CloseBtn->setToolTip(u"Save the day and close this window. Return to Calendar"_s);
+    CloseBtn->setToolTip(tr("Save the day and close this window. Return to Calendar"));
 
     chainTabOrder({PreviousDayBtn, DayField, NextDayBtn, BleedingBox, TemperatureEdit,
                    TemperatureTimeEdit, DisturbanceBox, MucusBox, PainBox, CrampsBox, HeadacheBox,
@@ -129,9 +131,9 @@ void JournalWindow::createDayControls() {
     // Bold as the main window's day of today.
     DayLbl->setFont(designFont(u"MS Sans Serif"_s, 13, FontStyle::Bold));
 
-    PreviousDayBtn = createPushButton(this, u"PreviousDayBtn"_s, u"&Previous day"_s, QIcon(),
+    PreviousDayBtn = createPushButton(this, u"PreviousDayBtn"_s, tr("&Previous day"), QIcon(),
                                       {8, 34, 105, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    PreviousDayBtn->setToolTip(u"Save this day and show the day before"_s);
+    PreviousDayBtn->setToolTip(tr("Save this day and show the day before"));
 
     DayField = new DateField(m_app.guard(), this);
     DayField->setObjectName(u"DayField"_s);
@@ -140,14 +142,14 @@ void JournalWindow::createDayControls() {
     DayField->setMaximum(latestShortDate());
     // The window follows the field once its date is typed whole, not at every digit.
     DayField->setKeyboardTracking(false);
-    DayField->setToolTip(u"The day shown; type or pick another past day"_s);
-    DayField->setAccessibleName(u"Day shown"_s);
-    DayFieldLbl = createCaption(this, u"DayFieldLbl"_s, u"Da&y:"_s, {121, 39, 60, 16}, DayField);
+    DayField->setToolTip(tr("The day shown; type or pick another past day"));
+    DayField->setAccessibleName(tr("Day shown"));
+    DayFieldLbl = createCaption(this, u"DayFieldLbl"_s, tr("Da&y:"), {121, 39, 60, 16}, DayField);
     DayFieldLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    NextDayBtn = createPushButton(this, u"NextDayBtn"_s, u"&Next day"_s, QIcon(),
+    NextDayBtn = createPushButton(this, u"NextDayBtn"_s, tr("&Next day"), QIcon(),
                                   {305, 34, 105, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    NextDayBtn->setToolTip(u"Save this day and show the day after"_s);
+    NextDayBtn->setToolTip(tr("Save this day and show the day after"));
 }
 
 void JournalWindow::createFieldControls() {
@@ -168,9 +170,9 @@ void JournalWindow::createFieldControls() {
 
     BleedingBox =
         createChoice(u"BleedingBox"_s, choiceWords(&bleedingText, 5), {fieldX, y, 160, 22});
-    BleedingBox->setAccessibleName(u"Bleeding"_s);
+    BleedingBox->setAccessibleName(tr("Bleeding"));
     BleedingLbl =
-        row(BleedingBox, u"BleedingLbl"_s, u"&Bleeding:"_s, u"How strongly you bleed this day"_s);
+        row(BleedingBox, u"BleedingLbl"_s, tr("&Bleeding:"), tr("How strongly you bleed this day"));
 
     const TemperatureScale scale = temperatureScaleOf(QLocale());
     TemperatureEdit = new QLineEdit(this);
@@ -178,65 +180,69 @@ void JournalWindow::createFieldControls() {
     TemperatureEdit->setGeometry(fieldX, y, 72, 22);
     TemperatureEdit->setMaxLength(12);
     TemperatureEdit->setAccessibleName(
-        u"Basal body temperature in %1"_s.arg(temperatureUnit(scale)));
-    TemperatureEdit->setToolTip(u"Your temperature on waking, before you get up"_s);
+        tr("Basal body temperature in %1").arg(temperatureUnit(scale)));
+    TemperatureEdit->setToolTip(tr("Your temperature on waking, before you get up"));
     TemperatureTimeEdit = new QLineEdit(this);
     TemperatureTimeEdit->setObjectName(u"TemperatureTimeEdit"_s);
     TemperatureTimeEdit->setGeometry(352, y, 72, 22);
     TemperatureTimeEdit->setMaxLength(12);
-    TemperatureTimeEdit->setAccessibleName(u"Time the temperature was taken"_s);
+    TemperatureTimeEdit->setAccessibleName(tr("Time the temperature was taken"));
     TemperatureTimeEdit->setToolTip(
-        u"When you took the temperature, such as %1"_s.arg(timeText(QTime(6, 30))));
-    TemperatureTimeLbl = createCaption(this, u"TemperatureTimeLbl"_s, u"Taken &at:"_s,
+        tr("When you took the temperature, such as %1").arg(timeText(QTime(6, 30))));
+    TemperatureTimeLbl = createCaption(this, u"TemperatureTimeLbl"_s, tr("Taken &at:"),
                                        {240, y + 3, 108, 16}, TemperatureTimeEdit);
     TemperatureTimeLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    //: %1 is the unit, °C or °F.
     TemperatureLbl =
         row(TemperatureEdit, u"TemperatureLbl"_s,
-            u"&Temperature (%1):"_s.arg(temperatureUnit(scale)), TemperatureEdit->toolTip());
+            tr("&Temperature (%1):").arg(temperatureUnit(scale)), TemperatureEdit->toolTip());
 
     DisturbanceBox =
         createChoice(u"DisturbanceBox"_s, choiceWords(&disturbanceText, 4), {fieldX, y, 160, 22});
-    DisturbanceBox->setAccessibleName(u"Temperature disturbed by"_s);
+    DisturbanceBox->setAccessibleName(tr("Temperature disturbed by"));
     DisturbanceLbl =
-        row(DisturbanceBox, u"DisturbanceLbl"_s, u"&Disturbed by:"_s,
-            u"What may have changed the temperature; it is then left out of evaluations"_s);
+        row(DisturbanceBox, u"DisturbanceLbl"_s, tr("&Disturbed by:"),
+            tr("What may have changed the temperature; it is then left out of evaluations"));
 
     MucusBox = createChoice(u"MucusBox"_s, choiceWords(&mucusText, 5), {fieldX, y, 160, 22});
-    MucusBox->setAccessibleName(u"Cervical mucus"_s);
-    MucusLbl = row(MucusBox, u"MucusLbl"_s, u"Cervical m&ucus:"_s,
-                   u"What you felt or saw of the cervical mucus"_s);
+    MucusBox->setAccessibleName(tr("Cervical mucus"));
+    MucusLbl = row(MucusBox, u"MucusLbl"_s, tr("Cervical m&ucus:"),
+                   tr("What you felt or saw of the cervical mucus"));
 
     PainBox = createChoice(u"PainBox"_s, choiceWords(&painText, 4), {fieldX, y, 160, 22});
-    PainBox->setAccessibleName(u"Pain"_s);
-    PainLbl = row(PainBox, u"PainLbl"_s, u"Pa&in:"_s, u"How strong the pain was"_s);
+    PainBox->setAccessibleName(tr("Pain"));
+    PainLbl = row(PainBox, u"PainLbl"_s, tr("Pa&in:"), tr("How strong the pain was"));
     // Where it hurts, on a row of its own below the pain.
     // Each as wide as its word needs, so that the four fit beside each other.
     CrampsBox =
-        createPainPlace(u"CrampsBox"_s, Day::PainPlace::Cramps, u"C&ramps"_s, {fieldX, y, 80, 22});
-    HeadacheBox = createPainPlace(u"HeadacheBox"_s, Day::PainPlace::Headache, u"H&eadache"_s,
+        createPainPlace(u"CrampsBox"_s, Day::PainPlace::Cramps, tr("C&ramps"), {fieldX, y, 80, 22});
+    HeadacheBox = createPainPlace(u"HeadacheBox"_s, Day::PainPlace::Headache, tr("H&eadache"),
                                   {fieldX + 84, y, 92, 22});
-    BreastsBox = createPainPlace(u"BreastsBox"_s, Day::PainPlace::Breasts, u"Brea&sts"_s,
+    BreastsBox = createPainPlace(u"BreastsBox"_s, Day::PainPlace::Breasts, tr("Brea&sts"),
                                  {fieldX + 180, y, 84, 22});
     BackBox =
-        createPainPlace(u"BackBox"_s, Day::PainPlace::Back, u"Bac&k"_s, {fieldX + 268, y, 60, 22});
+        createPainPlace(u"BackBox"_s, Day::PainPlace::Back, tr("Bac&k"), {fieldX + 268, y, 60, 22});
     y += rowHeight;
 
     MoodBox = createChoice(u"MoodBox"_s, choiceWords(&moodText, 6), {fieldX, y, 160, 22});
-    MoodBox->setAccessibleName(u"Mood"_s);
-    MoodLbl = row(MoodBox, u"MoodLbl"_s, u"&Mood:"_s, u"How you felt this day"_s);
+    MoodBox->setAccessibleName(tr("Mood"));
+    MoodLbl = row(MoodBox, u"MoodLbl"_s, tr("&Mood:"), tr("How you felt this day"));
 
     SexBox = createChoice(u"SexBox"_s, choiceWords(&sexText, 3), {fieldX, y, 160, 22});
-    SexBox->setAccessibleName(u"Sex"_s);
-    SexLbl = row(SexBox, u"SexLbl"_s, u"Se&x:"_s, u"Whether you had sex, and protected or not"_s);
+    //: Intercourse, not gender.
+    SexBox->setAccessibleName(tr("Sex"));
+    //: Intercourse, not gender.
+    SexLbl = row(SexBox, u"SexLbl"_s, tr("Se&x:"), tr("Whether you had sex, and protected or not"));
 
     NoteEdit = new QPlainTextEdit(this);
     NoteEdit->setObjectName(u"NoteEdit"_s);
     NoteEdit->setGeometry(captionX, y + 20, 480, 100);
     NoteEdit->setTabChangesFocus(true);
-    NoteEdit->setAccessibleName(u"Note"_s);
-    NoteEdit->setToolTip(u"Anything else of this day, at most %1 characters"_s.arg(
-        QLocale().toString(JournalDay::NoteLimit)));
-    NoteLbl = createCaption(this, u"NoteLbl"_s, u"N&ote:"_s, {captionX, y + 2, captionWidth, 16},
+    //: The name of the field of the day's note.
+    NoteEdit->setAccessibleName(tr("Note"));
+    NoteEdit->setToolTip(tr("Anything else of this day, at most %1 characters")
+                             .arg(QLocale().toString(JournalDay::NoteLimit)));
+    NoteLbl = createCaption(this, u"NoteLbl"_s, tr("N&ote:"), {captionX, y + 2, captionWidth, 16},
                             NoteEdit);
 
     m_fields = {BleedingBox,
@@ -278,7 +284,8 @@ QCheckBox* JournalWindow::createPainPlace(const QString& name, JournalDay::PainP
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setProperty(PainPlaceProperty, static_cast<int>(place));
-    box->setToolTip(u"Pain: %1"_s.arg(painPlaceText(place)));
+    //: %1 names where it hurts: cramps, headache, breasts or back.
+    box->setToolTip(tr("Pain: %1").arg(painPlaceText(place)));
     return box;
 }
 
@@ -307,27 +314,27 @@ void JournalWindow::connectControls() {
 }
 
 void JournalWindow::connectHoverTexts() {
-    const QString dayHelp = u"The day shown; a day in the future cannot be chosen"_s;
+    const QString dayHelp = tr("The day shown; a day in the future cannot be chosen");
     const QString bleedingHelp =
-        u"None, spotting, light, medium or heavy; leave it empty when you do not know"_s;
+        tr("None, spotting, light, medium or heavy; leave it empty when you do not know");
     const QString temperatureHelp =
-        u"Your basal body temperature in %1, taken on waking before you get up"_s.arg(
-            temperatureUnit(temperatureScaleOf(QLocale())));
-    const QString timeHelp = u"The time you took the temperature"_s;
+        tr("Your basal body temperature in %1, taken on waking before you get up")
+            .arg(temperatureUnit(temperatureScaleOf(QLocale())));
+    const QString timeHelp = tr("The time you took the temperature");
     const QString disturbanceHelp =
-        u"Illness, alcohol, a short or broken sleep: the reading is then left out"_s;
-    const QString mucusHelp = u"Dry, nothing felt or seen, moist, creamy, or clear and stretchy"_s;
-    const QString painHelp = u"How strong the pain was; tick below where it hurt"_s;
-    const QString moodHelp = u"How you felt this day"_s;
-    const QString sexHelp = u"None, protected or unprotected"_s;
-    const QString noteHelp = u"Anything else of this day, as plain text"_s;
+        tr("Illness, alcohol, a short or broken sleep: the reading is then left out");
+    const QString mucusHelp = tr("Dry, nothing felt or seen, moist, creamy, or clear and stretchy");
+    const QString painHelp = tr("How strong the pain was; tick below where it hurt");
+    const QString moodHelp = tr("How you felt this day");
+    const QString sexHelp = tr("None, protected or unprotected");
+    const QString noteHelp = tr("Anything else of this day, as plain text");
     watchHover({
         {DayLbl, dayHelp},
-        {PreviousDayBtn, u"Save this day and show the day before"_s},
+        {PreviousDayBtn, tr("Save this day and show the day before")},
         {DayFieldLbl, dayHelp},
         {DayField, dayHelp},
         {DayField->findChild<QLineEdit*>(), dayHelp},
-        {NextDayBtn, u"Save this day and show the day after, up to today"_s},
+        {NextDayBtn, tr("Save this day and show the day after, up to today")},
         {BleedingLbl, bleedingHelp},
         {BleedingBox, bleedingHelp},
         {TemperatureLbl, temperatureHelp},
@@ -340,21 +347,22 @@ void JournalWindow::connectHoverTexts() {
         {MucusBox, mucusHelp},
         {PainLbl, painHelp},
         {PainBox, painHelp},
-        {CrampsBox, u"Cramps in the belly"_s},
-        {HeadacheBox, u"A headache"_s},
-        {BreastsBox, u"Tender or painful breasts"_s},
-        {BackBox, u"Back pain"_s},
+        {CrampsBox, tr("Cramps in the belly")},
+        {HeadacheBox, tr("A headache")},
+        {BreastsBox, tr("Tender or painful breasts")},
+        {BackBox, tr("Back pain")},
         {MoodLbl, moodHelp},
         {MoodBox, moodHelp},
         {SexLbl, sexHelp},
         {SexBox, sexHelp},
         {NoteLbl, noteHelp},
         {NoteEdit->viewport(), noteHelp},
-        {AccessLbl, u"Why the journal cannot be changed"_s},
-        {CycleChartBtn, u"Save this day and show its cycle's temperatures, bleeding and mucus as a "
-                        u"chart"_s},
-        {HelpBtn, u"More help on this window"_s},
-        {CloseBtn, u"Save the day and close this window. Return to Calendar"_s},
+        {AccessLbl, tr("Why the journal cannot be changed")},
+        {CycleChartBtn,
+         tr("Save this day and show its cycle's temperatures, bleeding and mucus as a "
+            "chart")},
+        {HelpBtn, tr("More help on this window")},
+        {CloseBtn, tr("Save the day and close this window. Return to Calendar")},
     });
 }
 
@@ -412,12 +420,13 @@ JournalDay JournalWindow::shownEntry() const {
     } else if (!temperature.isEmpty()) {
         entry.temperature = temperatureFromText(temperature, scale, locale);
         if (!entry.temperature) {
-            throw Error(u"The temperature %1 is not a reading from %2 to %3 %4; nothing of the "
-                        u"day was saved"_s.arg(
-                            quotedValue(temperature),
-                            temperatureNumber(JournalDay::LowestTemperature, scale, locale),
-                            temperatureNumber(JournalDay::HighestTemperature, scale, locale),
-                            temperatureUnit(scale)));
+            //: %1 is the typed text in quotes, %2 to %3 the range of a reading, %4 its unit.
+            throw Error(tr("The temperature %1 is not a reading from %2 to %3 %4; nothing of the "
+                           "day was saved")
+                            .arg(quotedValue(temperature),
+                                 temperatureNumber(JournalDay::LowestTemperature, scale, locale),
+                                 temperatureNumber(JournalDay::HighestTemperature, scale, locale),
+                                 temperatureUnit(scale)));
         }
     }
 
@@ -427,8 +436,10 @@ JournalDay JournalWindow::shownEntry() const {
     } else if (!time.isEmpty()) {
         entry.temperatureTime = timeFromText(time);
         if (!entry.temperatureTime) {
-            throw Error(u"The time %1 is not a time of day such as %2; nothing of the day was "
-                        u"saved"_s.arg(quotedValue(time), timeText(QTime(6, 30))));
+            //: %1 is the typed text in quotes, %2 a time of day.
+            throw Error(tr("The time %1 is not a time of day such as %2; nothing of the day was "
+                           "saved")
+                            .arg(quotedValue(time), timeText(QTime(6, 30))));
         }
     }
 
@@ -486,8 +497,8 @@ void JournalWindow::askForPeriodStart(const JournalDay& replaced, const JournalD
     if (!suggestsPeriodStart(change, LastMenstruation()))
         return;
     const QMessageBox::StandardButton answer = m_app.boxes().ask(
-        u"A new period"_s,
-        u"Is %1 the first day of your last menstruation?"_s.arg(shortDateText(m_day)),
+        tr("A new period"),
+        tr("Is %1 the first day of your last menstruation?").arg(shortDateText(m_day)),
         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         OnPeriodStart(m_day);
@@ -542,7 +553,7 @@ void JournalWindow::NoteChange() {
     if (NoteEdit->toPlainText().size() > JournalDay::NoteLimit)
         NoteEdit->setPlainText(NoteEdit->toPlainText().left(JournalDay::NoteLimit));
     setStatusText(
-        u"A note holds at most %1 characters"_s.arg(QLocale().toString(JournalDay::NoteLimit)));
+        tr("A note holds at most %1 characters").arg(QLocale().toString(JournalDay::NoteLimit)));
 }
 
 void JournalWindow::CycleChartBtnClick() {
@@ -567,7 +578,7 @@ void JournalWindow::done(int result) {
     });
     if (!saved) {
         const QMessageBox::StandardButton answer = m_app.boxes().ask(
-            m_app.title(), u"The day could not be saved. Close the journal without its changes?"_s,
+            m_app.title(), tr("The day could not be saved. Close the journal without its changes?"),
             QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
