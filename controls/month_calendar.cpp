@@ -1,5 +1,6 @@
 #include "controls/month_calendar.h"
 
+#include "controls/controls_text.h"
 #include "engine/clock.h"
 #include "engine/design_colours.h"
 #include "widget_support/contrast.h"
@@ -451,10 +452,10 @@ QString MonthCalendar::cellDescription(Cell cell) const {
     if (DescribeDay)
         parts << DescribeDay(date);
     if (date == today())
-        parts << QStringLiteral("today");
+        parts << ControlsText::tr("today", "said of a calendar day");
     const bool selected = cell == m_selectedCell;
     if (selected)
-        parts << QStringLiteral("selected");
+        parts << ControlsText::tr("selected", "said of a calendar day");
     parts.removeAll(QString());
     QString description = parts.join(QStringLiteral(", "));
     if (selected && hasFocus() && DescribeSelection) {
