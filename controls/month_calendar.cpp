@@ -451,11 +451,15 @@ QString MonthCalendar::cellDescription(Cell cell) const {
     QStringList parts;
     if (DescribeDay)
         parts << DescribeDay(date);
-    if (date == today())
-        parts << ControlsText::tr("today", "said of a calendar day");
+    if (date == today()) {
+        //: said of a calendar day, after what the day brings
+        parts << ControlsText::tr("today");
+    }
     const bool selected = cell == m_selectedCell;
-    if (selected)
-        parts << ControlsText::tr("selected", "said of a calendar day");
+    if (selected) {
+        //: said of a calendar day, after what the day brings
+        parts << ControlsText::tr("selected");
+    }
     parts.removeAll(QString());
     QString description = parts.join(QStringLiteral(", "));
     if (selected && hasFocus() && DescribeSelection) {

@@ -78,6 +78,7 @@ void TAboutFrm::createLabels() {
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
     SRLabel1->setToolTip(tr("Even the Pope loves this program"));
 
+    //: the tagline under the program's name, over two lines
     SRLabel3 = new ShadowLabel(tr("Menstrual cycle  and  \nfertility Calendar"), this);
     SRLabel3->setObjectName(u"SRLabel3"_s);
     SRLabel3->setGeometry(168, 64, 210, 54);

@@ -118,6 +118,7 @@ void TForm1::createControls() {
         },
         100);
     RxGIFAnimator->setToolTip(tr("Flutters when you are fertile.\nClick me !"));
+    //: the name of the butterfly picture for screen readers
     RxGIFAnimator->setAccessibleName(tr("Mascot"));
     RxGIFAnimator->setAccessibleDescription(RxGIFAnimator->toolTip());
 
@@ -148,6 +149,7 @@ void TForm1::createControls() {
 
     StatusBar1 = new PanelStatusBar({270, 250}, this);
     StatusBar1->setObjectName(u"StatusBar1"_s);
+    //: the status bar's name for screen readers
     StatusBar1->setAccessibleName(tr("Status"));
     StatusBar1->setGeometry(0, 496, 555, 27);
 }

@@ -108,7 +108,8 @@ void TForm1::PrintList(const QStringList& lines) {
         }
         printer->close();
     } catch (const PrinterIoError&) {
-        m_app.boxes().ask(tr("Error", "title of an error box"), tr("Error Printing text."),
-                          QMessageBox::Critical, QMessageBox::Ok);
+        //: the title of an error box
+        m_app.boxes().ask(tr("Error"), tr("Error Printing text."), QMessageBox::Critical,
+                          QMessageBox::Ok);
     }
 }
