@@ -1,5 +1,6 @@
 #include "controls/date_field.h"
 
+#include "controls/controls_text.h"
 #include "engine/date_text.h"
 #include "engine/error.h"
 #include "widget_support/error_guard.h"
@@ -34,9 +35,10 @@ DateField::DateField(const ErrorGuard& guard, QWidget* parent)
 void DateField::setDate(QDate date) {
     if (date < minimumDate())
         throw Error(
-            QStringLiteral("Date is less than minimum of %1").arg(shortDateText(minimumDate())));
+            ControlsText::tr("Date is less than minimum of %1").arg(shortDateText(minimumDate())));
     if (date > maximumDate())
-        throw Error(QStringLiteral("Date exceeds maximum of %1").arg(shortDateText(maximumDate())));
+        throw Error(
+            ControlsText::tr("Date exceeds maximum of %1").arg(shortDateText(maximumDate())));
     const QScopedValueRollback<bool> quiet(m_settingDate, true);
     QDateEdit::setDate(date);
 }

@@ -1,5 +1,6 @@
 #include "controls/month_calendar.h"
 
+#include "controls/controls_text.h"
 #include "engine/clock.h"
 #include "engine/design_colours.h"
 #include "widget_support/contrast.h"
@@ -450,11 +451,15 @@ QString MonthCalendar::cellDescription(Cell cell) const {
     QStringList parts;
     if (DescribeDay)
         parts << DescribeDay(date);
-    if (date == today())
-        parts << QStringLiteral("today");
+    if (date == today()) {
+        //: said of a calendar day, after what the day brings
+        parts << ControlsText::tr("today");
+    }
     const bool selected = cell == m_selectedCell;
-    if (selected)
-        parts << QStringLiteral("selected");
+    if (selected) {
+        //: said of a calendar day, after what the day brings
+        parts << ControlsText::tr("selected");
+    }
     parts.removeAll(QString());
     QString description = parts.join(QStringLiteral(", "));
     if (selected && hasFocus() && DescribeSelection) {

@@ -1,5 +1,6 @@
 #include "controls/number_field.h"
 
+#include "controls/controls_text.h"
 #include "widget_support/error_guard.h"
 
 #include <algorithm>
@@ -83,8 +84,10 @@ int NumberField::shownValue() {
 }
 
 void NumberField::setStepNames(const QString& quantity) {
-    m_upButton->setAccessibleName(u"Increase "_s + quantity);
-    m_downButton->setAccessibleName(u"Decrease "_s + quantity);
+    //: the name of a number field's up arrow; %1 is what the field holds
+    m_upButton->setAccessibleName(ControlsText::tr("Increase %1").arg(quantity));
+    //: the name of a number field's down arrow; %1 is what the field holds
+    m_downButton->setAccessibleName(ControlsText::tr("Decrease %1").arg(quantity));
 }
 
 void NumberField::keyPressEvent(QKeyEvent* event) {

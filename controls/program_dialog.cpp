@@ -1,5 +1,6 @@
 #include "controls/program_dialog.h"
 
+#include "controls/controls_text.h"
 #include "controls/hover_text.h"
 
 #include <QLabel>
@@ -13,7 +14,9 @@ constexpr int StatusBarHeight = 19;
 
 } // namespace
 
-const QString ProgramDialog::GeneralHelp = u"Hover with mouse over components for immediate help"_s;
+ProgramDialog::GeneralHelpText::operator QString() const {
+    return ControlsText::tr("Hover with mouse over components for immediate help");
+}
 
 ProgramDialog::ProgramDialog(const ErrorGuard& guard, const QString& name, const QString& title,
                              QSize size, QWidget* parent)
@@ -32,7 +35,7 @@ void ProgramDialog::createStatusBar() {
     bar->setObjectName(u"StatusBar"_s);
     bar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
     bar->setSizeGripEnabled(false);
-    bar->setToolTip(u"Immediate help"_s);
+    bar->setToolTip(ControlsText::tr("Immediate help"));
     m_statusText = new QLabel(bar);
     m_statusText->setObjectName(u"StatusText"_s);
     bar->addWidget(m_statusText, 1);

@@ -78,14 +78,16 @@ void TAboutFrm::createLabels() {
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
     SRLabel1->setToolTip(tr("Even the Pope loves this program"));
 
-    SRLabel3 = new ShadowLabel(u"Menstrual cycle  and  \nfertility Calendar"_s, this);
+    //: the tagline under the program's name, over two lines
+    SRLabel3 = new ShadowLabel(tr("Menstrual cycle  and  \nfertility Calendar"), this);
     SRLabel3->setObjectName(u"SRLabel3"_s);
     SRLabel3->setGeometry(168, 64, 210, 54);
     SRLabel3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SRLabel3->setFont(designFont(u"Comic Sans MS"_s, pointsInPixels(14), FontStyle::BoldItalic));
     setTextColor(SRLabel3, Tagline);
 
-    SRLabel4 = new ShadowLabel(u"Version 2.0"_s, this);
+    //: %1 is the version number
+    SRLabel4 = new ShadowLabel(tr("Version %1").arg(u"2.0"_s), this);
     SRLabel4->setObjectName(u"SRLabel4"_s);
     SRLabel4->setGeometry(168, 136, 92, 20);
     SRLabel4->setFont(designFont(u"MS Sans Serif"_s, pointsInPixels(12), FontStyle::Bold));

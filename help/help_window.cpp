@@ -142,5 +142,6 @@ void HelpWindow::updateTitle() {
     // The start page is titled as the window is; its name is not repeated.
     const QString title = m_browser->documentTitle();
     const bool ownTitle = !title.isEmpty() && title != windowCaption();
-    setWindowTitle(ownTitle ? windowCaption() + u" - "_s + title : windowCaption());
+    //: %1 is the window's caption, %2 the title of the help page shown
+    setWindowTitle(ownTitle ? tr("%1 - %2").arg(windowCaption(), title) : windowCaption());
 }

@@ -27,6 +27,7 @@ void HelpWindowViewer::HtmlHelp(QWidget* /*caller*/, const std::optional<QString
         if (const auto page = helpFile->topicPage(data))
             window.showPage(*page);
         else
+            //: %1 is the number of a help topic, %2 the help file's path
             window.showMessage(HelpWindow::tr("Help topic %1 is not in the help file %2.")
                                    .arg(data)
                                    .arg(QDir::toNativeSeparators(helpFile->path())));

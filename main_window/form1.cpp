@@ -73,7 +73,7 @@ TForm1::TForm1(Application& app, SaveFileDialog& fileDialog, Journal& journal, Q
     , m_printerFactory([] { return std::make_unique<DefaultPrinterOutput>(); })
     , m_export(std::make_unique<ExportFlow>(app, fileDialog, journal)) {
     setObjectName(u"Form1"_s);
-    setWindowTitle(u"Fertility Calendar"_s);
+    setWindowTitle(tr("Fertility Calendar"));
     setFont(designFont(u"MS Sans Serif"_s, 11));
     setFixedSize(WideWidth, 523);
     move(129, 108);
@@ -117,8 +117,9 @@ void TForm1::createControls() {
             return mascotFrame(index, {50, 41});
         },
         100);
-    RxGIFAnimator->setToolTip(u"Flutters when you are fertile.\nClick me !"_s);
-    RxGIFAnimator->setAccessibleName(u"Mascot"_s);
+    RxGIFAnimator->setToolTip(tr("Flutters when you are fertile.\nClick me !"));
+    //: the name of the butterfly picture for screen readers
+    RxGIFAnimator->setAccessibleName(tr("Mascot"));
     RxGIFAnimator->setAccessibleDescription(RxGIFAnimator->toolTip());
 
     SRLabel1 = new ShadowLabel(u"Zindara "_s, this);
@@ -127,7 +128,7 @@ void TForm1::createControls() {
     SRLabel1->setFont(designFont(u"Comic Sans MS"_s, 37, FontStyle::BoldItalic));
     setTextColor(SRLabel1, QColor::fromRgb(design_colours::Title));
     SRLabel1->setShadow(QPoint(2, 2), palette().color(QPalette::Dark));
-    SRLabel1->setToolTip(u"Click me for a quickstart."_s);
+    SRLabel1->setToolTip(tr("Click me for a quickstart."));
 
     for (QLabel** label : {&TodayLbl, &InfoLbl}) {
         *label = new QLabel(this);
@@ -148,29 +149,30 @@ void TForm1::createControls() {
 
     StatusBar1 = new PanelStatusBar({270, 250}, this);
     StatusBar1->setObjectName(u"StatusBar1"_s);
-    StatusBar1->setAccessibleName(u"Status"_s);
+    //: the status bar's name for screen readers
+    StatusBar1->setAccessibleName(tr("Status"));
     StatusBar1->setGeometry(0, 496, 555, 27);
 }
 
 void TForm1::createNavigation() {
     SpeedButton4 =
-        monthArrow(u"SpeedButton4"_s, Qt::LeftArrow, {24, 232, 25, 25}, u"Previous month"_s, this);
+        monthArrow(u"SpeedButton4"_s, Qt::LeftArrow, {24, 232, 25, 25}, tr("Previous month"), this);
 
     TodayBtn = new MonthButton(this);
     TodayBtn->setObjectName(u"TodayBtn"_s);
     TodayBtn->setGeometry(48, 232, 151, 25);
     TodayBtn->setFont(designFont(u"Comic Sans MS"_s, 16, FontStyle::BoldItalic));
     setTextColor(TodayBtn, QColor::fromRgb(design_colours::MonthCaption));
-    TodayBtn->setToolTip(u"Click for today"_s);
+    TodayBtn->setToolTip(tr("Click for today"));
 
     SpeedButton5 =
-        monthArrow(u"SpeedButton5"_s, Qt::RightArrow, {200, 232, 23, 25}, u"Next month"_s, this);
+        monthArrow(u"SpeedButton5"_s, Qt::RightArrow, {200, 232, 23, 25}, tr("Next month"), this);
     colourMonthArrows();
 
     Kalender = new MonthCalendar(m_app.clock(), m_app.guard(), this);
     Kalender->setObjectName(u"Kalender"_s);
     Kalender->setGeometry(24, 256, 201, 115);
-    Kalender->setAccessibleName(u"Calendar"_s);
+    Kalender->setAccessibleName(tr("Calendar"));
 }
 
 void TForm1::createGroups() {
@@ -189,13 +191,13 @@ void TForm1::createGroups() {
     GroupBox1->setObjectName(u"GroupBox1"_s);
     GroupBox1->setAutoFillBackground(true);
     GroupBox1->setGeometry(24, 371, 201, 35);
-    GroupBox1->setAccessibleName(u"Display mode"_s);
-    MenstruationRB = radio(u"MenstruationRB"_s, u"Menstruation"_s, {8, 12, 89, 17}, GroupBox1);
-    FertileDaysRB = radio(u"FertileDaysRB"_s, u"Fertile days"_s, {104, 12, 81, 17}, GroupBox1);
+    GroupBox1->setAccessibleName(tr("Display mode"));
+    MenstruationRB = radio(u"MenstruationRB"_s, tr("Menstruation"), {8, 12, 89, 17}, GroupBox1);
+    FertileDaysRB = radio(u"FertileDaysRB"_s, tr("Fertile days"), {104, 12, 81, 17}, GroupBox1);
     FertileDaysRB->setChecked(true);
 
     // The set-date button lies under the goal group and shows only when the group hides.
-    MDateSet = createPushButton(this, u"MDateSet"_s, u"Set a new menstruation date"_s, QIcon(),
+    MDateSet = createPushButton(this, u"MDateSet"_s, tr("Set a new menstruation date"), QIcon(),
                                 {24, 406, 201, 37}, EnterKey::ClicksFocused, DefaultButton::No);
     MDateSet->setAttribute(Qt::WA_NoMousePropagation);
     // Nobody sees it under the group, so neither Tab nor a screen reader meets it there.
@@ -206,31 +208,31 @@ void TForm1::createGroups() {
     // Opaque, so that it covers the set-date button while it is shown.
     GroupBox2->setAutoFillBackground(true);
     GroupBox2->setGeometry(24, 405, 201, 41);
-    GroupBox2->setToolTip(u"Goal"_s);
-    GroupBox2->setAccessibleName(u"Goal"_s);
-    ConceiveRB = radio(u"ConceiveRB"_s, u"Conceive"_s, {8, 12, 81, 17}, GroupBox2);
-    AvoidRB = radio(u"AvoidRB"_s, u"Avoid pregnancy"_s, {88, 12, 105, 17}, GroupBox2);
+    GroupBox2->setToolTip(tr("Goal"));
+    GroupBox2->setAccessibleName(tr("Goal"));
+    ConceiveRB = radio(u"ConceiveRB"_s, tr("Conceive"), {8, 12, 81, 17}, GroupBox2);
+    AvoidRB = radio(u"AvoidRB"_s, tr("Avoid pregnancy"), {88, 12, 105, 17}, GroupBox2);
     ConceiveRB->setChecked(true);
 }
 
 void TForm1::createButtons() {
     // Enter on a focused button clicks that button, as on every other desktop.
-    SettingsBtn = createPushButton(this, u"SettingsBtn"_s, u" &Settings"_s,
+    SettingsBtn = createPushButton(this, u"SettingsBtn"_s, tr(" &Settings"),
                                    buttonPicture(ButtonPicture::Settings), {24, 200, 97, 25},
                                    EnterKey::ClicksFocused, DefaultButton::No);
 
     ListBtn =
-        createPushButton(this, u"ListBtn"_s, u"Open &List "_s, buttonPicture(ButtonPicture::List),
+        createPushButton(this, u"ListBtn"_s, tr("Open &List "), buttonPicture(ButtonPicture::List),
                          {128, 200, 97, 25}, EnterKey::ClicksFocused, DefaultButton::Yes);
     // The picture stands to the right of the caption.
     ListBtn->setLayoutDirection(Qt::RightToLeft);
 
-    HelpBtn = createPushButton(this, u"HelpBtn"_s, u"&Help"_s, buttonPicture(ButtonPicture::Help),
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, tr("&Help"), buttonPicture(ButtonPicture::Help),
                                {24, 456, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
     AboutBtn =
-        createPushButton(this, u"AboutBtn"_s, u"&About"_s, buttonPicture(ButtonPicture::About),
+        createPushButton(this, u"AboutBtn"_s, tr("&About"), buttonPicture(ButtonPicture::About),
                          {88, 456, 65, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    QuitBtn = createPushButton(this, u"QuitBtn"_s, u" &Quit"_s, buttonPicture(ButtonPicture::Quit),
+    QuitBtn = createPushButton(this, u"QuitBtn"_s, tr(" &Quit"), buttonPicture(ButtonPicture::Quit),
                                {152, 456, 73, 25}, EnterKey::ClicksFocused, DefaultButton::No);
 }
 
@@ -241,20 +243,20 @@ void TForm1::createListPanel() {
     QFont fixed = designFont(u"Courier New"_s, 11);
     fixed.setStyleHint(QFont::TypeWriter);
     ListBox1->setFont(fixed);
-    ListBox1->setAccessibleName(u"Prognosis list"_s);
+    ListBox1->setAccessibleName(tr("Prognosis list"));
 
-    CloseListBtn = createPushButton(this, u"CloseListBtn"_s, u" &Close List"_s,
+    CloseListBtn = createPushButton(this, u"CloseListBtn"_s, tr(" &Close List"),
                                     buttonPicture(ButtonPicture::Close), {288, 456, 105, 25},
                                     EnterKey::ClicksFocused, DefaultButton::No);
-    BitBtn4 =
-        createPushButton(this, u"BitBtn4"_s, u" &Print List"_s, buttonPicture(ButtonPicture::Print),
-                         {408, 456, 105, 25}, EnterKey::ClicksFocused, DefaultButton::No);
-    ExportBtn = stripButton(
-        u"ExportBtn"_s, u"&Export..."_s, 288,
-        u"Export the prognosis to a calendar file or a PDF document, or the journal to a CSV file"_s,
-        this);
-    HistoryBtn =
-        stripButton(u"HistoryBtn"_s, u"Histor&y..."_s, 408, u"The history of your periods"_s, this);
+    BitBtn4 = createPushButton(this, u"BitBtn4"_s, tr(" &Print List"),
+                               buttonPicture(ButtonPicture::Print), {408, 456, 105, 25},
+                               EnterKey::ClicksFocused, DefaultButton::No);
+    ExportBtn = stripButton(u"ExportBtn"_s, tr("&Export..."), 288,
+                            tr("Export the prognosis to a calendar file or a PDF document, or the "
+                               "journal to a CSV file"),
+                            this);
+    HistoryBtn = stripButton(u"HistoryBtn"_s, tr("Histor&y..."), 408,
+                             tr("The history of your periods"), this);
 }
 
 void TForm1::connectHandlers() {

@@ -105,13 +105,15 @@ void TForm1::KalenderChange() {
     const std::optional<int> row = m_timeline.rowOf(day);
     if (row) {
         ListBox1->selectRowFromCode(*row);
-        StatusBar1->setPanelText(0, u"Click to select a date"_s);
+        StatusBar1->setPanelText(0, tr("Click to select a date"));
     } else {
-        StatusBar1->setPanelText(0, u"No data available for this date"_s);
+        StatusBar1->setPanelText(0, tr("No data available for this date"));
         ListBox1->selectRowFromCode(NoDayRow);
     }
     const bool isToday = day == m_app.clock().todayDate();
-    TodayLbl->setText((isToday ? u"Today:  "_s : u"Selected day:  "_s) + shortDateText(day));
+    //: %1 is the date
+    TodayLbl->setText(
+        (isToday ? tr("Today:  %1") : tr("Selected day:  %1")).arg(shortDateText(day)));
     TodayLbl->adjustSize();
     RxGIFAnimator->setAnimate(false);
 

@@ -20,8 +20,12 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int CalendarSide = 0;
 constexpr int ListSide = 1;
-const QString KalenderHoverText = u"Calendar view. Click to select a date."_s;
-const QString JournalHoverText = u"Open the journal of this day."_s;
+QString kalenderHoverText() {
+    return TForm1::tr("Calendar view. Click to select a date.");
+}
+QString journalHoverText() {
+    return TForm1::tr("Open the journal of this day.");
+}
 } // namespace
 
 void TForm1::connectHoverTexts() {
@@ -31,23 +35,23 @@ void TForm1::connectHoverTexts() {
         QString text;
     };
     const Hover texts[] = {
-        {SettingsBtn, CalendarSide, u"Change your settings for your cycle"_s},
-        {SpeedButton5, CalendarSide, u"Go to the next month"_s},
-        {SpeedButton4, CalendarSide, u"Go to the previous month."_s},
-        {TodayBtn, CalendarSide, u"Selected month. Click to select present month"_s},
-        {GroupBox1, CalendarSide, u"Display modes: menstruation or fertile days"_s},
-        {GroupBox2, CalendarSide, u"Select your goal: to conceive or avoid pregnancy"_s},
-        {HelpBtn, CalendarSide, u"More help on the subject"_s},
-        {AboutBtn, CalendarSide, u"Information about this program."_s},
-        {QuitBtn, CalendarSide, u"Quit program ..."_s},
-        {RxGIFAnimator, CalendarSide, u"Zindara flutters when you are fertile. Click me."_s},
-        {SRLabel1, CalendarSide, u"Click me for a quickstart."_s},
-        {SRGradient1, CalendarSide, u"Move the mouse above components for help"_s},
-        {CloseListBtn, ListSide, u"Close the listview (panel above)."_s},
-        {ListBox1->viewport(), ListSide, u"Select a date above to display prognosis."_s},
-        {BitBtn4, ListSide, u"Print the list above."_s},
-        {ExportBtn, ListSide, u"Export the prognosis or the journal to a file."_s},
-        {HistoryBtn, ListSide, u"Your past periods, their cycle lengths and a chart of them."_s},
+        {SettingsBtn, CalendarSide, tr("Change your settings for your cycle")},
+        {SpeedButton5, CalendarSide, tr("Go to the next month")},
+        {SpeedButton4, CalendarSide, tr("Go to the previous month.")},
+        {TodayBtn, CalendarSide, tr("Selected month. Click to select present month")},
+        {GroupBox1, CalendarSide, tr("Display modes: menstruation or fertile days")},
+        {GroupBox2, CalendarSide, tr("Select your goal: to conceive or avoid pregnancy")},
+        {HelpBtn, CalendarSide, tr("More help on the subject")},
+        {AboutBtn, CalendarSide, tr("Information about this program.")},
+        {QuitBtn, CalendarSide, tr("Quit program ...")},
+        {RxGIFAnimator, CalendarSide, tr("Zindara flutters when you are fertile. Click me.")},
+        {SRLabel1, CalendarSide, tr("Click me for a quickstart.")},
+        {SRGradient1, CalendarSide, tr("Move the mouse above components for help")},
+        {CloseListBtn, ListSide, tr("Close the listview (panel above).")},
+        {ListBox1->viewport(), ListSide, tr("Select a date above to display prognosis.")},
+        {BitBtn4, ListSide, tr("Print the list above.")},
+        {ExportBtn, ListSide, tr("Export the prognosis or the journal to a file.")},
+        {HistoryBtn, ListSide, tr("Your past periods, their cycle lengths and a chart of them.")},
     };
     const ErrorGuard& guard = m_app.guard();
     for (const Hover& hover : texts) {
@@ -58,13 +62,13 @@ void TForm1::connectHoverTexts() {
     HoverText::explain(
         ListBtn, guard, [this] { return listButtonHoverText(); },
         [this](const QString&) { ListBtnMouseMove(); });
-    Kalender->setAccessibleDescription(KalenderHoverText);
+    Kalender->setAccessibleDescription(kalenderHoverText());
     Kalender->OnMouseMove = [this] { KalenderMouseMove(); };
 }
 
 QString TForm1::listButtonHoverText() const {
-    return ListCollapsed ? u"Open a listview of uncoming cycles"_s
-                         : u"Close the listview (panel 2)"_s;
+    return ListCollapsed ? tr("Open a listview of uncoming cycles")
+                         : tr("Close the listview (panel 2)");
 }
 
 void TForm1::ListBtnMouseMove() {
@@ -72,9 +76,9 @@ void TForm1::ListBtnMouseMove() {
 }
 
 void TForm1::KalenderMouseMove() {
-    StatusBar1->setPanelText(CalendarSide, KalenderHoverText);
+    StatusBar1->setPanelText(CalendarSide, kalenderHoverText());
 }
 
 void TForm1::JournalActionHover() {
-    StatusBar1->setPanelText(CalendarSide, JournalHoverText);
+    StatusBar1->setPanelText(CalendarSide, journalHoverText());
 }

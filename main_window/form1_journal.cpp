@@ -75,19 +75,22 @@ QString TForm1::describeDay(QDate day) const {
     const QString journal = journalSummary(m_journalDays.value(day), QLocale());
     if (journal.isEmpty())
         return prognosis;
-    return prognosis + u", journal: "_s + journal;
+    //: a calendar day's description: %1 is what the prognosis says of the day, %2 what its
+    //: journal holds
+    return tr("%1, journal: %2").arg(prognosis, journal);
 }
 
 void TForm1::showDayMenu(QDate day, QPoint position) {
     QMenu menu(this);
     menu.setObjectName(u"DayMenu"_s);
-    QString caption = u"&Journal for %1..."_s.arg(shortDateText(day));
+    //: %1 is the date
+    QString caption = tr("&Journal for %1...").arg(shortDateText(day));
     // Ctrl+J opens the selected day's journal, so the shortcut is named beside that day.
     if (day == Kalender->SelectedDate().date())
         caption += u'\t' + JournalKey.toString(QKeySequence::NativeText);
     QAction* journal = menu.addAction(caption);
     journal->setObjectName(u"JournalAction"_s);
-    journal->setToolTip(u"Bleeding, temperature, mucus, pain, mood and a note for this day"_s);
+    journal->setToolTip(tr("Bleeding, temperature, mucus, pain, mood and a note for this day"));
     menu.setToolTipsVisible(true);
     connect(journal, &QAction::hovered, this, [this] { JournalActionHover(); });
     if (menu.exec(position) == journal)

@@ -46,7 +46,7 @@ void TForm1::FormCreate() {
     KalenderDblClick();
     narrowWindow();
     ListCollapsed = true;
-    StatusBar1->setPanelText(1, u"Select a date above to display prognosis."_s);
+    StatusBar1->setPanelText(1, tr("Select a date above to display prognosis."));
 }
 
 void TForm1::KalenderDblClick() {
@@ -111,8 +111,8 @@ void TForm1::MDateSetClick() {
     const DateValue selected = Kalender->SelectedDate();
     const bool confirmed =
         !m_app.refusedFutureDate(selected.date()) &&
-        m_app.boxes().ask(u"Set first day of menstrual cycle"_s,
-                          u"Are you sure to set the selected date as the new menstruation date?"_s,
+        m_app.boxes().ask(tr("Set first day of menstrual cycle"),
+                          tr("Are you sure to set the selected date as the new menstruation date?"),
                           QMessageBox::Question,
                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     setLastMenstruation(confirmed ? std::optional(selected) : std::nullopt);
@@ -181,7 +181,7 @@ void TForm1::QuitBtnClick() {
             m_app.settingsFile().WriteGoal(m_settings.GoalConceive);
         } catch (const Error& error) {
             m_app.showError(error.text());
-            if (m_app.boxes().ask(m_app.title(), u"The goal could not be saved. Quit anyway?"_s,
+            if (m_app.boxes().ask(m_app.title(), tr("The goal could not be saved. Quit anyway?"),
                                   QMessageBox::Question,
                                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
                 return;

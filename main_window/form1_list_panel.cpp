@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 void TForm1::setListPanel(bool collapsed) {
-    ListBtn->setText(collapsed ? u"Open &List "_s : u"Close &List "_s);
+    ListBtn->setText(collapsed ? tr("Open &List ") : tr("Close &List "));
     ListCollapsed = collapsed;
 }
 
@@ -53,15 +53,15 @@ void TForm1::narrowWindow() {
 
 void TForm1::ListBox1Click() {
     HelpTopic = HelpTopicId::ListLine;
-    StatusBar1->setPanelText(1, u"Click to select a date"_s);
+    StatusBar1->setPanelText(1, tr("Click to select a date"));
     if (const int row = ListBox1->selectedRow(); row >= 0)
         Kalender->setSelectedDate(DateValue::fromDate(m_timeline.dateOfRow(row)));
     TodayBtn->setText(MonthYearText(Kalender->SelectedDate().date()));
 }
 
 void TForm1::BitBtn4Click() {
-    if (m_app.boxes().ask(u"Print listbox. Prepare printer."_s,
-                          u"You are about to print the list. Continue?..."_s,
+    if (m_app.boxes().ask(tr("Print listbox. Prepare printer."),
+                          tr("You are about to print the list. Continue?..."),
                           QMessageBox::Information,
                           QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
         PrintList(ListBox1->lines());
@@ -108,7 +108,8 @@ void TForm1::PrintList(const QStringList& lines) {
         }
         printer->close();
     } catch (const PrinterIoError&) {
-        m_app.boxes().ask(u"Error"_s, u"Error Printing text."_s, QMessageBox::Critical,
+        //: the title of an error box
+        m_app.boxes().ask(tr("Error"), tr("Error Printing text."), QMessageBox::Critical,
                           QMessageBox::Ok);
     }
 }

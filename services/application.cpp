@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/settings_file.h"
 #include "services/message_boxes.h"
+#include "services/services_text.h"
 
 #include <QDir>
 
@@ -39,6 +40,7 @@ void Application::showError(const QString& text) const {
 bool Application::refusedFutureDate(QDate date) const {
     if (date <= m_clock.todayDate())
         return false;
-    m_boxes.showMessage(m_title, u"A menstruation date cannot be set in the future"_s);
+    m_boxes.showMessage(m_title,
+                        ServicesText::tr("A menstruation date cannot be set in the future"));
     return true;
 }

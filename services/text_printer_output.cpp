@@ -1,5 +1,7 @@
 #include "services/text_printer_output.h"
 
+#include "services/services_text.h"
+
 #include <cups/cups.h>
 #include <QDir>
 #include <QFontMetricsF>
@@ -11,7 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString PrintingError = u"Error Printing text."_s;
+QString printingError() {
+    return ServicesText::tr("Error Printing text.");
+}
 
 // Hands the finished job to the print queue. Qt's own hand-over ignores the queue's
 // answer, so a refused job would pass for a printed one.
@@ -21,7 +25,7 @@ void submitJob(const QString& printerName, const QString& file, const QString& t
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
                                          instance.isEmpty() ? nullptr : instance.constData());
     if (!dest)
-        throw PrinterIoError(PrintingError);
+        throw PrinterIoError(printingError());
     // A stopped queue takes the job but prints nothing until someone starts it again.
     const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
     const bool stopped = state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED;
@@ -29,7 +33,7 @@ void submitJob(const QString& printerName, const QString& file, const QString& t
     if (stopped ||
         cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(file).constData(),
                        title.toLocal8Bit().constData(), 0, nullptr) == 0)
-        throw PrinterIoError(PrintingError);
+        throw PrinterIoError(printingError());
 }
 
 } // namespace
@@ -45,15 +49,15 @@ void DefaultPrinterOutput::open() {
     if (m_pdfFile.isEmpty()) {
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         if (printer.isNull())
-            throw Error(u"No default printer is installed"_s);
+            throw Error(ServicesText::tr("No default printer is installed"));
         m_printer = std::make_unique<QPrinter>(printer);
         if (!m_printer->isValid())
-            throw Error(u"Printer selected is not valid"_s);
+            throw Error(ServicesText::tr("Printer selected is not valid"));
         // The printer's driver writes the job into a file of ours, which close() hands
         // to the queue itself.
         m_job = std::make_unique<QTemporaryFile>(QDir::temp().filePath(u"zindara-job-XXXXXX"_s));
         if (!m_job->open())
-            throw PrinterIoError(PrintingError);
+            throw PrinterIoError(printingError());
         m_printer->setOutputFileName(m_job->fileName());
         m_queue = printer.printerName();
     } else {
@@ -63,13 +67,13 @@ void DefaultPrinterOutput::open() {
     }
     m_printer->setDocName(u"Zindara"_s);
     if (!m_painter.begin(m_printer.get()))
-        throw PrinterIoError(PrintingError);
+        throw PrinterIoError(printingError());
     m_y = 0;
 }
 
 void DefaultPrinterOutput::writeLine(const QString& line) {
     if (!m_painter.isActive())
-        throw PrinterIoError(PrintingError);
+        throw PrinterIoError(printingError());
     if (line.isEmpty()) {
         writeRow(QString());
         return;
@@ -92,7 +96,7 @@ void DefaultPrinterOutput::writeRow(const QString& text) {
     const qreal height = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
     if (m_y + metrics.height() > height) {
         if (!m_printer->newPage())
-            throw PrinterIoError(PrintingError);
+            throw PrinterIoError(printingError());
         m_y = 0;
     }
     m_painter.drawText(QPointF(0, m_y + metrics.ascent()), text);
@@ -101,7 +105,7 @@ void DefaultPrinterOutput::writeRow(const QString& text) {
 
 void DefaultPrinterOutput::close() {
     if (m_painter.isActive() && !m_painter.end())
-        throw PrinterIoError(PrintingError);
+        throw PrinterIoError(printingError());
     if (const std::unique_ptr<QTemporaryFile> job = std::move(m_job))
         submitJob(m_queue, job->fileName(), m_printer->docName());
 }

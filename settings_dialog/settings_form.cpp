@@ -21,18 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString MensesHelp = u"First menstruation date to the last menstruation day inclusive"_s;
-const QString CycleHelp = u"From the first menstruation day to the day before next menstruation"_s;
-const QString LutealHelp =
-    u"Do not change this value (%1) unless you know what you are doing."_s.arg(
-        LutealLimits.byDefault);
-
-} // namespace
-
 TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings, QWidget* parent)
-    : ProgramDialog(app.guard(), u"SettingsForm"_s, u"Last menstrual cycle's parameters"_s,
+    : ProgramDialog(app.guard(), u"SettingsForm"_s, tr("Last menstrual cycle's parameters"),
                     {353, 245}, parent)
     , m_app(app) {
     // "MS Sans Serif" stands for the dialog font; the application substitutes a free one.
@@ -48,18 +38,18 @@ TSettingsForm::TSettingsForm(Application& app, const CycleSettings& settings, QW
 void TSettingsForm::createControls() {
     SRGradient1 = createDialogBackground(this, 225);
 
-    SRLabel1 = createDialogHeading(this, u"SRLabel1"_s, u"First menstruation day date:"_s,
+    SRLabel1 = createDialogHeading(this, u"SRLabel1"_s, tr("First menstruation day date:"),
                                    {24, 43, 192, 16});
     SRLabel2 =
-        createDialogHeading(this, u"SRLabel2"_s, u"Menstrual period length:"_s, {24, 76, 167, 16});
-    SRLabel3 = createDialogHeading(this, u"SRLabel3"_s, u"days"_s, {288, 72, 35, 16});
-    SRLabel4 = createDialogHeading(this, u"SRLabel4"_s, u"Cycle length:"_s, {24, 108, 90, 16});
-    SRLabel5 = createDialogHeading(this, u"SRLabel5"_s, u"days"_s, {288, 104, 35, 16});
+        createDialogHeading(this, u"SRLabel2"_s, tr("Menstrual period length:"), {24, 76, 167, 16});
+    SRLabel3 = createDialogHeading(this, u"SRLabel3"_s, tr("days"), {288, 72, 35, 16});
+    SRLabel4 = createDialogHeading(this, u"SRLabel4"_s, tr("Cycle length:"), {24, 108, 90, 16});
+    SRLabel5 = createDialogHeading(this, u"SRLabel5"_s, tr("days"), {288, 104, 35, 16});
     SRLabel6 =
-        createDialogHeading(this, u"SRLabel6"_s, u"Luteal phase length:"_s, {24, 140, 140, 16});
-    SRLabel7 = createDialogHeading(this, u"SRLabel7"_s, u"days"_s, {288, 136, 35, 16});
+        createDialogHeading(this, u"SRLabel6"_s, tr("Luteal phase length:"), {24, 140, 140, 16});
+    SRLabel7 = createDialogHeading(this, u"SRLabel7"_s, tr("days"), {288, 136, 35, 16});
     SRLabel8 = createDialogLabel(
-        this, u"SRLabel8"_s, u"Immediate help see bar below. Hover with mouse over components."_s,
+        this, u"SRLabel8"_s, tr("Immediate help see bar below. Hover with mouse over components."),
         {24, 208, 319, 13}, font());
     // The gradient is the dialog's own, light on any desktop: the theme's text colour
     // gives way where it would not read on it.
@@ -76,20 +66,24 @@ void TSettingsForm::createControls() {
     SpinEdit1 = createNumberField(u"SpinEdit1"_s, {232, 72, 41, 22}, MensesLimits, SRLabel2);
     SpinEdit2 = createNumberField(u"SpinEdit2"_s, {232, 104, 41, 22}, CycleLimits, SRLabel4);
     SpinEdit3 = createNumberField(u"SpinEdit3"_s, {232, 136, 41, 22}, LutealLimits, SRLabel6);
-    SpinEdit1->setStepNames(u"menstrual period length"_s);
-    SpinEdit2->setStepNames(u"cycle length"_s);
-    SpinEdit3->setStepNames(u"luteal phase length"_s);
-    SpinEdit3->setToolTip(u"Default value: %1"_s.arg(LutealLimits.byDefault));
+    //: what the step buttons of a field change: "Increase menstrual period length"
+    SpinEdit1->setStepNames(tr("menstrual period length"));
+    //: what the step buttons of a field change: "Increase cycle length"
+    SpinEdit2->setStepNames(tr("cycle length"));
+    //: what the step buttons of a field change: "Increase luteal phase length"
+    SpinEdit3->setStepNames(tr("luteal phase length"));
+    //: %1 is a number of days
+    SpinEdit3->setToolTip(tr("Default value: %1").arg(LutealLimits.byDefault));
 
     // The dialog has no default button (see keyPressEvent).
-    HelpBtn = createPushButton(this, u"HelpBtn"_s, u" &Help"_s, buttonPicture(ButtonPicture::Help),
+    HelpBtn = createPushButton(this, u"HelpBtn"_s, tr(" &Help"), buttonPicture(ButtonPicture::Help),
                                {24, 176, 81, 25}, EnterKey::LeftToWindow, DefaultButton::No);
-    ApplyBtn = createPushButton(this, u"ApplyBtn"_s, u" &Apply changes"_s,
+    ApplyBtn = createPushButton(this, u"ApplyBtn"_s, tr(" &Apply changes"),
                                 buttonPicture(ButtonPicture::Ok), {120, 176, 113, 25},
                                 EnterKey::LeftToWindow, DefaultButton::No);
     ApplyBtn->setEnabled(false);
     CloseBtn =
-        createPushButton(this, u"CloseBtn"_s, u" &Close"_s, buttonPicture(ButtonPicture::Close),
+        createPushButton(this, u"CloseBtn"_s, tr(" &Close"), buttonPicture(ButtonPicture::Close),
                          {248, 176, 89, 25}, EnterKey::LeftToWindow, DefaultButton::No);
 
     chainTabOrder({DateTimePicker, SpinEdit1, SpinEdit2, SpinEdit3, HelpBtn, ApplyBtn, CloseBtn});
@@ -116,17 +110,24 @@ void TSettingsForm::connectControls() {
     connect(HelpBtn, &QPushButton::clicked, this, m_app.guard().slot([this] { HelpBtnClick(); }));
     connect(CloseBtn, &QPushButton::clicked, this, m_app.guard().slot([this] { CloseBtnClick(); }));
 
+    const QString mensesHelp = tr("First menstruation date to the last menstruation day inclusive");
+    const QString cycleHelp =
+        tr("From the first menstruation day to the day before next menstruation");
+    //: %1 is the luteal phase's usual length in days
+    const QString lutealHelp =
+        tr("Do not change this value (%1) unless you know what you are doing.")
+            .arg(LutealLimits.byDefault);
     watchHover(SRGradient1, GeneralHelp);
-    watchHover(SRLabel1, u"Cycles will be recalculated by this date"_s);
-    watchHover(SRLabel2, MensesHelp);
-    watchHover(SpinEdit1, MensesHelp);
-    watchHover(SRLabel4, CycleHelp);
-    watchHover(SpinEdit2, CycleHelp);
-    watchHover(SRLabel6, LutealHelp);
-    watchHover(SpinEdit3, LutealHelp);
-    watchHover(HelpBtn, u"More help on this form"_s);
-    watchHover(ApplyBtn, u"Apply and save the new settings. Then click close"_s);
-    watchHover(CloseBtn, u"Close this form. Return to Calendar"_s);
+    watchHover(SRLabel1, tr("Cycles will be recalculated by this date"));
+    watchHover(SRLabel2, mensesHelp);
+    watchHover(SpinEdit1, mensesHelp);
+    watchHover(SRLabel4, cycleHelp);
+    watchHover(SpinEdit2, cycleHelp);
+    watchHover(SRLabel6, lutealHelp);
+    watchHover(SpinEdit3, lutealHelp);
+    watchHover(HelpBtn, tr("More help on this form"));
+    watchHover(ApplyBtn, tr("Apply and save the new settings. Then click close"));
+    watchHover(CloseBtn, tr("Close this form. Return to Calendar"));
 }
 
 void TSettingsForm::FormCreate(const CycleSettings& settings) {
