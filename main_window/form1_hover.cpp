@@ -51,7 +51,7 @@ void TForm1::connectHoverTexts() {
         {ListBox1->viewport(), ListSide, tr("Select a date above to display prognosis.")},
         {BitBtn4, ListSide, tr("Print the list above.")},
         {ExportBtn, ListSide, tr("Export the prognosis or the journal to a file.")},
-        {HistoryBtn, ListSide, tr("Your past periods, their cycle lengths and a chart of them.")},
+        {HistoryBtn, ListSide, tr("Your past periods, cycle lengths and their chart.")},
     };
     const ErrorGuard& guard = m_app.guard();
     for (const Hover& hover : texts) {

@@ -67,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Hover{"BitBtn4", 1, "Print the list above."},
                       Hover{"ExportBtn", 1, "Export the prognosis or the journal to a file."},
 
-                      Hover{"HistoryBtn", 1,
-                            "Your past periods, their cycle lengths and a chart of them."}),
+                      Hover{"HistoryBtn", 1, "Your past periods, cycle lengths and their chart."}),
     [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(MainWindowTest, ListButtonHoverFollowsThePanelState) {
