@@ -31,6 +31,9 @@ packages=(
     qt6-charts-dev libqt6opengl6-dev
     # The desktop reminder's tests: a notification server, and systemd's check of its units.
     dunst systemd
+    # The translations: Qt Linguist's lupdate and lrelease, and Qt's own texts in each
+    # language the program speaks.
+    qt6-l10n-tools qt6-translations-l10n
 )
 
 install_missing() {

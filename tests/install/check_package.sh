@@ -44,7 +44,12 @@ expected="-rwxr-xr-x ./usr/bin/zindara
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/org.example.Zindara.svg
 -rw-r--r-- ./usr/share/man/man1/zindara.1.gz
 -rw-r--r-- ./usr/share/metainfo/org.example.Zindara.metainfo.xml
--rw-r--r-- ./usr/share/zindara/Zindara.qch"
+-rw-r--r-- ./usr/share/zindara/Zindara.qch
+-rw-r--r-- ./usr/share/zindara/Zindara_de.qch
+-rw-r--r-- ./usr/share/zindara/Zindara_es.qch
+-rw-r--r-- ./usr/share/zindara/Zindara_fr.qch
+-rw-r--r-- ./usr/share/zindara/Zindara_it.qch
+-rw-r--r-- ./usr/share/zindara/Zindara_pt_BR.qch"
 check "the package holds exactly the expected files" \
     diff <(echo "$expected") <(awk '$1 !~ /^d/ { print $1, $6 }' <<<"$listing" | sort -k 2)
 check "every folder is 0755" test -z "$(awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' <<<"$listing")"
