@@ -1,5 +1,6 @@
 #include "calendar_export/calendar_file.h"
 
+#include "calendar_export/calendar_export_text.h"
 #include "engine/atomic_file.h"
 #include "engine/clock.h"
 #include "engine/cycle_timeline.h"
@@ -72,6 +73,24 @@ Component reminderAlarm(const QDateTime& at, const QByteArray& text) {
     return alarm;
 }
 
+// The event's words, kept out of CalendarExport's members, where the translation tools find
+// the context without reading the class's header.
+QByteArray endingSummary(const QString& summary) {
+    //: %1 is what the event stands for, such as fertile days.
+    return CalendarExportText::tr("%1 (the prognosis ends here)").arg(summary).toUtf8();
+}
+
+QByteArray noPrognosisSummary() {
+    return CalendarExportText::tr("no prognosis from this day on").toUtf8();
+}
+
+QByteArray noPrognosisDescription() {
+    return CalendarExportText::tr("Zindara computed no prognosis for this day and the days after "
+                                  "it: any of them may be fertile. Export again for the days from "
+                                  "here on.")
+        .toUtf8();
+}
+
 QByteArray newCopyId() {
     return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
 }
@@ -88,11 +107,12 @@ CalendarExport::CalendarExport(const CycleTimeline& timeline, MenstruationRemind
         exported.place = placeOf(event);
         exported.first = event.first;
         exported.end = event.last.addDays(1);
-        exported.summary = prognosisEventSummary(event.kind).toUtf8();
         // The days after the timeline are not computed: a window that reaches its end may
         // go on, and may be fertile.
-        if (event.kind != PrognosisEventKind::Ovulation && event.last == lastDay)
-            exported.summary += " (the prognosis ends here)";
+        const QString summary = prognosisEventSummary(event.kind);
+        exported.summary = event.kind != PrognosisEventKind::Ovulation && event.last == lastDay
+                               ? endingSummary(summary)
+                               : summary.toUtf8();
         if (event.kind == PrognosisEventKind::Menstruation) {
             if (daysBefore)
                 exported.alarm = QDateTime(event.first.addDays(-*daysBefore),
@@ -103,10 +123,7 @@ CalendarExport::CalendarExport(const CycleTimeline& timeline, MenstruationRemind
         }
     }
     m_events.push_back({"prognosis-end", lastDay.addDays(1), lastDay.addDays(2),
-                        "no prognosis from this day on",
-                        "Zindara computed no prognosis for this day and the days after it: any "
-                        "of them may be fertile. Export again for the days from here on.\n" +
-                            warning,
+                        noPrognosisSummary(), noPrognosisDescription() + '\n' + warning,
                         std::nullopt});
 
     const QString contents = QString::fromLatin1(digest());

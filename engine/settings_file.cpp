@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/date_text.h"
+#include "engine/engine_text.h"
 #include "engine/error.h"
 #include "engine/settings_folder.h"
 
@@ -37,6 +38,27 @@ QLocale dateLocaleOf(const ProfileText& text) {
     return localeNamed(MDateLocale.read(text)).value_or(QLocale());
 }
 
+// The texts of SettingsFile's members, kept in free functions, where the translation tools
+// find their context without reading the class's header.
+Error notADate(const QString& text) {
+    return Error(EngineText::tr("%1 is not a valid date").arg(quotedValue(text)));
+}
+
+// Whether the refused step was a read or a change.
+enum class Refused { Read, Change };
+
+Error tooLarge(const QString& path, Refused refused) {
+    const QString limit = QString::number(ProfileFile::SizeLimit / (1024 * 1024));
+    //: %1 is the settings file, %2 its size limit in MiB.
+    return Error((refused == Refused::Read
+                      ? EngineText::tr("The settings file %1 is too large (more than %2 MiB) and "
+                                       "was not read")
+                      //: %1 is the settings file, %2 its size limit in MiB.
+                      : EngineText::tr("The settings file %1 is too large (more than %2 MiB) and "
+                                       "was not changed"))
+                     .arg(path, limit));
+}
+
 } // namespace
 
 int toInteger(const QString& text) {
@@ -48,7 +70,7 @@ int toInteger(const QString& text) {
     bool ok = false;
     const int value = allDigits ? text.toInt(&ok, 10) : 0;
     if (!ok)
-        throw Error(QStringLiteral("%1 is not a valid integer value").arg(quotedValue(text)));
+        throw Error(EngineText::tr("%1 is not a valid integer value").arg(quotedValue(text)));
     return value;
 }
 
@@ -72,7 +94,7 @@ StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
 DateValue SettingsFile::ConvertDate(const StoredDate& date) {
     const std::optional<QDate> converted = readShortDate(date.text, date.today, date.locale);
     if (!converted)
-        throw Error(QStringLiteral("%1 is not a valid date").arg(quotedValue(date.text)));
+        throw notADate(date.text);
     return DateValue::fromDate(*converted);
 }
 
@@ -104,7 +126,7 @@ void SettingsFile::setLastMenstruation(ProfileText& text, DateValue date,
 ProfileText SettingsFile::text() const {
     std::optional<ProfileText> text = m_file.read();
     if (!text)
-        throw Error(tooLarge(u"was not read"_s));
+        throw tooLarge(m_file.path(), Refused::Read);
     return std::move(*text);
 }
 
@@ -123,16 +145,11 @@ void SettingsFile::edit(const ProfileFile::Change& change) const {
     case ProfileFile::WriteResult::Unchanged:
         return;
     case ProfileFile::WriteResult::TooLarge:
-        throw Error(tooLarge(u"was not changed"_s));
+        throw tooLarge(m_file.path(), Refused::Change);
     case ProfileFile::WriteResult::ForeignLock:
         throw foreignLock(m_file.path(), m_file.lockPath());
     case ProfileFile::WriteResult::Refused:
         break;
     }
     throw unableToWrite(m_file.path());
-}
-
-QString SettingsFile::tooLarge(const QString& consequence) const {
-    return QStringLiteral("The settings file %1 is too large (more than %2 MiB) and %3")
-        .arg(m_file.path(), QString::number(ProfileFile::SizeLimit / (1024 * 1024)), consequence);
 }

@@ -90,8 +90,6 @@ public:
     void edit(const ProfileFile::Change& change) const;
 
 private:
-    QString tooLarge(const QString& consequence) const;
-
     ProfileFile m_file;
     const Clock& m_clock;
 };
