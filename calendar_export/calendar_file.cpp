@@ -73,24 +73,6 @@ Component reminderAlarm(const QDateTime& at, const QByteArray& text) {
     return alarm;
 }
 
-// The event's words, kept out of CalendarExport's members, where the translation tools find
-// the context without reading the class's header.
-QByteArray endingSummary(const QString& summary) {
-    //: %1 is what the event stands for, such as fertile days.
-    return CalendarExportText::tr("%1 (the prognosis ends here)").arg(summary).toUtf8();
-}
-
-QByteArray noPrognosisSummary() {
-    return CalendarExportText::tr("no prognosis from this day on").toUtf8();
-}
-
-QByteArray noPrognosisDescription() {
-    return CalendarExportText::tr("Zindara computed no prognosis for this day and the days after "
-                                  "it: any of them may be fertile. Export again for the days from "
-                                  "here on.")
-        .toUtf8();
-}
-
 QByteArray newCopyId() {
     return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
 }
@@ -110,9 +92,12 @@ CalendarExport::CalendarExport(const CycleTimeline& timeline, MenstruationRemind
         // The days after the timeline are not computed: a window that reaches its end may
         // go on, and may be fertile.
         const QString summary = prognosisEventSummary(event.kind);
-        exported.summary = event.kind != PrognosisEventKind::Ovulation && event.last == lastDay
-                               ? endingSummary(summary)
-                               : summary.toUtf8();
+        exported.summary =
+            (event.kind != PrognosisEventKind::Ovulation && event.last == lastDay
+                 //: %1 is what the event stands for, such as fertile days.
+                 ? CalendarExportText::tr("%1 (the prognosis ends here)").arg(summary)
+                 : summary)
+                .toUtf8();
         if (event.kind == PrognosisEventKind::Menstruation) {
             if (daysBefore)
                 exported.alarm = QDateTime(event.first.addDays(-*daysBefore),
@@ -122,9 +107,15 @@ CalendarExport::CalendarExport(const CycleTimeline& timeline, MenstruationRemind
             exported.description = warning;
         }
     }
-    m_events.push_back({"prognosis-end", lastDay.addDays(1), lastDay.addDays(2),
-                        noPrognosisSummary(), noPrognosisDescription() + '\n' + warning,
-                        std::nullopt});
+    m_events.push_back(
+        {"prognosis-end", lastDay.addDays(1), lastDay.addDays(2),
+         CalendarExportText::tr("no prognosis from this day on").toUtf8(),
+         CalendarExportText::tr("Zindara computed no prognosis for this day and the days after "
+                                "it: any of them may be fertile. Export again for the days from "
+                                "here on.")
+                 .toUtf8() +
+             '\n' + warning,
+         std::nullopt});
 
     const QString contents = QString::fromLatin1(digest());
     m_revision.copyId = last.copyId.isEmpty() ? QString::fromLatin1(newCopyId()) : last.copyId;

@@ -49,35 +49,6 @@ DueReminder fertileDaysReminder(const PrognosisEvent& event) {
                 .arg(shortDateText(event.first), shortDateText(event.last))};
 }
 
-// The texts of the members below, kept in free functions, where the translation tools find
-// their context without reading the classes' header.
-QString deliveryText(Delivery::Outcome outcome, const QString& reason) {
-    switch (outcome) {
-    case Delivery::Outcome::Sent:
-        break;
-    case Delivery::Outcome::NoSessionBus:
-        return CommandLineText::tr("No session bus: the reminder was not shown");
-    case Delivery::Outcome::NoService:
-        return CommandLineText::tr(
-            "No notification service on the session bus: the reminder was not shown");
-    case Delivery::Outcome::Refused:
-        //: %1 is the notification service's own words.
-        return CommandLineText::tr("The notification service refused the reminder: %1").arg(reason);
-    }
-    return {};
-}
-
-Error notOpened(const QString& reason) {
-    //: %1 is the system's reason.
-    return Error(
-        CommandLineText::tr("Zindara could not be opened from its notification: %1").arg(reason));
-}
-
-// The button of the notification.
-QString openText() {
-    return CommandLineText::tr("Open Zindara");
-}
-
 } // namespace
 
 QList<DueReminder> dueReminders(const CycleTimeline& timeline, bool goalConceive,
@@ -116,7 +87,19 @@ SentReminders withSent(SentReminders sent, const QList<DueReminder>& reminders) 
 }
 
 QString Delivery::text() const {
-    return deliveryText(outcome, reason);
+    switch (outcome) {
+    case Outcome::Sent:
+        break;
+    case Outcome::NoSessionBus:
+        return CommandLineText::tr("No session bus: the reminder was not shown");
+    case Outcome::NoService:
+        return CommandLineText::tr(
+            "No notification service on the session bus: the reminder was not shown");
+    case Outcome::Refused:
+        //: %1 is the notification service's own words.
+        return CommandLineText::tr("The notification service refused the reminder: %1").arg(reason);
+    }
+    return {};
 }
 
 ReminderDesktop ReminderDesktop::ofThisProcess() {
@@ -127,7 +110,9 @@ ReminderDesktop ReminderDesktop::ofThisProcess() {
                 QProcess process;
                 process.setProgram(program);
                 if (!process.startDetached())
-                    throw notOpened(process.errorString());
+                    throw Error(
+                        CommandLineText::tr("Zindara could not be opened from its notification: %1")
+                            .arg(process.errorString()));
             }};
 }
 
@@ -169,7 +154,7 @@ Delivery ReminderNotifications::send(const QList<DueReminder>& reminders) {
                         SLOT(actionInvoked(uint, QString, QDBusMessage))) &&
             bus.connect(m_server, NotificationPath, NotificationService, u"NotificationClosed"_s,
                         this, SLOT(notificationClosed(uint, uint, QDBusMessage))))
-            actions = {DefaultAction, openText()};
+            actions = {DefaultAction, CommandLineText::tr("Open Zindara")};
     }
     // Servers that know the desktop entry take the program's name and icon from it.
     const QVariantMap hints{{u"desktop-entry"_s, ApplicationId}};

@@ -38,27 +38,6 @@ QLocale dateLocaleOf(const ProfileText& text) {
     return localeNamed(MDateLocale.read(text)).value_or(QLocale());
 }
 
-// The texts of SettingsFile's members, kept in free functions, where the translation tools
-// find their context without reading the class's header.
-Error notADate(const QString& text) {
-    return Error(EngineText::tr("%1 is not a valid date").arg(quotedValue(text)));
-}
-
-// Whether the refused step was a read or a change.
-enum class Refused { Read, Change };
-
-Error tooLarge(const QString& path, Refused refused) {
-    const QString limit = QString::number(ProfileFile::SizeLimit / (1024 * 1024));
-    //: %1 is the settings file, %2 its size limit in MiB.
-    return Error((refused == Refused::Read
-                      ? EngineText::tr("The settings file %1 is too large (more than %2 MiB) and "
-                                       "was not read")
-                      //: %1 is the settings file, %2 its size limit in MiB.
-                      : EngineText::tr("The settings file %1 is too large (more than %2 MiB) and "
-                                       "was not changed"))
-                     .arg(path, limit));
-}
-
 } // namespace
 
 int toInteger(const QString& text) {
@@ -94,7 +73,7 @@ StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
 DateValue SettingsFile::ConvertDate(const StoredDate& date) {
     const std::optional<QDate> converted = readShortDate(date.text, date.today, date.locale);
     if (!converted)
-        throw notADate(date.text);
+        throw Error(EngineText::tr("%1 is not a valid date").arg(quotedValue(date.text)));
     return DateValue::fromDate(*converted);
 }
 
@@ -126,7 +105,7 @@ void SettingsFile::setLastMenstruation(ProfileText& text, DateValue date,
 ProfileText SettingsFile::text() const {
     std::optional<ProfileText> text = m_file.read();
     if (!text)
-        throw tooLarge(m_file.path(), Refused::Read);
+        throw Error(tooLarge(Refused::Read));
     return std::move(*text);
 }
 
@@ -145,11 +124,23 @@ void SettingsFile::edit(const ProfileFile::Change& change) const {
     case ProfileFile::WriteResult::Unchanged:
         return;
     case ProfileFile::WriteResult::TooLarge:
-        throw tooLarge(m_file.path(), Refused::Change);
+        throw Error(tooLarge(Refused::Change));
     case ProfileFile::WriteResult::ForeignLock:
         throw foreignLock(m_file.path(), m_file.lockPath());
     case ProfileFile::WriteResult::Refused:
         break;
     }
     throw unableToWrite(m_file.path());
+}
+
+QString SettingsFile::tooLarge(Refused refused) const {
+    const QString limit = QString::number(ProfileFile::SizeLimit / (1024 * 1024));
+    //: %1 is the settings file, %2 its size limit in MiB.
+    return (refused == Refused::Read
+                ? EngineText::tr("The settings file %1 is too large (more than %2 MiB) and was "
+                                 "not read")
+                //: %1 is the settings file, %2 its size limit in MiB.
+                : EngineText::tr("The settings file %1 is too large (more than %2 MiB) and was "
+                                 "not changed"))
+        .arg(m_file.path(), limit);
 }

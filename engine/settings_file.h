@@ -90,6 +90,10 @@ public:
     void edit(const ProfileFile::Change& change) const;
 
 private:
+    // Whether the refused step was a read or a change.
+    enum class Refused { Read, Change };
+    QString tooLarge(Refused refused) const;
+
     ProfileFile m_file;
     const Clock& m_clock;
 };

@@ -94,14 +94,6 @@ Error unableToRead(const QString& path) {
     return Error(JournalText::tr("Unable to read from %1").arg(path));
 }
 
-// Kept out of Journal's members, where the translation tools find the context without
-// reading the class's header.
-QString notBroughtUp(const QString& path) {
-    return JournalText::tr("The journal %1 cannot be brought up to this version of Zindara: "
-                           "unable to write to it.")
-        .arg(path);
-}
-
 // SQLite's result code without its extended part.
 int primaryCode(const QSqlError& error) {
     return error.nativeErrorCode().toInt() & 0xff;
@@ -534,7 +526,11 @@ const Journal::Status& Journal::open() {
             throw unableToRead(m_path);
         // An earlier schema is brought up to date before anything is read through it.
         if (userVersion(connection) < SchemaVersion && (!writable || !migrate(connection)))
-            database->status = {Access::Unavailable, notBroughtUp(m_path)};
+            database->status = {
+                Access::Unavailable,
+                JournalText::tr("The journal %1 cannot be brought up to this version of "
+                                "Zindara: unable to write to it.")
+                    .arg(m_path)};
         database->writable = writable;
     }
     if (database->status.access == Access::Unavailable)

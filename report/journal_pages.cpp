@@ -60,11 +60,6 @@ QRectF column(const QRectF& row, int index) {
     return {left, row.top(), ColumnShares[index] * row.width() - ColumnGap, row.height()};
 }
 
-// The heading of the page that says why the journal is missing.
-QString journalHeading() {
-    return ReportText::tr("Journal");
-}
-
 QString unavailableText(const QString& reason) {
     //: %1 is why, a sentence of its own.
     return ReportText::tr("The journal could not be read: %1").arg(reason);
@@ -267,8 +262,8 @@ void JournalPages::draw(ReportCanvas& canvas, int page) const {
     for (const Piece& piece : m_pages.at(std::size_t(page))) {
         switch (piece.kind) {
         case Piece::Kind::Unavailable:
-            canvas.text(piece.rect, Qt::AlignLeft | Qt::AlignTop, journalHeading(), font(11, true),
-                        Text);
+            canvas.text(piece.rect, Qt::AlignLeft | Qt::AlignTop, ReportText::tr("Journal"),
+                        font(11, true), Text);
             canvas.text(piece.rect.adjusted(0, HeadingHeight, 0, 0),
                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                         unavailableText(m_journal.unavailable), RiseFont, Text);
