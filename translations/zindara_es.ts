@@ -2,6 +2,219 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CalendarExportText</name>
+    <message>
+        <source>%1 (the prognosis ends here)</source>
+        <extracomment>%1 is what the event stands for, such as fertile days.</extracomment>
+        <translation>%1 (aquí termina el pronóstico)</translation>
+    </message>
+    <message>
+        <source>no prognosis from this day on</source>
+        <translation>sin pronóstico desde este día</translation>
+    </message>
+    <message>
+        <source>Zindara computed no prognosis for this day and the days after it: any of them may be fertile. Export again for the days from here on.</source>
+        <translation>Zindara no ha calculado ningún pronóstico para este día ni para los siguientes: cualquiera de ellos puede ser fértil. Vuelva a exportar para los días a partir de aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineText</name>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not %4</source>
+        <extracomment>%1 is an option&apos;s name, %4 the value given to it.</extracomment>
+        <translation>--%1 admite un número entero de %2 a %3, no %4</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <extracomment>%1 is the command.</extracomment>
+        <translation>%1 necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1</source>
+        <translation>Argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>--format takes %1, not %2</source>
+        <extracomment>%1 lists the formats, such as text|json; %2 is the value given.</extracomment>
+        <translation>--format admite %1, no %2</translation>
+    </message>
+    <message>
+        <source>Today:  %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Hoy:  %1</translation>
+    </message>
+    <message>
+        <source>Selected day:  %1</source>
+        <translation>Día seleccionado:  %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name ends in .ics (a calendar) or .pdf (a report): %1</source>
+        <translation>El nombre del archivo debe terminar en .ics (un calendario) o .pdf (un informe): %1</translation>
+    </message>
+    <message>
+        <source>--reminder is for a calendar file (.ics)</source>
+        <translation>--reminder es para un archivo de calendario (.ics)</translation>
+    </message>
+    <message>
+        <source>The PDF report needs Qt Gui, which this start did not load</source>
+        <translation>El informe PDF necesita Qt Gui, que este inicio no ha cargado</translation>
+    </message>
+    <message>
+        <source>The prognosis was written to %1; its folder and choices could not be remembered for the next export: %2</source>
+        <extracomment>%1 is the file written, %2 why the settings file refused.</extracomment>
+        <translation>El pronóstico se ha escrito en %1; su carpeta y sus opciones no se han podido recordar para la próxima exportación: %2</translation>
+    </message>
+    <message>
+        <source>Unknown option %1</source>
+        <translation>Opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>Unknown command %1</source>
+        <translation>Orden desconocida %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;zindara --help&apos;.</source>
+        <translation>Pruebe &apos;zindara --help&apos;.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected today.</source>
+        <translation>La próxima menstruación se espera hoy.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected tomorrow.</source>
+        <translation>La próxima menstruación se espera mañana.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected in %1 days.</source>
+        <translation>La próxima menstruación se espera dentro de %1 días.</translation>
+    </message>
+    <message>
+        <source>Menstruation due on %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Menstruación prevista el %1</translation>
+    </message>
+    <message>
+        <source>Fertile days from %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Días fértiles desde el %1</translation>
+    </message>
+    <message>
+        <source>The fertile days are expected from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>Los días fértiles se esperan del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>No session bus: the reminder was not shown</source>
+        <translation>No hay bus de sesión: el recordatorio no se ha mostrado</translation>
+    </message>
+    <message>
+        <source>No notification service on the session bus: the reminder was not shown</source>
+        <translation>No hay ningún servicio de notificaciones en el bus de sesión: el recordatorio no se ha mostrado</translation>
+    </message>
+    <message>
+        <source>The notification service refused the reminder: %1</source>
+        <extracomment>%1 is the notification service&apos;s own words.</extracomment>
+        <translation>El servicio de notificaciones ha rechazado el recordatorio: %1</translation>
+    </message>
+    <message>
+        <source>Zindara could not be opened from its notification: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>No se ha podido abrir Zindara desde su notificación: %1</translation>
+    </message>
+    <message>
+        <source>Open Zindara</source>
+        <translation>Abrir Zindara</translation>
+    </message>
+    <message>
+        <source>  list [--from DATE] [--days N] [--format text|tsv|json]
+      The prognosis list, one line a day, from the last menstruation date or
+      from DATE on, at most N lines. tsv and json give the ISO date, the day&apos;s
+      code and its words.</source>
+        <translation>  list [--from FECHA] [--days N] [--format text|tsv|json]
+      La lista del pronóstico, una línea por día, desde la fecha de la última
+      menstruación o desde FECHA, como máximo N líneas. tsv y json dan la fecha
+      ISO, el código del día y sus palabras.</translation>
+    </message>
+    <message>
+        <source>  today [--date DATE]
+      What the day panel says of today, or of DATE.</source>
+        <translation>  today [--date FECHA]
+      Lo que el panel del día dice de hoy, o de FECHA.</translation>
+    </message>
+    <message>
+        <source>  export FILE.ics|FILE.pdf [--reminder N|none]
+      Writes the calendar file or the PDF report as the Export button does,
+      replacing FILE. The calendar reminds N days (0 to 7) before each expected
+      menstruation, or not at all; without --reminder, as the last export did.</source>
+        <translation>  export ARCHIVO.ics|ARCHIVO.pdf [--reminder N|none]
+      Escribe el archivo de calendario o el informe PDF como el botón Exportar,
+      sustituyendo ARCHIVO. El calendario avisa N días (0 a 7) antes de cada
+      menstruación prevista, o nunca; sin --reminder, como en la última vez.</translation>
+    </message>
+    <message>
+        <source>  history [--format text|json]
+      The past first days, each cycle&apos;s length and the statistics.</source>
+        <translation>  history [--format text|json]
+      Los primeros días pasados, la duración de cada ciclo y las estadísticas.</translation>
+    </message>
+    <message>
+        <source>  notify
+      Shows a desktop notification when the next menstruation is due within
+      the export&apos;s reminder days or, for the goal to conceive, when the fertile
+      days begin; each once. Where the desktop supports it, clicking the
+      notification opens zindara&apos;s window; notify then waits until the
+      notification is clicked or closed, at most five minutes.</source>
+        <translation>  notify
+      Muestra una notificación de escritorio cuando la próxima menstruación cae
+      en los días de recordatorio de la exportación o, con el objetivo de
+      concebir, al empezar los días fértiles; cada una, una vez. Si el
+      escritorio lo admite, un clic en ella abre la ventana de zindara;
+      notify espera al clic o al cierre, como máximo cinco minutos.</translation>
+    </message>
+    <message>
+        <source>Usage: zindara [COMMAND [OPTION...]]</source>
+        <translation>Uso: zindara [ORDEN [OPCIÓN...]]</translation>
+    </message>
+    <message>
+        <source>Without a command, zindara opens its window. A command prints what the window
+shows, from the same settings file, and needs no display:</source>
+        <translation>Sin una orden, zindara abre su ventana. Una orden imprime lo que muestra la
+ventana, con el mismo archivo de configuración, y no necesita pantalla:</translation>
+    </message>
+    <message>
+        <source>DATE is written as 2026-12-21 or in your locale&apos;s short date format.</source>
+        <translation>FECHA se escribe como 2026-12-21 o en el formato de fecha corto de su idioma.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the program&apos;s version.</source>
+        <translation>Opciones:
+  -h, --help     Muestra esta ayuda.
+  -v, --version  Muestra la versión del programa.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 an error (its sentence on standard error), 2 a command
+line that does not read.</source>
+        <translation>Estado de salida: 0 hecho, 1 un error (su frase en la salida de errores), 2 una
+línea de órdenes que no se entiende.</translation>
+    </message>
+    <message>
+        <source>The daily reminder at 09:00 is a systemd user timer, off until you turn it on:
+  systemctl --user enable --now zindara-reminder.timer
+and off again:
+  systemctl --user disable --now zindara-reminder.timer</source>
+        <translation>El aviso diario de las 09:00, un temporizador de systemd, se activa con:
+  systemctl --user enable --now zindara-reminder.timer
+y se desactiva con:
+  systemctl --user disable --now zindara-reminder.timer</translation>
+    </message>
+</context>
+<context>
     <name>ControlsText</name>
     <message>
         <source>Date is less than minimum of %1</source>
@@ -178,6 +391,141 @@
     </message>
 </context>
 <context>
+    <name>EngineText</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The month&apos;s caption: %1 is the month&apos;s name, %2 the year.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>No data available for this date</source>
+        <translation>No hay datos para esta fecha</translation>
+    </message>
+    <message>
+        <source>Last period</source>
+        <translation>Última regla</translation>
+    </message>
+    <message>
+        <source>menstruation is due</source>
+        <translation>menstruación prevista</translation>
+    </message>
+    <message>
+        <source>menstruation</source>
+        <translation>menstruación</translation>
+    </message>
+    <message>
+        <source>low fertility
+Small chance to conceive a girl.</source>
+        <translation>Fertilidad baja
+Es poco probable concebir una niña.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a girl.</source>
+        <translation>Este es un día fértil
+Día probable para concebir una niña.</translation>
+    </message>
+    <message>
+        <source>Ovulation is due
+You are very fertile this day
+A likely day to conceive a boy.</source>
+        <translation>Ovulación prevista
+Es muy fértil este día
+Día probable para concebir un niño.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a boy.</source>
+        <translation>Este es un día fértil
+Día probable para concebir un niño.</translation>
+    </message>
+    <message>
+        <source>Low fertility
+Small chance to conceive a boy.</source>
+        <translation>Fertilidad baja
+Es poco probable concebir un niño.</translation>
+    </message>
+    <message>
+        <source>You are not fertile this day.</source>
+        <translation>No es fértil este día.</translation>
+    </message>
+    <message>
+        <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
+        <translation>Un método del calendario no es una forma fiable de evitar el embarazo: cualquier día, también uno que aparece como no fértil, puede dar lugar a un embarazo.</translation>
+    </message>
+    <message>
+        <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>
+        <translation>La tendencia &quot;niña&quot; o &quot;niño&quot; es una creencia popular sin respaldo científico.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the value %2 holds a line break or another control character</source>
+        <extracomment>%1 is the file, %2 the value in quotes.</extracomment>
+        <translation>No se puede escribir en %1: el valor %2 contiene un salto de línea u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. Its lock file %2 belongs to another user and cannot be taken over; removing that file lets the program save.</source>
+        <extracomment>%1 is the file that was not written, %2 the lock file beside it.</extracomment>
+        <translation>No se puede escribir en %1. Su archivo de bloqueo %2 pertenece a otro usuario y no se puede tomar; si se elimina ese archivo, el programa podrá guardar.</translation>
+    </message>
+    <message>
+        <source>fertile days</source>
+        <translation>días fértiles</translation>
+    </message>
+    <message>
+        <source>ovulation due</source>
+        <translation>ovulación prevista</translation>
+    </message>
+    <message>
+        <source>last menstruation</source>
+        <translation>última menstruación</translation>
+    </message>
+    <message>
+        <source>low fertility (girl)</source>
+        <translation>poco fértil (niña)</translation>
+    </message>
+    <message>
+        <source>fertile day (girl)</source>
+        <translation>día fértil (niña)</translation>
+    </message>
+    <message>
+        <source>ovulation due (boy)</source>
+        <translation>ovulación (niño)</translation>
+    </message>
+    <message>
+        <source>fertile day (boy)</source>
+        <translation>día fértil (niño)</translation>
+    </message>
+    <message>
+        <source>low fertility (boy)</source>
+        <translation>poco fértil (niño)</translation>
+    </message>
+    <message>
+        <source>no prognosis</source>
+        <translation>sin pronóstico</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not read</source>
+        <extracomment>%1 is the settings file, %2 its size limit in MiB.</extracomment>
+        <translation>El archivo de configuración %1 es demasiado grande (más de %2 MiB) y no se ha leído</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not changed</source>
+        <translation>El archivo de configuración %1 es demasiado grande (más de %2 MiB) y no se ha cambiado</translation>
+    </message>
+</context>
+<context>
     <name>ExportFlow</name>
     <message>
         <source>Export the prognosis</source>
@@ -279,6 +627,94 @@ Do you want to replace it?</source>
         <source>%1 - %2</source>
         <extracomment>%1 is the window&apos;s caption, %2 the title of the help page shown</extracomment>
         <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 día</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>One cycle so far, of %1.</source>
+        <extracomment>%1 is the cycle&apos;s length, such as 28 days.</extracomment>
+        <translation>Un ciclo por ahora, de %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 cycles: average %2 days, shortest %3, longest %4, spread (standard deviation) %5 days.</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 26 days.</extracomment>
+        <translation>En los %1 últimos ciclos: media %2 días, el más corto %3, el más largo %4, dispersión (desviación estándar) %5 días.</translation>
+    </message>
+    <message>
+        <source>No past period is recorded yet. The history begins when you set a new menstruation date, or add a past one here.</source>
+        <translation>Aún no hay ninguna regla pasada registrada. El historial empieza cuando usted fija una nueva fecha de menstruación o añade aquí una pasada.</translation>
+    </message>
+    <message>
+        <source>By the calendar method, the fertile days of this cycle are day %1 to day %2 (shortest cycle %3 - %4, longest cycle %5 - %6): %7 to %8.</source>
+        <extracomment>%1 and %2 are cycle days; %3 - %4 and %5 - %6 the calendar method&apos;s subtractions (such as 26 - 18); %7 and %8 are dates.</extracomment>
+        <translation>Según el método del calendario, los días fértiles de este ciclo son del día %1 al día %2 (ciclo más corto %3 - %4, ciclo más largo %5 - %6): del %7 al %8.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycle is needed.</source>
+        <extracomment>%1 is the number of cycles the method needs, %2 how many are still missing.</extracomment>
+        <translation>El método del calendario necesita al menos %1 ciclos; falta %2 ciclo más.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycles are needed.</source>
+        <translation>El método del calendario necesita al menos %1 ciclos; faltan %2 ciclos más.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected on day %1 of this cycle, after cycles of %2: %3.</source>
+        <extracomment>%1 is a cycle day, %2 a cycle length such as 28 days, %3 a date.</extracomment>
+        <translation>Su próxima menstruación se espera el día %1 de este ciclo, tras ciclos de %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected from day %1 to day %2 of this cycle, after your shortest and your longest cycle: %3 to %4.</source>
+        <extracomment>%1 and %2 are cycle days, %3 and %4 dates.</extracomment>
+        <translation>Su próxima menstruación se espera entre el día %1 y el día %2 de este ciclo, según su ciclo más corto y su ciclo más largo: del %3 al %4.</translation>
+    </message>
+    <message>
+        <source>Use the average cycle length</source>
+        <translation>Usar la duración media del ciclo</translation>
+    </message>
+    <message>
+        <source>Your last %1 cycles averaged %2 days, and your cycle length setting is %3. Use %4 as your cycle length?</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 28 days.</extracomment>
+        <translation>Sus %1 últimos ciclos duraron de media %2 días, y su ajuste de duración del ciclo es %3. ¿Usar %4 como su duración del ciclo?</translation>
+    </message>
+    <message>
+        <source>gap, %1</source>
+        <extracomment>A gap in the history, too long to be one cycle; %1 is its length, such as 90 days.</extracomment>
+        <translation>hueco, %1</translation>
+    </message>
+    <message>
+        <source>%1 gap of more than %2 days is not a cycle: the statistics and the chart leave it out.</source>
+        <translation>%1 hueco de más de %2 días no es un ciclo: las estadísticas y la gráfica lo excluyen.</translation>
+    </message>
+    <message>
+        <source>%1 gaps of more than %2 days are not cycles: the statistics and the chart leave them out.</source>
+        <translation>%1 huecos de más de %2 días no son ciclos: las estadísticas y la gráfica los excluyen.</translation>
+    </message>
+    <message>
+        <source>Your settings did not load from the settings file, so the history cannot be shown or changed: it depends on them. Once they load without an error, open this window again.</source>
+        <translation>Sus ajustes no se han cargado del archivo de configuración, así que el historial no se puede mostrar ni cambiar: depende de ellos. Cuando se carguen sin errores, vuelva a abrir esta ventana.</translation>
+    </message>
+    <message>
+        <source>current, day %1</source>
+        <extracomment>The cycle going on; %1 is the number of today&apos;s day in it.</extracomment>
+        <translation>actual, día %1</translation>
+    </message>
+    <message>
+        <source>1 line of the history in the settings file was skipped; it stays in the file as it is.</source>
+        <translation>Se ha omitido 1 línea del historial en el archivo de configuración; sigue en él sin cambios.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history in the settings file were skipped; they stay in the file as they are.</source>
+        <translation>Se han omitido %1 líneas del historial en el archivo de configuración; siguen en él sin cambios.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +922,350 @@ Do you want to replace it?</source>
     <message>
         <source>%1 is in the history already</source>
         <translation>%1 ya está en el historial</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Unable to read from %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is damaged.</source>
+        <translation>No se puede leer el diario %1: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: it is not a file.</source>
+        <translation>No se puede leer el diario %1: no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: this user may not read it.</source>
+        <translation>No se puede leer el diario %1: este usuario no tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is empty.</source>
+        <translation>No se puede leer el diario %1: el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is not a database.</source>
+        <translation>No se puede leer el diario %1: el archivo no es una base de datos.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is another program&apos;s database.</source>
+        <translation>No se puede leer el diario %1: el archivo es la base de datos de otro programa.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file cannot be opened.</source>
+        <translation>No se puede leer el diario %1: el archivo no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was written by a newer version of Zindara: it can be read but not changed.</source>
+        <translation>El diario %1 lo escribió una versión más reciente de Zindara: se puede leer, pero no cambiar.</translation>
+    </message>
+    <message>
+        <source>The journal keeps days of the years 1 to 9999 only</source>
+        <translation>El diario solo guarda días de los años 1 a 9999</translation>
+    </message>
+    <message>
+        <source>A temperature lies between 34.00 and 42.00 °C</source>
+        <translation>Una temperatura está entre 34,00 y 42,00 °C</translation>
+    </message>
+    <message>
+        <source>A temperature&apos;s time is kept in hours and minutes</source>
+        <translation>La hora de una temperatura se guarda en horas y minutos</translation>
+    </message>
+    <message>
+        <source>A note holds at most %1 characters</source>
+        <translation>Una nota admite como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be brought up to this version of Zindara: unable to write to it.</source>
+        <translation>El diario %1 no se puede actualizar a esta versión de Zindara: no se puede escribir en él.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s bleeding</comment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>spotting</source>
+        <translation>manchado</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>leve</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>moderado</translation>
+    </message>
+    <message>
+        <source>heavy</source>
+        <translation>abundante</translation>
+    </message>
+    <message>
+        <source>illness</source>
+        <translation>enfermedad</translation>
+    </message>
+    <message>
+        <source>alcohol</source>
+        <translation>consumo de alcohol</translation>
+    </message>
+    <message>
+        <source>short or broken sleep</source>
+        <translation>dormir poco o mal</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>otro motivo</translation>
+    </message>
+    <message>
+        <source>dry</source>
+        <translation>seco</translation>
+    </message>
+    <message>
+        <source>nothing felt or seen</source>
+        <translation>nada sentido ni visto</translation>
+    </message>
+    <message>
+        <source>moist</source>
+        <translation>húmedo</translation>
+    </message>
+    <message>
+        <source>creamy</source>
+        <translation>cremoso</translation>
+    </message>
+    <message>
+        <source>clear and stretchy</source>
+        <translation>transparente, elástico</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>∅</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>∅</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>S+</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s pain</comment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>mild</source>
+        <translation>leve</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderado</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>intenso</translation>
+    </message>
+    <message>
+        <source>cramps</source>
+        <translation>cólicos</translation>
+    </message>
+    <message>
+        <source>headache</source>
+        <translation>cabeza</translation>
+    </message>
+    <message>
+        <source>breasts</source>
+        <translation>pechos</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>espalda</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bueno</translation>
+    </message>
+    <message>
+        <source>calm</source>
+        <translation>tranquilo</translation>
+    </message>
+    <message>
+        <source>tired</source>
+        <translation>cansado</translation>
+    </message>
+    <message>
+        <source>irritable</source>
+        <translation>irritado</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>anxious</source>
+        <translation>ansioso</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s sex</comment>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>con protección</translation>
+    </message>
+    <message>
+        <source>unprotected</source>
+        <translation>sin protección</translation>
+    </message>
+    <message>
+        <source>no bleeding</source>
+        <translation>sin sangrado</translation>
+    </message>
+    <message>
+        <source>light bleeding</source>
+        <translation>sangrado leve</translation>
+    </message>
+    <message>
+        <source>medium bleeding</source>
+        <translation>sangrado moderado</translation>
+    </message>
+    <message>
+        <source>heavy bleeding</source>
+        <translation>sangrado abundante</translation>
+    </message>
+    <message>
+        <source>pain</source>
+        <translation>dolor</translation>
+    </message>
+    <message>
+        <source>no pain</source>
+        <translation>sin dolor</translation>
+    </message>
+    <message>
+        <source>mild pain</source>
+        <translation>dolor leve</translation>
+    </message>
+    <message>
+        <source>moderate pain</source>
+        <translation>dolor moderado</translation>
+    </message>
+    <message>
+        <source>severe pain</source>
+        <translation>dolor intenso</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is the pain, such as mild pain; %2 its places, such as cramps, back.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no sex</source>
+        <translation>sin relaciones sexuales</translation>
+    </message>
+    <message>
+        <source>protected sex</source>
+        <translation>relaciones con protección</translation>
+    </message>
+    <message>
+        <source>unprotected sex</source>
+        <translation>relaciones sin protección</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>taken at %1</source>
+        <extracomment>%1 is the time a temperature was taken; its reading is missing.</extracomment>
+        <translation>tomada a las %1</translation>
+    </message>
+    <message>
+        <source>disturbed: %1</source>
+        <extracomment>%1 is what disturbed the temperature reading, such as alcohol.</extracomment>
+        <translation>alterada: %1</translation>
+    </message>
+    <message>
+        <source>mucus: %1</source>
+        <translation>moco: %1</translation>
+    </message>
+    <message>
+        <source>mood: %1</source>
+        <translation>humor: %1</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <comment>the day has a note</comment>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>A period still going on; %1 is its length so far, such as 2 days.</extracomment>
+        <translation>%1 por ahora</translation>
+    </message>
+    <message>
+        <source>Your journal records no period yet: the days of light bleeding or stronger from a first day on are its length.</source>
+        <translation>Su diario aún no registra ninguna regla: su duración son los días seguidos de sangrado leve o más fuerte a partir de un primer día.</translation>
+    </message>
+    <message>
+        <source>One period in your journal so far, of %1.</source>
+        <extracomment>%1 is the period&apos;s length, such as 5 days.</extracomment>
+        <translation>Por ahora, una regla en su diario, de %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 periods in your journal: average %2 days.</source>
+        <extracomment>%1 is the number of periods, %2 their average length.</extracomment>
+        <translation>En las %1 últimas reglas de su diario: media de %2 días.</translation>
+    </message>
+    <message>
+        <source>The cover line, the highest of the six readings before it, is at %1.</source>
+        <extracomment>%1 is a temperature, such as 36.55 °C.</extracomment>
+        <translation>La línea de base, la más alta de las seis mediciones anteriores, está en %1.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading.</source>
+        <translation>Ascenso de la temperatura confirmado el %1: por la tarde de la tercera medición más alta.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the fourth higher reading, as the third stayed below %2.</source>
+        <extracomment>%1 is a date, %2 a temperature.</extracomment>
+        <translation>Ascenso de la temperatura confirmado el %1: por la tarde de la cuarta medición más alta, ya que la tercera quedó por debajo de %2.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading; the reading of %2 fell back to the cover line and is not counted.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>Ascenso de la temperatura confirmado el %1: por la tarde de la tercera medición más alta; la del %2 volvió a la línea de base y no se cuenta.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated yet: it needs nine undisturbed readings, six low and three higher, and this cycle has %1.</source>
+        <extracomment>%1 is the number of undisturbed readings the cycle has.</extracomment>
+        <translation>El ascenso de la temperatura aún no se puede evaluar: necesita nueve mediciones no alteradas, seis bajas y tres más altas, y este ciclo tiene %1.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated: no temperature is recorded on %1, among the readings it would rest on.</source>
+        <translation>El ascenso de la temperatura no se puede evaluar: no hay ninguna temperatura registrada el %1, entre las mediciones en las que se basaría.</translation>
+    </message>
+    <message>
+        <source>No temperature rise in this cycle so far: no three readings are higher than the six before them.</source>
+        <translation>Por ahora no hay ascenso de la temperatura en este ciclo: no hay tres mediciones más altas que las seis anteriores.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +1611,174 @@ Do you want to replace it?</source>
     <message>
         <source>Write nothing. Return to Calendar</source>
         <translation>No escribir nada. Volver al calendario</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>disturbed, left out</source>
+        <extracomment>A reading drawn as a ring: disturbed, so left out of the evaluation.</extracomment>
+        <translation>alterada, excluida</translation>
+    </message>
+    <message>
+        <source>cover line</source>
+        <translation>línea de base</translation>
+    </message>
+    <message>
+        <source>rise confirmed</source>
+        <translation>ascenso confirmado</translation>
+    </message>
+    <message>
+        <source>Mucus: %1</source>
+        <extracomment>%1 lists each mucus symbol with its words, such as d dry, m moist.</extracomment>
+        <translation>Moco: %1</translation>
+    </message>
+    <message>
+        <source>Bleeding</source>
+        <translation>Sangrado</translation>
+    </message>
+    <message>
+        <source>Mucus</source>
+        <translation>Moco</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>The row of the cycle days.
+----------
+The column of the cycle days.</extracomment>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Pain</source>
+        <translation>Dolor</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The journal could not be read: %1</source>
+        <extracomment>%1 is why, a sentence of its own.</extracomment>
+        <translation>No se ha podido leer el diario: %1</translation>
+    </message>
+    <message>
+        <source>Journal: the cycle from %1 to %2 (%3 days)</source>
+        <extracomment>%1 and %2 are dates, %3 the cycle&apos;s length in days.</extracomment>
+        <translation>Diario: el ciclo del %1 al %2 (%3 días)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>%1, disturbed: %2</source>
+        <extracomment>%1 is a temperature reading, %2 what disturbed it, such as alcohol.</extracomment>
+        <translation>%1, alterada: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is how strong the pain was, %2 its places.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Menstruation</source>
+        <translation>Menstruación</translation>
+    </message>
+    <message>
+        <source>Fertile days</source>
+        <translation>Días fértiles</translation>
+    </message>
+    <message>
+        <source>Expected ovulation</source>
+        <translation>Ovulación prevista</translation>
+    </message>
+    <message>
+        <source>No prognosis</source>
+        <translation>Sin pronóstico</translation>
+    </message>
+    <message>
+        <source>Cycle prognosis from %1</source>
+        <extracomment>%1 is the last menstruation date.</extracomment>
+        <translation>Pronóstico del ciclo a partir del %1</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 día</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>Menstruation %1</source>
+        <extracomment>%1 is a length such as 5 days.</extracomment>
+        <translation>Menstruación %1</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <extracomment>%1 is a length such as 28 days.</extracomment>
+        <translation>Ciclo %1</translation>
+    </message>
+    <message>
+        <source>Luteal phase %1</source>
+        <extracomment>%1 is a length such as 14 days.</extracomment>
+        <translation>Fase lútea %1</translation>
+    </message>
+    <message>
+        <source>Goal: conceive</source>
+        <translation>Objetivo: concebir</translation>
+    </message>
+    <message>
+        <source>Goal: avoid pregnancy</source>
+        <translation>Objetivo: evitar el embarazo</translation>
+    </message>
+    <message>
+        <source>Expected ovulation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Ovulación prevista %1</translation>
+    </message>
+    <message>
+        <source>Expected menstruation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Menstruación prevista %1</translation>
+    </message>
+    <message>
+        <source>not within the prognosis</source>
+        <translation>fuera del pronóstico</translation>
+    </message>
+    <message>
+        <source>Prognosis by day</source>
+        <translation>Pronóstico por días</translation>
+    </message>
+    <message>
+        <source>Prognosis by day, continued</source>
+        <translation>Pronóstico por días (continuación)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the PDF report</source>
+        <translation>No se puede crear el informe PDF</translation>
     </message>
 </context>
 <context>
