@@ -153,7 +153,7 @@
         <translation>  export ARCHIVO.ics|ARCHIVO.pdf [--reminder N|none]
       Escribe el archivo de calendario o el informe PDF como el botón Exportar,
       sustituyendo ARCHIVO. El calendario avisa N días (0 a 7) antes de cada
-      menstruación prevista, o nunca; sin --reminder, como en la última vez.</translation>
+      menstruación prevista, o nunca; sin --reminder, como la última vez.</translation>
     </message>
     <message>
         <source>  history [--format text|json]
