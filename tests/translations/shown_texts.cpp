@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStyleOption>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
@@ -121,7 +121,8 @@ private:
         for (const QStatusBar* bar : m_window.findChildren<QStatusBar*>())
             panels += bar->findChildren<QLabel*>();
         for (QWidget* control : m_window.findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(&m_window) || control->isWindow() || control->rect().isEmpty())
+            if (!control->isVisibleTo(&m_window) || control->isWindow() ||
+                control->rect().isEmpty())
                 continue;
             QStringList before;
             for (const QLabel* panel : std::as_const(panels))

@@ -157,12 +157,28 @@ private:
     ProgramTranslations m_translations;
 };
 
-// Whether `text` holds a word that is neither the locale's (day and month names) nor a
-// name that every language writes alike.
+// The words a date in `locale` is written with besides its day and month names, such as
+// Portuguese "de": the quoted parts of its formats.
+QStringList dateFormatWords(const QLocale& locale) {
+    static const QRegularExpression quoted(u"'([^']+)'"_s);
+    QStringList words;
+    for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        for (const QString& pattern : {locale.dateFormat(format), locale.dateTimeFormat(format)}) {
+            for (const QRegularExpressionMatch& match : quoted.globalMatch(pattern))
+                words.append(match.captured(1).trimmed());
+        }
+    }
+    return words;
+}
+
+// Whether `text` holds a word that is neither the locale's (in its dates) nor a name that
+// every language writes alike, an address among them. "OK" is the word of every desktop.
 bool holdsWords(QString text, const QLocale& locale) {
-    static const QStringList names{u"Zindara"_s, u"iCalendar"_s, u"PDF"_s,  u"CSV"_s,
-                                   u"Ctrl"_s,    u"Alt"_s,       u"Shift"_s};
-    QStringList localeWords = names;
+    static const QRegularExpression address(u"\\S+@\\S+|https?://\\S+"_s);
+    text.remove(address);
+    static const QStringList names{u"Zindara"_s, u"iCalendar"_s, u"PDF"_s, u"CSV"_s,
+                                   u"OK"_s,      u"Ctrl"_s,      u"Alt"_s, u"Shift"_s};
+    QStringList localeWords = names + dateFormatWords(locale);
     for (int month = 1; month <= 12; ++month) {
         for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
             localeWords << locale.monthName(month, format)
