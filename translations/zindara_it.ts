@@ -2,6 +2,219 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CalendarExportText</name>
+    <message>
+        <source>%1 (the prognosis ends here)</source>
+        <extracomment>%1 is what the event stands for, such as fertile days.</extracomment>
+        <translation>%1 (qui finisce la prognosi)</translation>
+    </message>
+    <message>
+        <source>no prognosis from this day on</source>
+        <translation>nessuna prognosi da questo giorno in poi</translation>
+    </message>
+    <message>
+        <source>Zindara computed no prognosis for this day and the days after it: any of them may be fertile. Export again for the days from here on.</source>
+        <translation>Zindara non ha calcolato alcuna prognosi per questo giorno e per i successivi: ognuno di essi può essere fertile. Esporta di nuovo per i giorni da qui in poi.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineText</name>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 non è una data valida</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not %4</source>
+        <extracomment>%1 is an option&apos;s name, %4 the value given to it.</extracomment>
+        <translation>--%1 richiede un numero intero da %2 a %3, non %4</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <extracomment>%1 is the command.</extracomment>
+        <translation>%1 richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1</source>
+        <translation>Argomento inatteso %1</translation>
+    </message>
+    <message>
+        <source>--format takes %1, not %2</source>
+        <extracomment>%1 lists the formats, such as text|json; %2 is the value given.</extracomment>
+        <translation>--format accetta %1, non %2</translation>
+    </message>
+    <message>
+        <source>Today:  %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Oggi:  %1</translation>
+    </message>
+    <message>
+        <source>Selected day:  %1</source>
+        <translation>Giorno selezionato:  %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name ends in .ics (a calendar) or .pdf (a report): %1</source>
+        <translation>Il nome del file deve terminare con .ics (un calendario) o .pdf (un documento): %1</translation>
+    </message>
+    <message>
+        <source>--reminder is for a calendar file (.ics)</source>
+        <translation>--reminder vale solo per un file di calendario (.ics)</translation>
+    </message>
+    <message>
+        <source>The PDF report needs Qt Gui, which this start did not load</source>
+        <translation>Il documento PDF richiede Qt Gui, che questo avvio non ha caricato</translation>
+    </message>
+    <message>
+        <source>The prognosis was written to %1; its folder and choices could not be remembered for the next export: %2</source>
+        <extracomment>%1 is the file written, %2 why the settings file refused.</extracomment>
+        <translation>La prognosi è stata scritta in %1; la cartella e le scelte non sono state memorizzate per la prossima esportazione: %2</translation>
+    </message>
+    <message>
+        <source>Unknown option %1</source>
+        <translation>Opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>Unknown command %1</source>
+        <translation>Comando sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;zindara --help&apos;.</source>
+        <translation>Prova &apos;zindara --help&apos;.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected today.</source>
+        <translation>Le prossime mestruazioni sono attese oggi.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected tomorrow.</source>
+        <translation>Le prossime mestruazioni sono attese domani.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected in %1 days.</source>
+        <translation>Le prossime mestruazioni sono attese fra %1 giorni.</translation>
+    </message>
+    <message>
+        <source>Menstruation due on %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Mestruazioni attese il %1</translation>
+    </message>
+    <message>
+        <source>Fertile days from %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Giorni fertili dal %1</translation>
+    </message>
+    <message>
+        <source>The fertile days are expected from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>I giorni fertili sono attesi dal %1 al %2.</translation>
+    </message>
+    <message>
+        <source>No session bus: the reminder was not shown</source>
+        <translation>Nessun bus di sessione: il promemoria non è stato mostrato</translation>
+    </message>
+    <message>
+        <source>No notification service on the session bus: the reminder was not shown</source>
+        <translation>Nessun servizio di notifica sul bus di sessione: il promemoria non è stato mostrato</translation>
+    </message>
+    <message>
+        <source>The notification service refused the reminder: %1</source>
+        <extracomment>%1 is the notification service&apos;s own words.</extracomment>
+        <translation>Il servizio di notifica ha rifiutato il promemoria: %1</translation>
+    </message>
+    <message>
+        <source>Zindara could not be opened from its notification: %1</source>
+        <translation>Non è stato possibile aprire Zindara dalla sua notifica: %1</translation>
+    </message>
+    <message>
+        <source>Open Zindara</source>
+        <translation>Apri Zindara</translation>
+    </message>
+    <message>
+        <source>  list [--from DATE] [--days N] [--format text|tsv|json]
+      The prognosis list, one line a day, from the last menstruation date or
+      from DATE on, at most N lines. tsv and json give the ISO date, the day&apos;s
+      code and its words.</source>
+        <translation>  list [--from DATA] [--days N] [--format text|tsv|json]
+      La lista della prognosi, una riga al giorno, dalla data delle ultime
+      mestruazioni o da DATA in poi, al massimo N righe. tsv e json danno la
+      data ISO, il codice del giorno e le sue parole.</translation>
+    </message>
+    <message>
+        <source>  today [--date DATE]
+      What the day panel says of today, or of DATE.</source>
+        <translation>  today [--date DATA]
+      Ciò che il pannello del giorno dice di oggi, o di DATA.</translation>
+    </message>
+    <message>
+        <source>  export FILE.ics|FILE.pdf [--reminder N|none]
+      Writes the calendar file or the PDF report as the Export button does,
+      replacing FILE. The calendar reminds N days (0 to 7) before each expected
+      menstruation, or not at all; without --reminder, as the last export did.</source>
+        <translation>  export FILE.ics|FILE.pdf [--reminder N|none]
+      Scrive il file di calendario o il documento PDF come il pulsante Esporta,
+      sostituendo FILE. Il calendario avvisa N giorni (da 0 a 7) prima di ogni
+      mestruazione attesa, o mai; senza --reminder, come l&apos;ultima esportazione.</translation>
+    </message>
+    <message>
+        <source>  history [--format text|json]
+      The past first days, each cycle&apos;s length and the statistics.</source>
+        <translation>  history [--format text|json]
+      I primi giorni passati, la durata di ogni ciclo e le statistiche.</translation>
+    </message>
+    <message>
+        <source>  notify
+      Shows a desktop notification when the next menstruation is due within
+      the export&apos;s reminder days or, for the goal to conceive, when the fertile
+      days begin; each once. Where the desktop supports it, clicking the
+      notification opens zindara&apos;s window; notify then waits until the
+      notification is clicked or closed, at most five minutes.</source>
+        <translation>  notify
+      Mostra una notifica sul desktop quando le prossime mestruazioni sono
+      attese entro i giorni di promemoria dell&apos;esportazione o, con l&apos;obiettivo
+      di concepire, quando iniziano i giorni fertili; ognuna una volta. Dove il
+      desktop lo consente, un clic sulla notifica apre la finestra di zindara;
+      notify attende allora il clic o la chiusura, al massimo cinque minuti.</translation>
+    </message>
+    <message>
+        <source>Usage: zindara [COMMAND [OPTION...]]</source>
+        <translation>Uso: zindara [COMANDO [OPZIONE...]]</translation>
+    </message>
+    <message>
+        <source>Without a command, zindara opens its window. A command prints what the window
+shows, from the same settings file, and needs no display:</source>
+        <translation>Senza un comando, zindara apre la sua finestra. Un comando stampa ciò che la
+finestra mostra, dallo stesso file delle impostazioni, e non serve uno schermo:</translation>
+    </message>
+    <message>
+        <source>DATE is written as 2026-12-21 or in your locale&apos;s short date format.</source>
+        <translation>DATA si scrive come 2026-12-21 o nel formato breve delle date della tua lingua.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the program&apos;s version.</source>
+        <translation>Opzioni:
+  -h, --help     Mostra questo aiuto.
+  -v, --version  Mostra la versione del programma.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 an error (its sentence on standard error), 2 a command
+line that does not read.</source>
+        <translation>Stato di uscita: 0 fatto, 1 un errore (la sua frase sullo standard error),
+2 una riga di comando che non si può leggere.</translation>
+    </message>
+    <message>
+        <source>The daily reminder at 09:00 is a systemd user timer, off until you turn it on:
+  systemctl --user enable --now zindara-reminder.timer
+and off again:
+  systemctl --user disable --now zindara-reminder.timer</source>
+        <translation>Il promemoria giornaliero delle 09:00 è un timer utente di systemd, spento
+finché non lo attivi:
+  systemctl --user enable --now zindara-reminder.timer
+e per disattivarlo:
+  systemctl --user disable --now zindara-reminder.timer</translation>
+    </message>
+</context>
+<context>
     <name>ControlsText</name>
     <message>
         <source>Date is less than minimum of %1</source>
@@ -178,6 +391,141 @@
     </message>
 </context>
 <context>
+    <name>EngineText</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The month&apos;s caption: %1 is the month&apos;s name, %2 the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No data available for this date</source>
+        <translation>Nessun dato per questa data</translation>
+    </message>
+    <message>
+        <source>Last period</source>
+        <translation>Ultime mestruazioni</translation>
+    </message>
+    <message>
+        <source>menstruation is due</source>
+        <translation>mestruazione attesa</translation>
+    </message>
+    <message>
+        <source>menstruation</source>
+        <translation>mestruazione</translation>
+    </message>
+    <message>
+        <source>low fertility
+Small chance to conceive a girl.</source>
+        <translation>bassa fertilità
+Poca probabilità di concepire una bimba.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a girl.</source>
+        <translation>Questo è un giorno fertile
+Un giorno probabile per concepire una bimba.</translation>
+    </message>
+    <message>
+        <source>Ovulation is due
+You are very fertile this day
+A likely day to conceive a boy.</source>
+        <translation>Ovulazione attesa
+In questo giorno sei molto fertile
+Un giorno probabile per concepire un bimbo.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a boy.</source>
+        <translation>Questo è un giorno fertile
+Un giorno probabile per concepire un bimbo.</translation>
+    </message>
+    <message>
+        <source>Low fertility
+Small chance to conceive a boy.</source>
+        <translation>Bassa fertilità
+Poca probabilità di concepire un bimbo.</translation>
+    </message>
+    <message>
+        <source>You are not fertile this day.</source>
+        <translation>In questo giorno non sei fertile.</translation>
+    </message>
+    <message>
+        <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
+        <translation>Il metodo del calendario non è un modo affidabile per evitare una gravidanza: qualsiasi giorno, anche uno indicato come non fertile, può portare a una gravidanza.</translation>
+    </message>
+    <message>
+        <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>
+        <translation>La tendenza &quot;bimba&quot; o &quot;bimbo&quot; è una credenza popolare senza alcun fondamento scientifico.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the value %2 holds a line break or another control character</source>
+        <extracomment>%1 is the file, %2 the value in quotes.</extracomment>
+        <translation>Impossibile scrivere su %1: il valore %2 contiene un a capo o un altro carattere di controllo</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere su %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. Its lock file %2 belongs to another user and cannot be taken over; removing that file lets the program save.</source>
+        <extracomment>%1 is the file that was not written, %2 the lock file beside it.</extracomment>
+        <translation>Impossibile scrivere su %1. Il suo file di blocco %2 appartiene a un altro utente e non può essere rilevato; rimuovendo quel file il programma potrà salvare.</translation>
+    </message>
+    <message>
+        <source>fertile days</source>
+        <translation>giorni fertili</translation>
+    </message>
+    <message>
+        <source>ovulation due</source>
+        <translation>ovulazione attesa</translation>
+    </message>
+    <message>
+        <source>last menstruation</source>
+        <translation>ultima mestruazione</translation>
+    </message>
+    <message>
+        <source>low fertility (girl)</source>
+        <translation>bassa fertilità (bimba)</translation>
+    </message>
+    <message>
+        <source>fertile day (girl)</source>
+        <translation>giorno fertile (bimba)</translation>
+    </message>
+    <message>
+        <source>ovulation due (boy)</source>
+        <translation>ovulazione attesa (bimbo)</translation>
+    </message>
+    <message>
+        <source>fertile day (boy)</source>
+        <translation>giorno fertile (bimbo)</translation>
+    </message>
+    <message>
+        <source>low fertility (boy)</source>
+        <translation>bassa fertilità (bimbo)</translation>
+    </message>
+    <message>
+        <source>no prognosis</source>
+        <translation>nessuna prognosi</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 non è una data valida</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not read</source>
+        <extracomment>%1 is the settings file, %2 its size limit in MiB.</extracomment>
+        <translation>Il file delle impostazioni %1 è troppo grande (più di %2 MiB) e non è stato letto</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not changed</source>
+        <translation>Il file delle impostazioni %1 è troppo grande (più di %2 MiB) e non è stato modificato</translation>
+    </message>
+</context>
+<context>
     <name>ExportFlow</name>
     <message>
         <source>Export the prognosis</source>
@@ -279,6 +627,94 @@ Vuoi sostituirlo?</translation>
         <source>%1 - %2</source>
         <extracomment>%1 is the window&apos;s caption, %2 the title of the help page shown</extracomment>
         <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>One cycle so far, of %1.</source>
+        <extracomment>%1 is the cycle&apos;s length, such as 28 days.</extracomment>
+        <translation>Finora un solo ciclo, di %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 cycles: average %2 days, shortest %3, longest %4, spread (standard deviation) %5 days.</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 26 days.</extracomment>
+        <translation>Negli ultimi %1 cicli: media %2 giorni, più breve %3, più lungo %4, dispersione (deviazione standard) %5 giorni.</translation>
+    </message>
+    <message>
+        <source>No past period is recorded yet. The history begins when you set a new menstruation date, or add a past one here.</source>
+        <translation>Nessuna mestruazione passata è ancora registrata. Lo storico inizia quando imposti una nuova data delle mestruazioni, o ne aggiungi qui una passata.</translation>
+    </message>
+    <message>
+        <source>By the calendar method, the fertile days of this cycle are day %1 to day %2 (shortest cycle %3 - %4, longest cycle %5 - %6): %7 to %8.</source>
+        <extracomment>%1 and %2 are cycle days; %3 - %4 and %5 - %6 the calendar method&apos;s subtractions (such as 26 - 18); %7 and %8 are dates.</extracomment>
+        <translation>Secondo il metodo del calendario, i giorni fertili di questo ciclo vanno dal giorno %1 al giorno %2 (ciclo più breve %3 - %4, ciclo più lungo %5 - %6): dal %7 al %8.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycle is needed.</source>
+        <extracomment>%1 is the number of cycles the method needs, %2 how many are still missing.</extracomment>
+        <translation>Il metodo del calendario richiede almeno %1 cicli; ne manca ancora %2.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycles are needed.</source>
+        <translation>Il metodo del calendario richiede almeno %1 cicli; ne mancano ancora %2.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected on day %1 of this cycle, after cycles of %2: %3.</source>
+        <extracomment>%1 is a cycle day, %2 a cycle length such as 28 days, %3 a date.</extracomment>
+        <translation>Le prossime mestruazioni sono attese il giorno %1 di questo ciclo, dopo cicli di %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected from day %1 to day %2 of this cycle, after your shortest and your longest cycle: %3 to %4.</source>
+        <extracomment>%1 and %2 are cycle days, %3 and %4 dates.</extracomment>
+        <translation>Le prossime mestruazioni sono attese dal giorno %1 al giorno %2 di questo ciclo, secondo il ciclo più breve e il più lungo: dal %3 al %4.</translation>
+    </message>
+    <message>
+        <source>Use the average cycle length</source>
+        <translation>Usa la durata media del ciclo</translation>
+    </message>
+    <message>
+        <source>Your last %1 cycles averaged %2 days, and your cycle length setting is %3. Use %4 as your cycle length?</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 28 days.</extracomment>
+        <translation>I tuoi ultimi %1 cicli sono durati in media %2 giorni, e la durata del ciclo impostata è %3. Usare %4 come durata del ciclo?</translation>
+    </message>
+    <message>
+        <source>gap, %1</source>
+        <extracomment>A gap in the history, too long to be one cycle; %1 is its length, such as 90 days.</extracomment>
+        <translation>interruzione, %1</translation>
+    </message>
+    <message>
+        <source>%1 gap of more than %2 days is not a cycle: the statistics and the chart leave it out.</source>
+        <translation>%1 interruzione di più di %2 giorni non è un ciclo: le statistiche e il grafico la escludono.</translation>
+    </message>
+    <message>
+        <source>%1 gaps of more than %2 days are not cycles: the statistics and the chart leave them out.</source>
+        <translation>%1 interruzioni di più di %2 giorni non sono cicli: le statistiche e il grafico le escludono.</translation>
+    </message>
+    <message>
+        <source>Your settings did not load from the settings file, so the history cannot be shown or changed: it depends on them. Once they load without an error, open this window again.</source>
+        <translation>I tuoi parametri non sono stati caricati dal file delle impostazioni, quindi lo storico non può essere mostrato né modificato: dipende da essi. Quando si caricano senza errori, apri di nuovo questa finestra.</translation>
+    </message>
+    <message>
+        <source>current, day %1</source>
+        <extracomment>The cycle going on; %1 is the number of today&apos;s day in it.</extracomment>
+        <translation>in corso, giorno %1</translation>
+    </message>
+    <message>
+        <source>1 line of the history in the settings file was skipped; it stays in the file as it is.</source>
+        <translation>1 riga dello storico nel file delle impostazioni è stata saltata; resta nel file così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history in the settings file were skipped; they stay in the file as they are.</source>
+        <translation>%1 righe dello storico nel file delle impostazioni sono state saltate; restano nel file così come sono.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +922,350 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>%1 is in the history already</source>
         <translation>%1 è già nello storico</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Unable to read from %1</source>
+        <translation>Impossibile leggere da %1</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is damaged.</source>
+        <translation>Il diario %1 non può essere letto: il file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: it is not a file.</source>
+        <translation>Il diario %1 non può essere letto: non è un file.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: this user may not read it.</source>
+        <translation>Il diario %1 non può essere letto: questo utente non ha il permesso di leggerlo.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is empty.</source>
+        <translation>Il diario %1 non può essere letto: il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is not a database.</source>
+        <translation>Il diario %1 non può essere letto: il file non è un database.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is another program&apos;s database.</source>
+        <translation>Il diario %1 non può essere letto: il file è il database di un altro programma.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file cannot be opened.</source>
+        <translation>Il diario %1 non può essere letto: il file non può essere aperto.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was written by a newer version of Zindara: it can be read but not changed.</source>
+        <translation>Il diario %1 è stato scritto da una versione più recente di Zindara: può essere letto ma non modificato.</translation>
+    </message>
+    <message>
+        <source>The journal keeps days of the years 1 to 9999 only</source>
+        <translation>Il diario conserva solo i giorni degli anni da 1 a 9999</translation>
+    </message>
+    <message>
+        <source>A temperature lies between 34.00 and 42.00 °C</source>
+        <translation>Una temperatura è compresa fra 34,00 e 42,00 °C</translation>
+    </message>
+    <message>
+        <source>A temperature&apos;s time is kept in hours and minutes</source>
+        <translation>L&apos;ora di una temperatura è conservata in ore e minuti</translation>
+    </message>
+    <message>
+        <source>A note holds at most %1 characters</source>
+        <translation>Una nota contiene al massimo %1 caratteri</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be brought up to this version of Zindara: unable to write to it.</source>
+        <translation>Il diario %1 non può essere aggiornato a questa versione di Zindara: impossibile scrivervi.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s bleeding</comment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>spotting</source>
+        <translation>spotting</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>leggero</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>heavy</source>
+        <translation>abbondante</translation>
+    </message>
+    <message>
+        <source>illness</source>
+        <translation>malattia</translation>
+    </message>
+    <message>
+        <source>alcohol</source>
+        <translation>alcol</translation>
+    </message>
+    <message>
+        <source>short or broken sleep</source>
+        <translation>sonno breve o interrotto</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>altro</translation>
+    </message>
+    <message>
+        <source>dry</source>
+        <translation>asciutto</translation>
+    </message>
+    <message>
+        <source>nothing felt or seen</source>
+        <translation>nulla sentito o visto</translation>
+    </message>
+    <message>
+        <source>moist</source>
+        <translation>umido</translation>
+    </message>
+    <message>
+        <source>creamy</source>
+        <translation>cremoso</translation>
+    </message>
+    <message>
+        <source>clear and stretchy</source>
+        <translation>trasparente e filante</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>∅</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>∅</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>S+</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s pain</comment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>mild</source>
+        <translation>lieve</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderato</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>cramps</source>
+        <translation>crampi</translation>
+    </message>
+    <message>
+        <source>headache</source>
+        <translation>cefalea</translation>
+    </message>
+    <message>
+        <source>breasts</source>
+        <translation>seno</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>schiena</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>buono</translation>
+    </message>
+    <message>
+        <source>calm</source>
+        <translation>calmo</translation>
+    </message>
+    <message>
+        <source>tired</source>
+        <translation>stanco</translation>
+    </message>
+    <message>
+        <source>irritable</source>
+        <translation>irritabile</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>anxious</source>
+        <translation>ansioso</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s sex</comment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>protetti</translation>
+    </message>
+    <message>
+        <source>unprotected</source>
+        <translation>non protetti</translation>
+    </message>
+    <message>
+        <source>no bleeding</source>
+        <translation>nessun flusso</translation>
+    </message>
+    <message>
+        <source>light bleeding</source>
+        <translation>flusso leggero</translation>
+    </message>
+    <message>
+        <source>medium bleeding</source>
+        <translation>flusso medio</translation>
+    </message>
+    <message>
+        <source>heavy bleeding</source>
+        <translation>flusso abbondante</translation>
+    </message>
+    <message>
+        <source>pain</source>
+        <translation>dolore</translation>
+    </message>
+    <message>
+        <source>no pain</source>
+        <translation>nessun dolore</translation>
+    </message>
+    <message>
+        <source>mild pain</source>
+        <translation>dolore lieve</translation>
+    </message>
+    <message>
+        <source>moderate pain</source>
+        <translation>dolore moderato</translation>
+    </message>
+    <message>
+        <source>severe pain</source>
+        <translation>dolore forte</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is the pain, such as mild pain; %2 its places, such as cramps, back.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no sex</source>
+        <translation>nessun rapporto</translation>
+    </message>
+    <message>
+        <source>protected sex</source>
+        <translation>rapporti protetti</translation>
+    </message>
+    <message>
+        <source>unprotected sex</source>
+        <translation>rapporti non protetti</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 alle %2</translation>
+    </message>
+    <message>
+        <source>taken at %1</source>
+        <extracomment>%1 is the time a temperature was taken; its reading is missing.</extracomment>
+        <translation>misurata alle %1</translation>
+    </message>
+    <message>
+        <source>disturbed: %1</source>
+        <extracomment>%1 is what disturbed the temperature reading, such as alcohol.</extracomment>
+        <translation>disturbata: %1</translation>
+    </message>
+    <message>
+        <source>mucus: %1</source>
+        <translation>muco: %1</translation>
+    </message>
+    <message>
+        <source>mood: %1</source>
+        <translation>umore: %1</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <comment>the day has a note</comment>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>A period still going on; %1 is its length so far, such as 2 days.</extracomment>
+        <translation>%1 finora</translation>
+    </message>
+    <message>
+        <source>Your journal records no period yet: the days of light bleeding or stronger from a first day on are its length.</source>
+        <translation>Il diario non registra ancora alcuna mestruazione: la sua durata sono i giorni di flusso leggero o più forte a partire da un primo giorno.</translation>
+    </message>
+    <message>
+        <source>One period in your journal so far, of %1.</source>
+        <extracomment>%1 is the period&apos;s length, such as 5 days.</extracomment>
+        <translation>Finora una sola mestruazione nel diario, di %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 periods in your journal: average %2 days.</source>
+        <extracomment>%1 is the number of periods, %2 their average length.</extracomment>
+        <translation>Nelle ultime %1 mestruazioni del diario: media %2 giorni.</translation>
+    </message>
+    <message>
+        <source>The cover line, the highest of the six readings before it, is at %1.</source>
+        <extracomment>%1 is a temperature, such as 36.55 °C.</extracomment>
+        <translation>La linea di copertura, la più alta delle sei misurazioni precedenti, è a %1.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading.</source>
+        <translation>Rialzo della temperatura confermato il %1: sera della terza misurazione più alta.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the fourth higher reading, as the third stayed below %2.</source>
+        <extracomment>%1 is a date, %2 a temperature.</extracomment>
+        <translation>Rialzo della temperatura confermato il %1: sera della quarta misurazione più alta, perché la terza è rimasta sotto %2.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading; the reading of %2 fell back to the cover line and is not counted.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>Rialzo della temperatura confermato il %1: sera della terza misurazione più alta; la misurazione del %2 è ricaduta sulla linea di copertura e non viene contata.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated yet: it needs nine undisturbed readings, six low and three higher, and this cycle has %1.</source>
+        <extracomment>%1 is the number of undisturbed readings the cycle has.</extracomment>
+        <translation>Il rialzo della temperatura non può ancora essere valutato: servono nove misurazioni non disturbate, sei basse e tre più alte, e questo ciclo ne ha %1.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated: no temperature is recorded on %1, among the readings it would rest on.</source>
+        <translation>Il rialzo della temperatura non può essere valutato: nessuna temperatura è registrata il %1, fra le misurazioni su cui si baserebbe.</translation>
+    </message>
+    <message>
+        <source>No temperature rise in this cycle so far: no three readings are higher than the six before them.</source>
+        <translation>Finora nessun rialzo della temperatura in questo ciclo: non ci sono tre misurazioni più alte delle sei precedenti.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +1611,174 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Write nothing. Return to Calendar</source>
         <translation>Non scrivere nulla. Torna al calendario</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>disturbed, left out</source>
+        <extracomment>A reading drawn as a ring: disturbed, so left out of the evaluation.</extracomment>
+        <translation>disturbata, esclusa</translation>
+    </message>
+    <message>
+        <source>cover line</source>
+        <translation>linea di copertura</translation>
+    </message>
+    <message>
+        <source>rise confirmed</source>
+        <translation>rialzo confermato</translation>
+    </message>
+    <message>
+        <source>Mucus: %1</source>
+        <extracomment>%1 lists each mucus symbol with its words, such as d dry, m moist.</extracomment>
+        <translation>Muco: %1</translation>
+    </message>
+    <message>
+        <source>Bleeding</source>
+        <translation>Flusso</translation>
+    </message>
+    <message>
+        <source>Mucus</source>
+        <translation>Muco</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>The row of the cycle days.
+----------
+The column of the cycle days.</extracomment>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Pain</source>
+        <translation>Dolore</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The journal could not be read: %1</source>
+        <extracomment>%1 is why, a sentence of its own.</extracomment>
+        <translation>Non è stato possibile leggere il diario: %1</translation>
+    </message>
+    <message>
+        <source>Journal: the cycle from %1 to %2 (%3 days)</source>
+        <extracomment>%1 and %2 are dates, %3 the cycle&apos;s length in days.</extracomment>
+        <translation>Diario: il ciclo dal %1 al %2 (%3 giorni)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 alle %2</translation>
+    </message>
+    <message>
+        <source>%1, disturbed: %2</source>
+        <extracomment>%1 is a temperature reading, %2 what disturbed it, such as alcohol.</extracomment>
+        <translation>%1, disturbata: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is how strong the pain was, %2 its places.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Menstruation</source>
+        <translation>Mestruazioni</translation>
+    </message>
+    <message>
+        <source>Fertile days</source>
+        <translation>Giorni fertili</translation>
+    </message>
+    <message>
+        <source>Expected ovulation</source>
+        <translation>Ovulazione prevista</translation>
+    </message>
+    <message>
+        <source>No prognosis</source>
+        <translation>Nessuna prognosi</translation>
+    </message>
+    <message>
+        <source>Cycle prognosis from %1</source>
+        <extracomment>%1 is the last menstruation date.</extracomment>
+        <translation>Prognosi del ciclo dal %1</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>Menstruation %1</source>
+        <extracomment>%1 is a length such as 5 days.</extracomment>
+        <translation>Mestruazione %1</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <extracomment>%1 is a length such as 28 days.</extracomment>
+        <translation>Ciclo %1</translation>
+    </message>
+    <message>
+        <source>Luteal phase %1</source>
+        <extracomment>%1 is a length such as 14 days.</extracomment>
+        <translation>Fase luteale %1</translation>
+    </message>
+    <message>
+        <source>Goal: conceive</source>
+        <translation>Obiettivo: concepire</translation>
+    </message>
+    <message>
+        <source>Goal: avoid pregnancy</source>
+        <translation>Obiettivo: evitare gravidanza</translation>
+    </message>
+    <message>
+        <source>Expected ovulation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Ovulazione prevista %1</translation>
+    </message>
+    <message>
+        <source>Expected menstruation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Mestruazioni previste %1</translation>
+    </message>
+    <message>
+        <source>not within the prognosis</source>
+        <translation>fuori dalla prognosi</translation>
+    </message>
+    <message>
+        <source>Prognosis by day</source>
+        <translation>Prognosi giorno per giorno</translation>
+    </message>
+    <message>
+        <source>Prognosis by day, continued</source>
+        <translation>Prognosi giorno per giorno, continua</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the PDF report</source>
+        <translation>Impossibile creare il documento PDF</translation>
     </message>
 </context>
 <context>
