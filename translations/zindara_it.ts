@@ -493,7 +493,7 @@ Poca probabilità di concepire un bimbo.</translation>
     </message>
     <message>
         <source>ovulation due (boy)</source>
-        <translation>ovulazione attesa (bimbo)</translation>
+        <translation>ovulazione (bimbo)</translation>
     </message>
     <message>
         <source>fertile day (boy)</source>
@@ -989,7 +989,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>spotting</source>
-        <translation>spotting</translation>
+        <translation>tracce di sangue</translation>
     </message>
     <message>
         <source>light</source>
@@ -1013,7 +1013,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>short or broken sleep</source>
-        <translation>sonno breve o interrotto</translation>
+        <translation>sonno breve/interrotto</translation>
     </message>
     <message>
         <source>other</source>
@@ -1095,7 +1095,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>back</source>
-        <translation>schiena</translation>
+        <translation>dorso</translation>
     </message>
     <message>
         <source>good</source>
@@ -1294,7 +1294,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source> &amp;Close</source>
-        <translation> &amp;Chiudi</translation>
+        <translation> C&amp;hiudi</translation>
     </message>
     <message>
         <source>Save the day and close this window. Return to Calendar</source>
@@ -1395,7 +1395,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Pa&amp;in:</source>
-        <translation>&amp;Dolore:</translation>
+        <translation>Dolor&amp;e:</translation>
     </message>
     <message>
         <source>How strong the pain was</source>
@@ -1407,7 +1407,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>H&amp;eadache</source>
-        <translation>C&amp;efalea</translation>
+        <translation>&amp;Cefalea</translation>
     </message>
     <message>
         <source>Brea&amp;sts</source>
@@ -1415,7 +1415,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Bac&amp;k</source>
-        <translation>Sc&amp;hiena</translation>
+        <translation>&amp;Dorso</translation>
     </message>
     <message>
         <source>Mood</source>
@@ -1467,7 +1467,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>None, spotting, light, medium or heavy; leave it empty when you do not know</source>
-        <translation>Nessuno, spotting, leggero, medio o abbondante; lascia vuoto se non lo sai</translation>
+        <translation>Nessuno, tracce di sangue, leggero, medio o abbondante; lascia vuoto se non lo sai</translation>
     </message>
     <message>
         <source>Your basal body temperature in %1, taken on waking before you get up</source>
@@ -1832,7 +1832,7 @@ The column of the cycle days.</extracomment>
     </message>
     <message>
         <source>E-mail</source>
-        <translation>E-mail</translation>
+        <translation>Scrivici</translation>
     </message>
     <message>
         <source> &amp;More..</source>
@@ -1852,7 +1852,7 @@ e della fertilità</translation>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation>Versione %1</translation>
+        <translation>Vers. %1</translation>
     </message>
 </context>
 <context>
@@ -1923,7 +1923,7 @@ Cliccami!</translation>
     </message>
     <message>
         <source>Avoid pregnancy</source>
-        <translation>Evitare gravidanza</translation>
+        <translation>Non concepire</translation>
     </message>
     <message>
         <source> &amp;Settings</source>
@@ -2020,7 +2020,7 @@ Cliccami!</translation>
     </message>
     <message>
         <source>Select your goal: to conceive or avoid pregnancy</source>
-        <translation>Scegli l&apos;obiettivo: concepire o evitare gravidanza</translation>
+        <translation>Scegli l&apos;obiettivo: concepire o evitare una gravidanza</translation>
     </message>
     <message>
         <source>More help on the subject</source>
@@ -2134,7 +2134,7 @@ Cliccami!</translation>
     </message>
     <message>
         <source>days</source>
-        <translation>giorni</translation>
+        <translation>gg</translation>
     </message>
     <message>
         <source>Cycle length:</source>
