@@ -417,13 +417,13 @@ e per disattivarlo:
         <source>low fertility
 Small chance to conceive a girl.</source>
         <translation>bassa fertilità
-Poca probabilità di concepire una bimba.</translation>
+Poche probabilità di una bimba.</translation>
     </message>
     <message>
         <source>This is a fertile day
 A likely day to conceive a girl.</source>
         <translation>Questo è un giorno fertile
-Un giorno probabile per concepire una bimba.</translation>
+Giorno probabile per una bimba.</translation>
     </message>
     <message>
         <source>Ovulation is due
@@ -431,19 +431,19 @@ You are very fertile this day
 A likely day to conceive a boy.</source>
         <translation>Ovulazione attesa
 In questo giorno sei molto fertile
-Un giorno probabile per concepire un bimbo.</translation>
+Giorno probabile per un bimbo.</translation>
     </message>
     <message>
         <source>This is a fertile day
 A likely day to conceive a boy.</source>
         <translation>Questo è un giorno fertile
-Un giorno probabile per concepire un bimbo.</translation>
+Giorno probabile per un bimbo.</translation>
     </message>
     <message>
         <source>Low fertility
 Small chance to conceive a boy.</source>
         <translation>Bassa fertilità
-Poca probabilità di concepire un bimbo.</translation>
+Poche probabilità di un bimbo.</translation>
     </message>
     <message>
         <source>You are not fertile this day.</source>
@@ -1252,7 +1252,7 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Temperature rise confirmed on %1: evening of the third higher reading; the reading of %2 fell back to the cover line and is not counted.</source>
         <extracomment>%1 and %2 are dates.</extracomment>
-        <translation>Rialzo della temperatura confermato il %1: sera della terza misurazione più alta; la misurazione del %2 è ricaduta sulla linea di copertura e non viene contata.</translation>
+        <translation>Rialzo della temperatura confermato il %1: sera della terza misurazione più alta; quella del %2 è ricaduta sulla linea di copertura e non conta.</translation>
     </message>
     <message>
         <source>The temperature rise cannot be evaluated yet: it needs nine undisturbed readings, six low and three higher, and this cycle has %1.</source>
@@ -1748,7 +1748,7 @@ The column of the cycle days.</extracomment>
     </message>
     <message>
         <source>Goal: avoid pregnancy</source>
-        <translation>Obiettivo: evitare gravidanza</translation>
+        <translation>Obiettivo: non concepire</translation>
     </message>
     <message>
         <source>Expected ovulation %1</source>
