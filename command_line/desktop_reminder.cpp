@@ -110,6 +110,7 @@ ReminderDesktop ReminderDesktop::ofThisProcess() {
                 QProcess process;
                 process.setProgram(program);
                 if (!process.startDetached())
+                    //: %1 is the system's reason.
                     throw Error(
                         CommandLineText::tr("Zindara could not be opened from its notification: %1")
                             .arg(process.errorString()));
