@@ -122,6 +122,7 @@
     </message>
     <message>
         <source>Zindara could not be opened from its notification: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Non è stato possibile aprire Zindara dalla sua notifica: %1</translation>
     </message>
     <message>
