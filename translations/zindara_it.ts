@@ -1488,7 +1488,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>How strong the pain was; tick below where it hurt</source>
-        <translation>Quanto era forte il dolore; spunta sotto dove facevi male</translation>
+        <translation>Quanto era forte il dolore; spunta sotto dove lo hai sentito</translation>
     </message>
     <message>
         <source>None, protected or unprotected</source>
@@ -1595,7 +1595,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>0 to 7 days before the first day; 0 reminds you on the day itself</source>
-        <translation>Da 0 a 7 giorni prima del primo giorno; 0 lo ricorda il giorno stesso</translation>
+        <translation>Da 0 a 7 giorni prima del primo giorno; con 0 il promemoria arriva il giorno stesso</translation>
     </message>
     <message>
         <source>A reminder in your calendar before each expected menstruation</source>
@@ -1875,7 +1875,7 @@ Cliccami!</translation>
     </message>
     <message>
         <source>Click me for a quickstart.</source>
-        <translation>Cliccami per iniziare.</translation>
+        <translation>Fai clic per la guida &quot;Per iniziare&quot;.</translation>
     </message>
     <message>
         <source>Status</source>
