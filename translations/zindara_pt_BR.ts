@@ -2,6 +2,219 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CalendarExportText</name>
+    <message>
+        <source>%1 (the prognosis ends here)</source>
+        <extracomment>%1 is what the event stands for, such as fertile days.</extracomment>
+        <translation>%1 (a previsão termina aqui)</translation>
+    </message>
+    <message>
+        <source>no prognosis from this day on</source>
+        <translation>sem previsão a partir deste dia</translation>
+    </message>
+    <message>
+        <source>Zindara computed no prognosis for this day and the days after it: any of them may be fertile. Export again for the days from here on.</source>
+        <translation>O Zindara não calculou previsão para este dia nem para os seguintes: qualquer um deles pode ser fértil. Exporte de novo para os dias a partir daqui.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineText</name>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 não é uma data válida</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not %4</source>
+        <extracomment>%1 is an option&apos;s name, %4 the value given to it.</extracomment>
+        <translation>--%1 aceita um número inteiro de %2 a %3, não %4</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <extracomment>%1 is the command.</extracomment>
+        <translation>%1 precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1</source>
+        <translation>Argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>--format takes %1, not %2</source>
+        <extracomment>%1 lists the formats, such as text|json; %2 is the value given.</extracomment>
+        <translation>--format aceita %1, não %2</translation>
+    </message>
+    <message>
+        <source>Today:  %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Hoje:  %1</translation>
+    </message>
+    <message>
+        <source>Selected day:  %1</source>
+        <translation>Dia selecionado:  %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name ends in .ics (a calendar) or .pdf (a report): %1</source>
+        <translation>O nome do arquivo deve terminar em .ics (um calendário) ou .pdf (um relatório): %1</translation>
+    </message>
+    <message>
+        <source>--reminder is for a calendar file (.ics)</source>
+        <translation>--reminder é para um arquivo de calendário (.ics)</translation>
+    </message>
+    <message>
+        <source>The PDF report needs Qt Gui, which this start did not load</source>
+        <translation>O relatório PDF precisa do Qt Gui, que esta execução não carregou</translation>
+    </message>
+    <message>
+        <source>The prognosis was written to %1; its folder and choices could not be remembered for the next export: %2</source>
+        <extracomment>%1 is the file written, %2 why the settings file refused.</extracomment>
+        <translation>A previsão foi gravada em %1; a pasta e as escolhas desta exportação não puderam ser lembradas para a próxima: %2</translation>
+    </message>
+    <message>
+        <source>Unknown option %1</source>
+        <translation>Opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>Unknown command %1</source>
+        <translation>Comando desconhecido %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;zindara --help&apos;.</source>
+        <translation>Experimente &apos;zindara --help&apos;.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected today.</source>
+        <translation>A próxima menstruação é esperada para hoje.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected tomorrow.</source>
+        <translation>A próxima menstruação é esperada para amanhã.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected in %1 days.</source>
+        <translation>A próxima menstruação é esperada daqui a %1 dias.</translation>
+    </message>
+    <message>
+        <source>Menstruation due on %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Menstruação prevista para %1</translation>
+    </message>
+    <message>
+        <source>Fertile days from %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Dias férteis a partir de %1</translation>
+    </message>
+    <message>
+        <source>The fertile days are expected from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>Os dias férteis são esperados de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>No session bus: the reminder was not shown</source>
+        <translation>Sem barramento de sessão: o lembrete não foi mostrado</translation>
+    </message>
+    <message>
+        <source>No notification service on the session bus: the reminder was not shown</source>
+        <translation>Nenhum serviço de notificações no barramento de sessão: o lembrete não foi mostrado</translation>
+    </message>
+    <message>
+        <source>The notification service refused the reminder: %1</source>
+        <extracomment>%1 is the notification service&apos;s own words.</extracomment>
+        <translation>O serviço de notificações recusou o lembrete: %1</translation>
+    </message>
+    <message>
+        <source>Zindara could not be opened from its notification: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>O Zindara não pôde ser aberto pela sua notificação: %1</translation>
+    </message>
+    <message>
+        <source>Open Zindara</source>
+        <translation>Abrir o Zindara</translation>
+    </message>
+    <message>
+        <source>  list [--from DATE] [--days N] [--format text|tsv|json]
+      The prognosis list, one line a day, from the last menstruation date or
+      from DATE on, at most N lines. tsv and json give the ISO date, the day&apos;s
+      code and its words.</source>
+        <translation>  list [--from DATA] [--days N] [--format text|tsv|json]
+      A lista de previsão, uma linha por dia, da data da última menstruação
+      ou de DATA em diante, no máximo N linhas. tsv e json dão a data ISO, o
+      código do dia e as suas palavras.</translation>
+    </message>
+    <message>
+        <source>  today [--date DATE]
+      What the day panel says of today, or of DATE.</source>
+        <translation>  today [--date DATA]
+      O que o painel do dia diz de hoje, ou de DATA.</translation>
+    </message>
+    <message>
+        <source>  export FILE.ics|FILE.pdf [--reminder N|none]
+      Writes the calendar file or the PDF report as the Export button does,
+      replacing FILE. The calendar reminds N days (0 to 7) before each expected
+      menstruation, or not at all; without --reminder, as the last export did.</source>
+        <translation>  export ARQUIVO.ics|ARQUIVO.pdf [--reminder N|none]
+      Grava o arquivo de calendário ou o relatório PDF como o botão Exportar,
+      substituindo ARQUIVO. O calendário lembra N dias (0 a 7) antes de cada
+      menstruação prevista, ou nunca; sem --reminder, como na última exportação.</translation>
+    </message>
+    <message>
+        <source>  history [--format text|json]
+      The past first days, each cycle&apos;s length and the statistics.</source>
+        <translation>  history [--format text|json]
+      Os primeiros dias passados, a duração de cada ciclo e as estatísticas.</translation>
+    </message>
+    <message>
+        <source>  notify
+      Shows a desktop notification when the next menstruation is due within
+      the export&apos;s reminder days or, for the goal to conceive, when the fertile
+      days begin; each once. Where the desktop supports it, clicking the
+      notification opens zindara&apos;s window; notify then waits until the
+      notification is clicked or closed, at most five minutes.</source>
+        <translation>  notify
+      Mostra uma notificação na área de trabalho quando a próxima menstruação
+      está prevista nos dias de lembrete da exportação ou, com o objetivo de
+      conceber, quando começam os dias férteis; uma vez cada. Onde possível,
+      clicar na notificação abre a janela do zindara; notify então espera o
+      clique ou o fechamento da notificação, no máximo cinco minutos.</translation>
+    </message>
+    <message>
+        <source>Usage: zindara [COMMAND [OPTION...]]</source>
+        <translation>Uso: zindara [COMANDO [OPÇÃO...]]</translation>
+    </message>
+    <message>
+        <source>Without a command, zindara opens its window. A command prints what the window
+shows, from the same settings file, and needs no display:</source>
+        <translation>Sem comando, o zindara abre a sua janela. Um comando imprime o que a janela
+mostra, a partir do mesmo arquivo de configurações, e não precisa de tela:</translation>
+    </message>
+    <message>
+        <source>DATE is written as 2026-12-21 or in your locale&apos;s short date format.</source>
+        <translation>DATA se escreve como 2026-12-21 ou no formato de data curta do seu idioma.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the program&apos;s version.</source>
+        <translation>Opções:
+  -h, --help     Mostra esta ajuda.
+  -v, --version  Mostra a versão do programa.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 an error (its sentence on standard error), 2 a command
+line that does not read.</source>
+        <translation>Status de saída: 0 concluído, 1 um erro (com a sua frase na saída de erro),
+2 uma linha de comando que não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The daily reminder at 09:00 is a systemd user timer, off until you turn it on:
+  systemctl --user enable --now zindara-reminder.timer
+and off again:
+  systemctl --user disable --now zindara-reminder.timer</source>
+        <translation>O lembrete diário das 09:00 é um timer do systemd, desligado até você ligá-lo:
+  systemctl --user enable --now zindara-reminder.timer
+e para desligá-lo de novo:
+  systemctl --user disable --now zindara-reminder.timer</translation>
+    </message>
+</context>
+<context>
     <name>ControlsText</name>
     <message>
         <source>Date is less than minimum of %1</source>
@@ -178,6 +391,141 @@
     </message>
 </context>
 <context>
+    <name>EngineText</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The month&apos;s caption: %1 is the month&apos;s name, %2 the year.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>No data available for this date</source>
+        <translation>Sem dados para esta data</translation>
+    </message>
+    <message>
+        <source>Last period</source>
+        <translation>Última menstruação</translation>
+    </message>
+    <message>
+        <source>menstruation is due</source>
+        <translation>menstruação prevista</translation>
+    </message>
+    <message>
+        <source>menstruation</source>
+        <translation>menstruação</translation>
+    </message>
+    <message>
+        <source>low fertility
+Small chance to conceive a girl.</source>
+        <translation>baixa fertilidade
+Pouca chance de conceber uma menina.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a girl.</source>
+        <translation>Este é um dia fértil
+Um dia provável para conceber uma menina.</translation>
+    </message>
+    <message>
+        <source>Ovulation is due
+You are very fertile this day
+A likely day to conceive a boy.</source>
+        <translation>Ovulação prevista
+Você está muito fértil neste dia
+Um dia provável para conceber um menino.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a boy.</source>
+        <translation>Este é um dia fértil
+Um dia provável para conceber um menino.</translation>
+    </message>
+    <message>
+        <source>Low fertility
+Small chance to conceive a boy.</source>
+        <translation>Baixa fertilidade
+Pouca chance de conceber um menino.</translation>
+    </message>
+    <message>
+        <source>You are not fertile this day.</source>
+        <translation>Você não está fértil neste dia.</translation>
+    </message>
+    <message>
+        <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
+        <translation>O método do calendário não é um meio confiável de evitar a gravidez: qualquer dia, inclusive um dia mostrado como não fértil, pode levar a uma gravidez.</translation>
+    </message>
+    <message>
+        <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>
+        <translation>A tendência &quot;menina&quot; ou &quot;menino&quot; é uma crença popular sem comprovação científica.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the value %2 holds a line break or another control character</source>
+        <extracomment>%1 is the file, %2 the value in quotes.</extracomment>
+        <translation>Não foi possível gravar em %1: o valor %2 contém uma quebra de linha ou outro caractere de controle</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não foi possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. Its lock file %2 belongs to another user and cannot be taken over; removing that file lets the program save.</source>
+        <extracomment>%1 is the file that was not written, %2 the lock file beside it.</extracomment>
+        <translation>Não foi possível gravar em %1. O arquivo de bloqueio %2 pertence a outro usuário e não pode ser assumido; removendo esse arquivo, o programa volta a salvar.</translation>
+    </message>
+    <message>
+        <source>fertile days</source>
+        <translation>dias férteis</translation>
+    </message>
+    <message>
+        <source>ovulation due</source>
+        <translation>ovulação prevista</translation>
+    </message>
+    <message>
+        <source>last menstruation</source>
+        <translation>última menstruação</translation>
+    </message>
+    <message>
+        <source>low fertility (girl)</source>
+        <translation>baixa fert. (menina)</translation>
+    </message>
+    <message>
+        <source>fertile day (girl)</source>
+        <translation>dia fértil (menina)</translation>
+    </message>
+    <message>
+        <source>ovulation due (boy)</source>
+        <translation>ovulação (menino)</translation>
+    </message>
+    <message>
+        <source>fertile day (boy)</source>
+        <translation>dia fértil (menino)</translation>
+    </message>
+    <message>
+        <source>low fertility (boy)</source>
+        <translation>baixa fert. (menino)</translation>
+    </message>
+    <message>
+        <source>no prognosis</source>
+        <translation>sem previsão</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 não é uma data válida</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not read</source>
+        <extracomment>%1 is the settings file, %2 its size limit in MiB.</extracomment>
+        <translation>O arquivo de configurações %1 é grande demais (mais de %2 MiB) e não foi lido</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not changed</source>
+        <translation>O arquivo de configurações %1 é grande demais (mais de %2 MiB) e não foi alterado</translation>
+    </message>
+</context>
+<context>
     <name>ExportFlow</name>
     <message>
         <source>Export the prognosis</source>
@@ -279,6 +627,94 @@ Deseja substituí-lo?</translation>
         <source>%1 - %2</source>
         <extracomment>%1 is the window&apos;s caption, %2 the title of the help page shown</extracomment>
         <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 dia</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>One cycle so far, of %1.</source>
+        <extracomment>%1 is the cycle&apos;s length, such as 28 days.</extracomment>
+        <translation>Um ciclo até agora, de %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 cycles: average %2 days, shortest %3, longest %4, spread (standard deviation) %5 days.</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 26 days.</extracomment>
+        <translation>Nos últimos %1 ciclos: média de %2 dias, o mais curto de %3, o mais longo de %4, dispersão (desvio padrão) de %5 dias.</translation>
+    </message>
+    <message>
+        <source>No past period is recorded yet. The history begins when you set a new menstruation date, or add a past one here.</source>
+        <translation>Nenhuma menstruação passada foi registrada ainda. O histórico começa quando você define uma nova data de menstruação ou adiciona uma passada aqui.</translation>
+    </message>
+    <message>
+        <source>By the calendar method, the fertile days of this cycle are day %1 to day %2 (shortest cycle %3 - %4, longest cycle %5 - %6): %7 to %8.</source>
+        <extracomment>%1 and %2 are cycle days; %3 - %4 and %5 - %6 the calendar method&apos;s subtractions (such as 26 - 18); %7 and %8 are dates.</extracomment>
+        <translation>Pelo método do calendário, os dias férteis deste ciclo vão do dia %1 ao dia %2 (ciclo mais curto %3 - %4, ciclo mais longo %5 - %6): de %7 a %8.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycle is needed.</source>
+        <extracomment>%1 is the number of cycles the method needs, %2 how many are still missing.</extracomment>
+        <translation>O método do calendário precisa de pelo menos %1 ciclos; falta mais %2 ciclo.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycles are needed.</source>
+        <translation>O método do calendário precisa de pelo menos %1 ciclos; faltam mais %2 ciclos.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected on day %1 of this cycle, after cycles of %2: %3.</source>
+        <extracomment>%1 is a cycle day, %2 a cycle length such as 28 days, %3 a date.</extracomment>
+        <translation>A sua próxima menstruação é esperada no dia %1 deste ciclo, com ciclos de %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected from day %1 to day %2 of this cycle, after your shortest and your longest cycle: %3 to %4.</source>
+        <extracomment>%1 and %2 are cycle days, %3 and %4 dates.</extracomment>
+        <translation>A sua próxima menstruação é esperada do dia %1 ao dia %2 deste ciclo, pelo seu ciclo mais curto e pelo mais longo: de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Use the average cycle length</source>
+        <translation>Usar a duração média do ciclo</translation>
+    </message>
+    <message>
+        <source>Your last %1 cycles averaged %2 days, and your cycle length setting is %3. Use %4 as your cycle length?</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 28 days.</extracomment>
+        <translation>Os seus últimos %1 ciclos tiveram em média %2 dias, e o seu ajuste de duração do ciclo é de %3. Usar %4 como a sua duração do ciclo?</translation>
+    </message>
+    <message>
+        <source>gap, %1</source>
+        <extracomment>A gap in the history, too long to be one cycle; %1 is its length, such as 90 days.</extracomment>
+        <translation>lacuna, %1</translation>
+    </message>
+    <message>
+        <source>%1 gap of more than %2 days is not a cycle: the statistics and the chart leave it out.</source>
+        <translation>%1 lacuna de mais de %2 dias não é um ciclo: as estatísticas e o gráfico a deixam de fora.</translation>
+    </message>
+    <message>
+        <source>%1 gaps of more than %2 days are not cycles: the statistics and the chart leave them out.</source>
+        <translation>%1 lacunas de mais de %2 dias não são ciclos: as estatísticas e o gráfico as deixam de fora.</translation>
+    </message>
+    <message>
+        <source>Your settings did not load from the settings file, so the history cannot be shown or changed: it depends on them. Once they load without an error, open this window again.</source>
+        <translation>Os seus ajustes não foram carregados do arquivo de configurações, por isso o histórico não pode ser mostrado nem alterado: ele depende deles. Quando eles carregarem sem erro, abra esta janela de novo.</translation>
+    </message>
+    <message>
+        <source>current, day %1</source>
+        <extracomment>The cycle going on; %1 is the number of today&apos;s day in it.</extracomment>
+        <translation>atual, dia %1</translation>
+    </message>
+    <message>
+        <source>1 line of the history in the settings file was skipped; it stays in the file as it is.</source>
+        <translation>1 linha do histórico no arquivo de configurações foi pulada; ela fica no arquivo como está.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history in the settings file were skipped; they stay in the file as they are.</source>
+        <translation>%1 linhas do histórico no arquivo de configurações foram puladas; elas ficam no arquivo como estão.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +922,350 @@ Deseja substituí-lo?</translation>
     <message>
         <source>%1 is in the history already</source>
         <translation>%1 já está no histórico</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Unable to read from %1</source>
+        <translation>Não foi possível ler de %1</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is damaged.</source>
+        <translation>O diário %1 não pode ser lido: o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: it is not a file.</source>
+        <translation>O diário %1 não pode ser lido: ele não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: this user may not read it.</source>
+        <translation>O diário %1 não pode ser lido: este usuário não tem permissão para lê-lo.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is empty.</source>
+        <translation>O diário %1 não pode ser lido: o arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is not a database.</source>
+        <translation>O diário %1 não pode ser lido: o arquivo não é um banco de dados.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is another program&apos;s database.</source>
+        <translation>O diário %1 não pode ser lido: o arquivo é o banco de dados de outro programa.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file cannot be opened.</source>
+        <translation>O diário %1 não pode ser lido: o arquivo não pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was written by a newer version of Zindara: it can be read but not changed.</source>
+        <translation>O diário %1 foi gravado por uma versão mais nova do Zindara: ele pode ser lido, mas não alterado.</translation>
+    </message>
+    <message>
+        <source>The journal keeps days of the years 1 to 9999 only</source>
+        <translation>O diário guarda apenas dias dos anos 1 a 9999</translation>
+    </message>
+    <message>
+        <source>A temperature lies between 34.00 and 42.00 °C</source>
+        <translation>Uma temperatura fica entre 34,00 e 42,00 °C</translation>
+    </message>
+    <message>
+        <source>A temperature&apos;s time is kept in hours and minutes</source>
+        <translation>A hora de uma temperatura é guardada em horas e minutos</translation>
+    </message>
+    <message>
+        <source>A note holds at most %1 characters</source>
+        <translation>Uma nota tem no máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be brought up to this version of Zindara: unable to write to it.</source>
+        <translation>O diário %1 não pode ser atualizado para esta versão do Zindara: não foi possível gravar nele.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s bleeding</comment>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>spotting</source>
+        <translation>escape</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>leve</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>médio</translation>
+    </message>
+    <message>
+        <source>heavy</source>
+        <translation>intenso</translation>
+    </message>
+    <message>
+        <source>illness</source>
+        <translation>doença</translation>
+    </message>
+    <message>
+        <source>alcohol</source>
+        <translation>álcool</translation>
+    </message>
+    <message>
+        <source>short or broken sleep</source>
+        <translation>noite mal dormida</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>outro</translation>
+    </message>
+    <message>
+        <source>dry</source>
+        <translation>seco</translation>
+    </message>
+    <message>
+        <source>nothing felt or seen</source>
+        <translation>nada sentido ou visto</translation>
+    </message>
+    <message>
+        <source>moist</source>
+        <translation>úmido</translation>
+    </message>
+    <message>
+        <source>creamy</source>
+        <translation>cremoso</translation>
+    </message>
+    <message>
+        <source>clear and stretchy</source>
+        <translation>transparente, elástico</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>∅</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>∅</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>S+</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s pain</comment>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>mild</source>
+        <translation>leve</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderada</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>cramps</source>
+        <translation>cólicas</translation>
+    </message>
+    <message>
+        <source>headache</source>
+        <translation>cabeça</translation>
+    </message>
+    <message>
+        <source>breasts</source>
+        <translation>seios</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>costas</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bem</translation>
+    </message>
+    <message>
+        <source>calm</source>
+        <translation>calma</translation>
+    </message>
+    <message>
+        <source>tired</source>
+        <translation>cansada</translation>
+    </message>
+    <message>
+        <source>irritable</source>
+        <translation>irritada</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>anxious</source>
+        <translation>ansiosa</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s sex</comment>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>protegido</translation>
+    </message>
+    <message>
+        <source>unprotected</source>
+        <translation>desprotegido</translation>
+    </message>
+    <message>
+        <source>no bleeding</source>
+        <translation>sem sangramento</translation>
+    </message>
+    <message>
+        <source>light bleeding</source>
+        <translation>sangramento leve</translation>
+    </message>
+    <message>
+        <source>medium bleeding</source>
+        <translation>sangramento médio</translation>
+    </message>
+    <message>
+        <source>heavy bleeding</source>
+        <translation>sangramento intenso</translation>
+    </message>
+    <message>
+        <source>pain</source>
+        <translation>dor</translation>
+    </message>
+    <message>
+        <source>no pain</source>
+        <translation>sem dor</translation>
+    </message>
+    <message>
+        <source>mild pain</source>
+        <translation>dor leve</translation>
+    </message>
+    <message>
+        <source>moderate pain</source>
+        <translation>dor moderada</translation>
+    </message>
+    <message>
+        <source>severe pain</source>
+        <translation>dor forte</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is the pain, such as mild pain; %2 its places, such as cramps, back.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no sex</source>
+        <translation>sem relações sexuais</translation>
+    </message>
+    <message>
+        <source>protected sex</source>
+        <translation>sexo protegido</translation>
+    </message>
+    <message>
+        <source>unprotected sex</source>
+        <translation>sexo desprotegido</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 às %2</translation>
+    </message>
+    <message>
+        <source>taken at %1</source>
+        <extracomment>%1 is the time a temperature was taken; its reading is missing.</extracomment>
+        <translation>medida às %1</translation>
+    </message>
+    <message>
+        <source>disturbed: %1</source>
+        <extracomment>%1 is what disturbed the temperature reading, such as alcohol.</extracomment>
+        <translation>alterada: %1</translation>
+    </message>
+    <message>
+        <source>mucus: %1</source>
+        <translation>muco: %1</translation>
+    </message>
+    <message>
+        <source>mood: %1</source>
+        <translation>humor: %1</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <comment>the day has a note</comment>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>A period still going on; %1 is its length so far, such as 2 days.</extracomment>
+        <translation>%1 até agora</translation>
+    </message>
+    <message>
+        <source>Your journal records no period yet: the days of light bleeding or stronger from a first day on are its length.</source>
+        <translation>O seu diário ainda não registra nenhuma menstruação: os dias de sangramento leve ou mais forte a partir de um primeiro dia são a duração dela.</translation>
+    </message>
+    <message>
+        <source>One period in your journal so far, of %1.</source>
+        <extracomment>%1 is the period&apos;s length, such as 5 days.</extracomment>
+        <translation>Uma menstruação no seu diário até agora, de %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 periods in your journal: average %2 days.</source>
+        <extracomment>%1 is the number of periods, %2 their average length.</extracomment>
+        <translation>Nas últimas %1 menstruações do seu diário: média de %2 dias.</translation>
+    </message>
+    <message>
+        <source>The cover line, the highest of the six readings before it, is at %1.</source>
+        <extracomment>%1 is a temperature, such as 36.55 °C.</extracomment>
+        <translation>A linha de cobertura, a mais alta das seis medições anteriores, está em %1.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading.</source>
+        <translation>Elevação da temperatura confirmada em %1: noite da terceira medição mais alta.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the fourth higher reading, as the third stayed below %2.</source>
+        <extracomment>%1 is a date, %2 a temperature.</extracomment>
+        <translation>Elevação da temperatura confirmada em %1: noite da quarta medição mais alta, já que a terceira ficou abaixo de %2.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading; the reading of %2 fell back to the cover line and is not counted.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>Elevação da temperatura confirmada em %1: noite da terceira medição mais alta; a medição de %2 caiu até a linha de cobertura e não é contada.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated yet: it needs nine undisturbed readings, six low and three higher, and this cycle has %1.</source>
+        <extracomment>%1 is the number of undisturbed readings the cycle has.</extracomment>
+        <translation>A elevação da temperatura ainda não pode ser avaliada: ela precisa de nove medições não alteradas, seis baixas e três mais altas, e este ciclo tem %1.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated: no temperature is recorded on %1, among the readings it would rest on.</source>
+        <translation>A elevação da temperatura não pode ser avaliada: não há temperatura registrada em %1, entre as medições em que ela se basearia.</translation>
+    </message>
+    <message>
+        <source>No temperature rise in this cycle so far: no three readings are higher than the six before them.</source>
+        <translation>Nenhuma elevação da temperatura neste ciclo até agora: não há três medições mais altas do que as seis anteriores.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +1611,174 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Write nothing. Return to Calendar</source>
         <translation>Não gravar nada. Voltar ao calendário</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>disturbed, left out</source>
+        <extracomment>A reading drawn as a ring: disturbed, so left out of the evaluation.</extracomment>
+        <translation>alterada, fora da avaliação</translation>
+    </message>
+    <message>
+        <source>cover line</source>
+        <translation>linha de cobertura</translation>
+    </message>
+    <message>
+        <source>rise confirmed</source>
+        <translation>elevação confirmada</translation>
+    </message>
+    <message>
+        <source>Mucus: %1</source>
+        <extracomment>%1 lists each mucus symbol with its words, such as d dry, m moist.</extracomment>
+        <translation>Muco: %1</translation>
+    </message>
+    <message>
+        <source>Bleeding</source>
+        <translation>Sangramento</translation>
+    </message>
+    <message>
+        <source>Mucus</source>
+        <translation>Muco</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>The row of the cycle days.
+----------
+The column of the cycle days.</extracomment>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Pain</source>
+        <translation>Dor</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The journal could not be read: %1</source>
+        <extracomment>%1 is why, a sentence of its own.</extracomment>
+        <translation>O diário não pôde ser lido: %1</translation>
+    </message>
+    <message>
+        <source>Journal: the cycle from %1 to %2 (%3 days)</source>
+        <extracomment>%1 and %2 are dates, %3 the cycle&apos;s length in days.</extracomment>
+        <translation>Diário: o ciclo de %1 a %2 (%3 dias)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 às %2</translation>
+    </message>
+    <message>
+        <source>%1, disturbed: %2</source>
+        <extracomment>%1 is a temperature reading, %2 what disturbed it, such as alcohol.</extracomment>
+        <translation>%1, alterada: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is how strong the pain was, %2 its places.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diário</translation>
+    </message>
+    <message>
+        <source>Menstruation</source>
+        <translation>Menstruação</translation>
+    </message>
+    <message>
+        <source>Fertile days</source>
+        <translation>Dias férteis</translation>
+    </message>
+    <message>
+        <source>Expected ovulation</source>
+        <translation>Ovulação prevista</translation>
+    </message>
+    <message>
+        <source>No prognosis</source>
+        <translation>Sem previsão</translation>
+    </message>
+    <message>
+        <source>Cycle prognosis from %1</source>
+        <extracomment>%1 is the last menstruation date.</extracomment>
+        <translation>Previsão do ciclo a partir de %1</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 dia</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>Menstruation %1</source>
+        <extracomment>%1 is a length such as 5 days.</extracomment>
+        <translation>Menstruação %1</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <extracomment>%1 is a length such as 28 days.</extracomment>
+        <translation>Ciclo %1</translation>
+    </message>
+    <message>
+        <source>Luteal phase %1</source>
+        <extracomment>%1 is a length such as 14 days.</extracomment>
+        <translation>Fase lútea %1</translation>
+    </message>
+    <message>
+        <source>Goal: conceive</source>
+        <translation>Objetivo: conceber</translation>
+    </message>
+    <message>
+        <source>Goal: avoid pregnancy</source>
+        <translation>Objetivo: evitar a gravidez</translation>
+    </message>
+    <message>
+        <source>Expected ovulation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Ovulação prevista %1</translation>
+    </message>
+    <message>
+        <source>Expected menstruation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Menstruação prevista %1</translation>
+    </message>
+    <message>
+        <source>not within the prognosis</source>
+        <translation>fora da previsão</translation>
+    </message>
+    <message>
+        <source>Prognosis by day</source>
+        <translation>Previsão dia a dia</translation>
+    </message>
+    <message>
+        <source>Prognosis by day, continued</source>
+        <translation>Previsão dia a dia, continuação</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the PDF report</source>
+        <translation>Não foi possível criar o relatório PDF</translation>
     </message>
 </context>
 <context>
