@@ -451,7 +451,7 @@ Pouca chance de conceber um menino.</translation>
     </message>
     <message>
         <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
-        <translation>O método do calendário não é um meio confiável de evitar a gravidez: qualquer dia, inclusive um dia mostrado como não fértil, pode levar a uma gravidez.</translation>
+        <translation>O método do calendário não é confiável para evitar a gravidez: qualquer dia, mesmo um mostrado como não fértil, pode levar a uma gravidez.</translation>
     </message>
     <message>
         <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>
