@@ -423,7 +423,7 @@ Pouca chance de conceber uma menina.</translation>
         <source>This is a fertile day
 A likely day to conceive a girl.</source>
         <translation>Este é um dia fértil
-Um dia provável para conceber uma menina.</translation>
+Dia provável para uma menina.</translation>
     </message>
     <message>
         <source>Ovulation is due
@@ -431,13 +431,13 @@ You are very fertile this day
 A likely day to conceive a boy.</source>
         <translation>Ovulação prevista
 Você está muito fértil neste dia
-Um dia provável para conceber um menino.</translation>
+Dia provável para um menino.</translation>
     </message>
     <message>
         <source>This is a fertile day
 A likely day to conceive a boy.</source>
         <translation>Este é um dia fértil
-Um dia provável para conceber um menino.</translation>
+Dia provável para um menino.</translation>
     </message>
     <message>
         <source>Low fertility

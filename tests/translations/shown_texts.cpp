@@ -76,6 +76,11 @@ public:
         return m_texts;
     }
 
+    ShownText collect(const QLabel& label) {
+        addLabel(label);
+        return m_texts.value(0);
+    }
+
 private:
     ShownText& add(const QWidget& control, const QString& role, const QString& text) {
         static ShownText ignored;
@@ -141,6 +146,37 @@ private:
             fitsIn(shown, label.heightForWidth(label.width()), label.height());
         else
             fitsIn(shown, label.sizeHint().width(), label.width());
+        if (shown.fits)
+            isUncovered(shown, label);
+    }
+
+    // A label sized to its text can still run beyond its window's edge or under a control
+    // beside it: where its text stands must lie in its parent, clear of the controls above it.
+    void isUncovered(ShownText& shown, const QLabel& label) {
+        const QWidget* parent = label.parentWidget();
+        if (!parent || shown.text.isEmpty())
+            return;
+        const QRect text =
+            (label.wordWrap()
+                 ? label.rect()
+                 : QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                       label.sizeHint().boundedTo(label.size()), label.rect()))
+                .translated(label.pos());
+        if (!parent->rect().contains(text)) {
+            shown.fits = false;
+            shown.room = u"reaches beyond its window's edge"_s;
+            return;
+        }
+        const QObjectList siblings = parent->children();
+        for (qsizetype index = siblings.indexOf(&label) + 1; index < siblings.size(); ++index) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[index]);
+            if (above && above->isVisibleTo(&m_window) && !above->isWindow() &&
+                above->geometry().intersects(text)) {
+                shown.fits = false;
+                shown.room = u"lies under "_s + pathOf(*above, m_window);
+                return;
+            }
+        }
     }
 
     void addButton(const QAbstractButton& button) {
@@ -237,6 +273,10 @@ private:
 
 QList<ShownText> shownTexts(QWidget& window) {
     return Collector(window).collect();
+}
+
+ShownText shownLabel(QWidget& window, const QLabel& label) {
+    return Collector(window).collect(label);
 }
 
 QList<std::pair<QChar, QString>> accelerators(const QWidget& window) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -110,6 +111,7 @@ public:
         QList<WindowTexts> windows{readWindow(u"main window"_s, mainWindow())};
         mainWindow().ListBtnClick();
         windows.append(readWindow(u"main window with the list"_s, mainWindow()));
+        windows.append(everyDaysTexts());
         const std::pair<QString, std::function<void()>> openers[] = {
             {u"settings dialog"_s, [this] { mainWindow().SettingsBtnClick(); }},
             {u"about box"_s, [this] { mainWindow().AboutBtnClick(); }},
@@ -140,6 +142,24 @@ private:
                 QString(english).replace(u".qch"_s, u'_' + language + u".qch"_s);
             QFile::copy(translated, directory.filePath(u"Zindara_%1.qch"_s.arg(language)));
         }
+    }
+
+    // What the main window says of each day of a cycle and a half, as the user steps through
+    // them in the calendar.
+    WindowTexts everyDaysTexts() {
+        WindowTexts texts{u"main window, day by day"_s, {}, {}};
+        auto* calendar = mainWindow().findChild<QWidget*>(u"Kalender"_s);
+        const auto* today = mainWindow().findChild<QLabel*>(u"TodayLbl"_s);
+        const auto* info = mainWindow().findChild<QLabel*>(u"InfoLbl"_s);
+        if (!calendar || !today || !info) {
+            ADD_FAILURE() << "the main window has no calendar or day labels";
+            return texts;
+        }
+        for (int day = 0; day < 42; ++day) {
+            QTest::keyClick(calendar, Qt::Key_Right);
+            texts.texts << shownLabel(mainWindow(), *today) << shownLabel(mainWindow(), *info);
+        }
+        return texts;
     }
 
     // The file dialog is the desktop's; what the program puts in it is its own.
