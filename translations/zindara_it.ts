@@ -739,7 +739,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation>Primo giorno</translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Cycle</source>
@@ -749,7 +749,7 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Period</source>
         <extracomment>A column: the bleeding days of the period.</extracomment>
-        <translation>Mestruazione</translation>
+        <translation>Flusso</translation>
     </message>
     <message>
         <source>Your past periods, newest first</source>

@@ -19,6 +19,7 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -225,25 +226,35 @@ private:
         const QAbstractItemModel* model = view.model();
         if (!model)
             return;
-        const auto* table = qobject_cast<const QTableView*>(&view);
+        const QHeaderView* header = nullptr;
+        if (const auto* table = qobject_cast<const QTableView*>(&view))
+            header = table->horizontalHeader();
+        else if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+            header = tree->header();
+        if (header && header->isHidden())
+            header = nullptr;
+        if (header) {
+            // Columns wider than the view together hide the last behind a scroll bar.
+            QStringList titles;
+            for (int column = 0; column < model->columnCount(); ++column)
+                titles.append(model->headerData(column, Qt::Horizontal).toString());
+            ShownText& columns = add(view, u"columns"_s, titles.join(u" | "_s));
+            fitsIn(columns, header->length(), view.viewport()->width());
+        }
+        const int margins =
+            2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 2;
         for (int column = 0; column < model->columnCount(); ++column) {
-            if (table && table->isColumnHidden(column))
+            if (header && header->isSectionHidden(column))
                 continue;
-            const QString header = model->headerData(column, Qt::Horizontal).toString();
-            ShownText& shown = add(view, u"header %1"_s.arg(column), header);
-            if (table && table->horizontalHeader()->isVisible())
-                fitsIn(shown, table->horizontalHeader()->sectionSizeHint(column),
-                       table->columnWidth(column));
+            ShownText& title = add(view, u"header %1"_s.arg(column),
+                                   model->headerData(column, Qt::Horizontal).toString());
+            const int width = header ? header->sectionSize(column) : view.viewport()->width();
+            if (header)
+                fitsIn(title, header->sectionSizeHint(column), width);
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QString text = model->index(row, column).data().toString();
                 ShownText& cell = add(view, u"item %1,%2"_s.arg(row).arg(column), text);
-                const int had = table ? table->columnWidth(column) : view.viewport()->width();
-                fitsIn(cell,
-                       view.fontMetrics().horizontalAdvance(text) +
-                           2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                         &view) +
-                           2,
-                       had);
+                fitsIn(cell, view.fontMetrics().horizontalAdvance(text) + margins, width);
             }
         }
     }
