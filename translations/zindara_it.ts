@@ -452,7 +452,7 @@ Poche probabilità di un bimbo.</translation>
     </message>
     <message>
         <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
-        <translation>Il metodo del calendario non è un modo affidabile per evitare una gravidanza: qualsiasi giorno, anche uno indicato come non fertile, può portare a una gravidanza.</translation>
+        <translation>Il metodo del calendario non è affidabile per evitare una gravidanza: qualsiasi giorno, anche uno indicato come non fertile, può portare a una gravidanza.</translation>
     </message>
     <message>
         <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>

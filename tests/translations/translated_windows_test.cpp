@@ -1,5 +1,6 @@
 #include "app/program_layout.h"
 #include "help/about_frm.h"
+#include "journal/journal.h"
 #include "main_window/form1.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/support/scoped_locale.h"
@@ -81,10 +82,40 @@ std::optional<WindowTexts> whileShown(const QString& name, const std::function<v
 
 const QDate Today = TestProgram::defaultToday();
 
+// A user of some months: cycles of different lengths, enough for the calendar method, and
+// a journal whose current cycle shows a temperature rise, so that the windows say all they
+// can say.
+const QDate LastMenstruation(2010, 2, 20);
+
 QByteArray settingsWithHistory() {
-    return "[LAST_MENSTRUATION]\nMDate=3/1/2010\nMDateLocale=en\n"
-           "[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n"
-           "[PERIOD_HISTORY]\nstart=2010-01-04\nstart=2010-02-01\n";
+    QByteArray text = "[LAST_MENSTRUATION]\nMDate=2/20/2010\nMDateLocale=en\n"
+                      "[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n[PERIOD_HISTORY]\n";
+    QDate start = LastMenstruation;
+    for (const int length : {27, 29, 28, 31, 26, 28, 30, 28}) {
+        start = start.addDays(-length);
+        text += "start=" + start.toString(Qt::ISODate).toLatin1() + '\n';
+    }
+    return text;
+}
+
+void writeJournal(const QString& path) {
+    Journal journal(path);
+    for (int day = 0; day <= LastMenstruation.daysTo(Today); ++day) {
+        JournalDay entry;
+        if (day < 5)
+            entry.bleeding = day < 2 ? JournalDay::Bleeding::Heavy : JournalDay::Bleeding::Light;
+        entry.temperature = day < 13 ? 3640 + day % 3 * 5 : 3690 + day % 2 * 5;
+        entry.temperatureTime = QTime(6, 30);
+        entry.mucus = day < 13 ? JournalDay::Mucus::Creamy : JournalDay::Mucus::Dry;
+        journal.save(LastMenstruation.addDays(day), entry);
+    }
+    JournalDay today = journal.day(Today);
+    today.pain = JournalDay::Pain::Mild;
+    today.painPlaces = JournalDay::PainPlace::Back;
+    today.mood = JournalDay::Mood::Tired;
+    today.disturbance = JournalDay::Disturbance::ShortSleep;
+    today.note = u"Zindara"_s;
+    journal.save(Today, today);
 }
 
 QLocale usersLocale(const QString& language) {
@@ -100,6 +131,7 @@ public:
         , m_translations(QStringList{language.isEmpty() ? u"en"_s : language}) {
         copyHelpFiles(language);
         writeSettings(settingsWithHistory());
+        writeJournal(directory.filePath(u"Zindara.db"_s));
         useHelpWindow();
         fileDialog.answer = {{directory.filePath(u"prognosis.ics"_s), 0}};
         started = start(ProgramLayout::portableIn(directory.path()).withHelpIn(language));
