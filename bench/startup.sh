@@ -43,26 +43,37 @@ declare -A command=(
 run_env=(env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u DBUS_SESSION_BUS_ADDRESS
     LANG=en_US.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime")
 
+# Waits until the test `$2...` holds, as long as the process `$1` that makes it hold runs.
+await() {
+    local pid=$1
+    shift
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || { echo "startup.sh: $* never came" >&2; exit 1; }
+        sleep 0.05
+    done
+}
+
 start_display() {
     rm -f "$scratch/display"
     Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$scratch/display" >/dev/null 2>&1 &
-    xvfb=$!
-    pids+=("$xvfb")
-    until [ -s "$scratch/display" ]; do sleep 0.05; done
+    pids+=($!)
+    await $! test -s "$scratch/display"
     export DISPLAY=:$(head -n 1 "$scratch/display")
 }
+
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_openbox() {
     openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
     # Managing once it names itself on the root window.
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+    await $! managed
 }
 
 start_bus() {
     dbus-daemon --session --nofork --address="unix:path=$scratch/bus" 2>/dev/null &
     pids+=($!)
-    until [ -S "$scratch/bus" ]; do sleep 0.05; done
+    await $! test -S "$scratch/bus"
     bus=(DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus")
 }
 
@@ -84,15 +95,19 @@ table() {
     for name in "${names[@]}"; do
         printf '  %-20s' "$name"
         for key in "${keys[@]}"; do
-            printf " %12s $unit" "$(printf "$format" "${m[$name.$key]:-0}")"
+            if [ -n "${m[$name.$key]:-}" ]; then
+                printf " %12s $unit" "$(printf "$format" "${m[$name.$key]}")"
+            else
+                printf ' %15s' "no run"
+            fi
         done
         echo
     done
     for base in replica bare; do
         printf '  %-20s' "zindara / $base"
         for key in "${keys[@]}"; do
-            printf ' %14sx' "$(awk -v a="${m[zindara.$key]:-0}" -v b="${m[$base.$key]:-0}" \
-                'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }')"
+            printf ' %15s' "$(awk -v a="${m[zindara.$key]:-0}" -v b="${m[$base.$key]:-0}" \
+                'BEGIN { if (a > 0 && b > 0) printf "%.2fx", a / b; else printf "-" }')"
         done
         echo
     done
@@ -134,12 +149,15 @@ measure() {
 
 for manager in none openbox; do
     start_display
-    [ "$manager" = openbox ] && start_openbox
-    label=$([ "$manager" = openbox ] && echo "under openbox" || echo "no window manager")
+    place="no window manager"
+    if [ "$manager" = openbox ]; then
+        start_openbox
+        place="under openbox"
+    fi
     bus=()
-    measure "$label, no D-Bus session"
+    measure "$place, no D-Bus session"
     start_bus
-    measure "$label, D-Bus session"
+    measure "$place, D-Bus session"
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     pids=()
