@@ -58,7 +58,8 @@ start_display() {
     Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$scratch/display" >/dev/null 2>&1 &
     pids+=($!)
     await $! test -s "$scratch/display"
-    export DISPLAY=:$(head -n 1 "$scratch/display")
+    DISPLAY=:$(head -n 1 "$scratch/display")
+    export DISPLAY
 }
 
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -90,15 +91,16 @@ table() {
         shift 3
     done
     printf '  %-20s' ""
-    printf ' %15s' "${titles[@]}"
+    printf ' %16s' "${titles[@]}"
     echo
     for name in "${names[@]}"; do
         printf '  %-20s' "$name"
         for key in "${keys[@]}"; do
             if [ -n "${m[$name.$key]:-}" ]; then
-                printf " %12s $unit" "$(printf "$format" "${m[$name.$key]}")"
+                # shellcheck disable=SC2059 # the format is the caller's
+                printf ' %12s %-3s' "$(printf "$format" "${m[$name.$key]}")" "$unit"
             else
-                printf ' %15s' "no run"
+                printf ' %16s' "no run"
             fi
         done
         echo
@@ -106,13 +108,13 @@ table() {
     for base in replica bare; do
         printf '  %-20s' "zindara / $base"
         for key in "${keys[@]}"; do
-            printf ' %15s' "$(awk -v a="${m[zindara.$key]:-0}" -v b="${m[$base.$key]:-0}" \
+            printf ' %16s' "$(awk -v a="${m[zindara.$key]:-0}" -v b="${m[$base.$key]:-0}" \
                 'BEGIN { if (a > 0 && b > 0) printf "%.2fx", a / b; else printf "-" }')"
         done
         echo
     done
     printf '  %-20s' "goal, / replica"
-    printf ' %15s' "${goals[@]}"
+    printf ' %16s' "${goals[@]}"
     echo
 }
 
@@ -142,7 +144,7 @@ measure() {
     printf '%s' "$dropped"
     table ms %.1f first_pixels_ms "first pixels" "<= 1.00x" settled_ms "settled frame" \
         "<= 1.00x" settled_cpu_ms "CPU to settle" "<= 1.00x" cpu_ms "CPU to exit" "<= 1.00x"
-    table KiB %.0f private_kib "private" "<= 1.05x" private_dirty_kib "private dirty" "" \
+    table KiB %.0f private_kib "private" "<= 1.05x" private_dirty_kib "private dirty" "<= 1.05x" \
         pss_kib "PSS" "" peak_rss_kib "peak RSS" ""
     echo
 }
