@@ -1,8 +1,10 @@
 // Starts a program and watches, from its exec on, what the X server draws into the
 // program's windows, with no code inside the program: the first pixels, and the settled
-// frame, the last drawing that 100 ms without any follow. Then it reads the program's
-// memory, ends it with SIGTERM and prints one line of key=value figures, or a line
-// `dropped=REASON` and exit status 1 when the run shows nothing to measure.
+// frame, the last drawing that 100 ms without any follow. Then it reads the program's CPU
+// time and memory, ends it with SIGTERM and prints one line of key=value figures, or a
+// line `dropped=REASON` and exit status 1 when the run shows nothing to measure.
+// The program's windows are the new top-level windows whose _NET_WM_PID names it, as Qt
+// sets it; a window manager's frames and other programs' drawing do not count.
 //   damage_watch PROGRAM [ARGUMENT...]
 #include <algorithm>
 #include <cerrno>
