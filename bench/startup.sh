@@ -149,6 +149,9 @@ measure() {
     echo
 }
 
+# Other work on the machine slows all three alike, but shows in the times.
+echo "load average before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+echo
 for manager in none openbox; do
     start_display
     place="no window manager"
@@ -165,3 +168,4 @@ for manager in none openbox; do
     pids=()
     rm -f "$scratch/bus"
 done
+echo "load average after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
