@@ -451,7 +451,7 @@ Es poco probable concebir un niño.</translation>
     </message>
     <message>
         <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
-        <translation>Un método del calendario no es una forma fiable de evitar el embarazo: cualquier día, también uno que aparece como no fértil, puede dar lugar a un embarazo.</translation>
+        <translation>Un método del calendario no es una forma fiable de evitar el embarazo: cualquier día, incluso uno que aparece como no fértil, puede llevar a un embarazo.</translation>
     </message>
     <message>
         <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>
