@@ -2,6 +2,222 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CalendarExportText</name>
+    <message>
+        <source>%1 (the prognosis ends here)</source>
+        <extracomment>%1 is what the event stands for, such as fertile days.</extracomment>
+        <translation>%1 (fin des prévisions)</translation>
+    </message>
+    <message>
+        <source>no prognosis from this day on</source>
+        <translation>plus de prévision à partir de ce jour</translation>
+    </message>
+    <message>
+        <source>Zindara computed no prognosis for this day and the days after it: any of them may be fertile. Export again for the days from here on.</source>
+        <translation>Zindara n&apos;a calculé aucune prévision pour ce jour et les jours suivants&#xa0;: chacun d&apos;eux peut être fertile. Exportez de nouveau pour les jours à partir d&apos;ici.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineText</name>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 n&apos;est pas une date valide</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not %4</source>
+        <extracomment>%1 is an option&apos;s name, %4 the value given to it.</extracomment>
+        <translation>--%1 prend un nombre entier de %2 à %3, pas %4</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <extracomment>%1 is the command.</extracomment>
+        <translation>%1 demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1</source>
+        <translation>Argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>--format takes %1, not %2</source>
+        <extracomment>%1 lists the formats, such as text|json; %2 is the value given.</extracomment>
+        <translation>--format prend %1, pas %2</translation>
+    </message>
+    <message>
+        <source>Today:  %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Aujourd&apos;hui&#xa0;:  %1</translation>
+    </message>
+    <message>
+        <source>Selected day:  %1</source>
+        <translation>Jour choisi&#xa0;:  %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name ends in .ics (a calendar) or .pdf (a report): %1</source>
+        <translation>Le nom du fichier se termine par .ics (un calendrier) ou .pdf (un document)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--reminder is for a calendar file (.ics)</source>
+        <translation>--reminder est réservé à un fichier de calendrier (.ics)</translation>
+    </message>
+    <message>
+        <source>The PDF report needs Qt Gui, which this start did not load</source>
+        <translation>Le document PDF a besoin de Qt Gui, que ce démarrage n&apos;a pas chargé</translation>
+    </message>
+    <message>
+        <source>The prognosis was written to %1; its folder and choices could not be remembered for the next export: %2</source>
+        <extracomment>%1 is the file written, %2 why the settings file refused.</extracomment>
+        <translation>Les prévisions ont été écrites dans %1&#xa0;; leur dossier et leurs choix n&apos;ont pas pu être mémorisés pour le prochain export&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unknown option %1</source>
+        <translation>Option inconnue %1</translation>
+    </message>
+    <message>
+        <source>Unknown command %1</source>
+        <translation>Commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;zindara --help&apos;.</source>
+        <translation>Essayez «&#xa0;zindara --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected today.</source>
+        <translation>Les prochaines règles sont attendues aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected tomorrow.</source>
+        <translation>Les prochaines règles sont attendues demain.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected in %1 days.</source>
+        <translation>Les prochaines règles sont attendues dans %1 jours.</translation>
+    </message>
+    <message>
+        <source>Menstruation due on %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Règles prévues le %1</translation>
+    </message>
+    <message>
+        <source>Fertile days from %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Jours fertiles à partir du %1</translation>
+    </message>
+    <message>
+        <source>The fertile days are expected from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>Les jours fertiles sont attendus du %1 au %2.</translation>
+    </message>
+    <message>
+        <source>No session bus: the reminder was not shown</source>
+        <translation>Pas de bus de session&#xa0;: le rappel n&apos;a pas été affiché</translation>
+    </message>
+    <message>
+        <source>No notification service on the session bus: the reminder was not shown</source>
+        <translation>Aucun service de notification sur le bus de session&#xa0;: le rappel n&apos;a pas été affiché</translation>
+    </message>
+    <message>
+        <source>The notification service refused the reminder: %1</source>
+        <extracomment>%1 is the notification service&apos;s own words.</extracomment>
+        <translation>Le service de notification a refusé le rappel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Zindara could not be opened from its notification: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Zindara n&apos;a pas pu être ouvert depuis sa notification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open Zindara</source>
+        <translation>Ouvrir Zindara</translation>
+    </message>
+    <message>
+        <source>  list [--from DATE] [--days N] [--format text|tsv|json]
+      The prognosis list, one line a day, from the last menstruation date or
+      from DATE on, at most N lines. tsv and json give the ISO date, the day&apos;s
+      code and its words.</source>
+        <translation>  list [--from DATE] [--days N] [--format text|tsv|json]
+      La liste des prévisions, une ligne par jour, à partir de la date des
+      dernières règles ou à partir de DATE, au plus N lignes. tsv et json
+      donnent la date ISO, le code du jour et ses mots.</translation>
+    </message>
+    <message>
+        <source>  today [--date DATE]
+      What the day panel says of today, or of DATE.</source>
+        <translation>  today [--date DATE]
+      Ce que le panneau du jour dit d&apos;aujourd&apos;hui, ou de DATE.</translation>
+    </message>
+    <message>
+        <source>  export FILE.ics|FILE.pdf [--reminder N|none]
+      Writes the calendar file or the PDF report as the Export button does,
+      replacing FILE. The calendar reminds N days (0 to 7) before each expected
+      menstruation, or not at all; without --reminder, as the last export did.</source>
+        <translation>  export FICHIER.ics|FICHIER.pdf [--reminder N|none]
+      Écrit le fichier de calendrier ou le document PDF comme le fait le bouton
+      Exporter, en remplaçant FICHIER. Le calendrier rappelle N jours (0 à 7)
+      avant chaque période de règles attendue, ou jamais&#xa0;; sans --reminder,
+      comme le dernier export.</translation>
+    </message>
+    <message>
+        <source>  history [--format text|json]
+      The past first days, each cycle&apos;s length and the statistics.</source>
+        <translation>  history [--format text|json]
+      Les premiers jours passés, la durée de chaque cycle et les statistiques.</translation>
+    </message>
+    <message>
+        <source>  notify
+      Shows a desktop notification when the next menstruation is due within
+      the export&apos;s reminder days or, for the goal to conceive, when the fertile
+      days begin; each once. Where the desktop supports it, clicking the
+      notification opens zindara&apos;s window; notify then waits until the
+      notification is clicked or closed, at most five minutes.</source>
+        <translation>  notify
+      Affiche une notification du bureau quand les prochaines règles sont
+      attendues dans les jours de rappel de l&apos;export ou, avec l&apos;objectif de
+      concevoir, quand les jours fertiles commencent&#xa0;; une fois chacune. Là où
+      le bureau le permet, un clic sur la notification ouvre la fenêtre de
+      zindara&#xa0;; notify attend alors que la notification soit cliquée ou fermée,
+      cinq minutes au plus.</translation>
+    </message>
+    <message>
+        <source>Usage: zindara [COMMAND [OPTION...]]</source>
+        <translation>Usage&#xa0;: zindara [COMMANDE [OPTION...]]</translation>
+    </message>
+    <message>
+        <source>Without a command, zindara opens its window. A command prints what the window
+shows, from the same settings file, and needs no display:</source>
+        <translation>Sans commande, zindara ouvre sa fenêtre. Une commande affiche ce que montre la
+fenêtre, à partir du même fichier de réglages, et se passe d&apos;écran graphique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>DATE is written as 2026-12-21 or in your locale&apos;s short date format.</source>
+        <translation>DATE s&apos;écrit 2026-12-21 ou au format de date court de vos réglages régionaux.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the program&apos;s version.</source>
+        <translation>Options&#xa0;:
+  -h, --help     Affiche cette aide.
+  -v, --version  Affiche la version du programme.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 an error (its sentence on standard error), 2 a command
+line that does not read.</source>
+        <translation>Code de sortie&#xa0;: 0 fait, 1 une erreur (sa phrase sur la sortie d&apos;erreur
+standard), 2 une ligne de commande illisible.</translation>
+    </message>
+    <message>
+        <source>The daily reminder at 09:00 is a systemd user timer, off until you turn it on:
+  systemctl --user enable --now zindara-reminder.timer
+and off again:
+  systemctl --user disable --now zindara-reminder.timer</source>
+        <translation>Le rappel quotidien de 09:00 est un minuteur utilisateur de systemd, inactif
+tant que vous ne l&apos;activez pas&#xa0;:
+  systemctl --user enable --now zindara-reminder.timer
+et pour le désactiver&#xa0;:
+  systemctl --user disable --now zindara-reminder.timer</translation>
+    </message>
+</context>
+<context>
     <name>ControlsText</name>
     <message>
         <source>Date is less than minimum of %1</source>
@@ -178,6 +394,141 @@
     </message>
 </context>
 <context>
+    <name>EngineText</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The month&apos;s caption: %1 is the month&apos;s name, %2 the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No data available for this date</source>
+        <translation>Aucune donnée pour cette date</translation>
+    </message>
+    <message>
+        <source>Last period</source>
+        <translation>Dernières règles</translation>
+    </message>
+    <message>
+        <source>menstruation is due</source>
+        <translation>règles prévues</translation>
+    </message>
+    <message>
+        <source>menstruation</source>
+        <translation>règles</translation>
+    </message>
+    <message>
+        <source>low fertility
+Small chance to conceive a girl.</source>
+        <translation>fertilité faible
+Peu de chances pour une fille.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a girl.</source>
+        <translation>Jour fertile
+Jour propice à concevoir une fille.</translation>
+    </message>
+    <message>
+        <source>Ovulation is due
+You are very fertile this day
+A likely day to conceive a boy.</source>
+        <translation>Ovulation prévue
+Vous êtes très fertile ce jour
+Jour propice à concevoir un garçon.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a boy.</source>
+        <translation>Jour fertile
+Jour propice à concevoir un garçon.</translation>
+    </message>
+    <message>
+        <source>Low fertility
+Small chance to conceive a boy.</source>
+        <translation>Fertilité faible
+Peu de chances pour un garçon.</translation>
+    </message>
+    <message>
+        <source>You are not fertile this day.</source>
+        <translation>Vous n&apos;êtes pas fertile ce jour.</translation>
+    </message>
+    <message>
+        <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
+        <translation>La méthode du calendrier n&apos;est pas un moyen fiable d&apos;éviter une grossesse&#xa0;: n&apos;importe quel jour, y compris un jour indiqué comme non fertile, peut conduire à une grossesse.</translation>
+    </message>
+    <message>
+        <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>
+        <translation>La tendance «&#xa0;fille&#xa0;» ou «&#xa0;garçon&#xa0;» est une croyance populaire sans fondement scientifique.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the value %2 holds a line break or another control character</source>
+        <extracomment>%1 is the file, %2 the value in quotes.</extracomment>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: la valeur %2 contient un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. Its lock file %2 belongs to another user and cannot be taken over; removing that file lets the program save.</source>
+        <extracomment>%1 is the file that was not written, %2 the lock file beside it.</extracomment>
+        <translation>Impossible d&apos;écrire dans %1. Son fichier de verrou %2 appartient à un autre utilisateur et ne peut pas être repris&#xa0;; supprimer ce fichier permet au programme d&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>fertile days</source>
+        <translation>jours fertiles</translation>
+    </message>
+    <message>
+        <source>ovulation due</source>
+        <translation>ovulation prévue</translation>
+    </message>
+    <message>
+        <source>last menstruation</source>
+        <translation>dernières règles</translation>
+    </message>
+    <message>
+        <source>low fertility (girl)</source>
+        <translation>peu fertile, fille</translation>
+    </message>
+    <message>
+        <source>fertile day (girl)</source>
+        <translation>fertile, fille</translation>
+    </message>
+    <message>
+        <source>ovulation due (boy)</source>
+        <translation>ovulation, garçon</translation>
+    </message>
+    <message>
+        <source>fertile day (boy)</source>
+        <translation>fertile, garçon</translation>
+    </message>
+    <message>
+        <source>low fertility (boy)</source>
+        <translation>peu fertile, garçon</translation>
+    </message>
+    <message>
+        <source>no prognosis</source>
+        <translation>sans prévision</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 n&apos;est pas une date valide</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not read</source>
+        <extracomment>%1 is the settings file, %2 its size limit in MiB.</extracomment>
+        <translation>Le fichier de réglages %1 est trop volumineux (plus de %2&#xa0;Mio) et n&apos;a pas été lu</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not changed</source>
+        <translation>Le fichier de réglages %1 est trop volumineux (plus de %2&#xa0;Mio) et n&apos;a pas été modifié</translation>
+    </message>
+</context>
+<context>
     <name>ExportFlow</name>
     <message>
         <source>Export the prognosis</source>
@@ -279,6 +630,94 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>%1 - %2</source>
         <extracomment>%1 is the window&apos;s caption, %2 the title of the help page shown</extracomment>
         <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>One cycle so far, of %1.</source>
+        <extracomment>%1 is the cycle&apos;s length, such as 28 days.</extracomment>
+        <translation>Un seul cycle jusqu&apos;ici, de %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 cycles: average %2 days, shortest %3, longest %4, spread (standard deviation) %5 days.</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 26 days.</extracomment>
+        <translation>Sur les %1 derniers cycles&#xa0;: moyenne %2 jours, le plus court %3, le plus long %4, dispersion (écart type) %5 jours.</translation>
+    </message>
+    <message>
+        <source>No past period is recorded yet. The history begins when you set a new menstruation date, or add a past one here.</source>
+        <translation>Aucune date de règles passées n&apos;est encore enregistrée. L&apos;historique commence quand vous choisissez une nouvelle date des règles ou en ajoutez une passée ici.</translation>
+    </message>
+    <message>
+        <source>By the calendar method, the fertile days of this cycle are day %1 to day %2 (shortest cycle %3 - %4, longest cycle %5 - %6): %7 to %8.</source>
+        <extracomment>%1 and %2 are cycle days; %3 - %4 and %5 - %6 the calendar method&apos;s subtractions (such as 26 - 18); %7 and %8 are dates.</extracomment>
+        <translation>Selon la méthode du calendrier, les jours fertiles de ce cycle vont du jour %1 au jour %2 (cycle le plus court %3 - %4, cycle le plus long %5 - %6)&#xa0;: du %7 au %8.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycle is needed.</source>
+        <extracomment>%1 is the number of cycles the method needs, %2 how many are still missing.</extracomment>
+        <translation>La méthode du calendrier demande au moins %1 cycles&#xa0;; il en manque encore %2.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycles are needed.</source>
+        <translation>La méthode du calendrier demande au moins %1 cycles&#xa0;; il en manque encore %2.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected on day %1 of this cycle, after cycles of %2: %3.</source>
+        <extracomment>%1 is a cycle day, %2 a cycle length such as 28 days, %3 a date.</extracomment>
+        <translation>Vos prochaines règles sont attendues le jour %1 de ce cycle, après des cycles de %2&#xa0;: le %3.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected from day %1 to day %2 of this cycle, after your shortest and your longest cycle: %3 to %4.</source>
+        <extracomment>%1 and %2 are cycle days, %3 and %4 dates.</extracomment>
+        <translation>Vos prochaines règles sont attendues du jour %1 au jour %2 de ce cycle, d&apos;après votre cycle le plus court et le plus long&#xa0;: du %3 au %4.</translation>
+    </message>
+    <message>
+        <source>Use the average cycle length</source>
+        <translation>Utiliser la durée moyenne du cycle</translation>
+    </message>
+    <message>
+        <source>Your last %1 cycles averaged %2 days, and your cycle length setting is %3. Use %4 as your cycle length?</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 28 days.</extracomment>
+        <translation>Vos %1 derniers cycles ont duré en moyenne %2 jours, et la durée du cycle réglée est de %3. Adopter %4 comme durée du cycle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>gap, %1</source>
+        <extracomment>A gap in the history, too long to be one cycle; %1 is its length, such as 90 days.</extracomment>
+        <translation>lacune, %1</translation>
+    </message>
+    <message>
+        <source>%1 gap of more than %2 days is not a cycle: the statistics and the chart leave it out.</source>
+        <translation>%1 lacune de plus de %2 jours n&apos;est pas un cycle&#xa0;: les statistiques et le graphique l&apos;écartent.</translation>
+    </message>
+    <message>
+        <source>%1 gaps of more than %2 days are not cycles: the statistics and the chart leave them out.</source>
+        <translation>%1 lacunes de plus de %2 jours ne sont pas des cycles&#xa0;: les statistiques et le graphique les écartent.</translation>
+    </message>
+    <message>
+        <source>Your settings did not load from the settings file, so the history cannot be shown or changed: it depends on them. Once they load without an error, open this window again.</source>
+        <translation>Vos réglages n&apos;ont pas pu être lus dans le fichier de réglages&#xa0;; l&apos;historique, qui en dépend, ne peut donc être ni affiché ni modifié. Une fois qu&apos;ils se chargent sans erreur, ouvrez de nouveau cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>current, day %1</source>
+        <extracomment>The cycle going on; %1 is the number of today&apos;s day in it.</extracomment>
+        <translation>en cours, jour %1</translation>
+    </message>
+    <message>
+        <source>1 line of the history in the settings file was skipped; it stays in the file as it is.</source>
+        <translation>1 ligne de l&apos;historique du fichier de réglages a été ignorée&#xa0;; elle reste telle quelle dans le fichier.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history in the settings file were skipped; they stay in the file as they are.</source>
+        <translation>%1 lignes de l&apos;historique du fichier de réglages ont été ignorées&#xa0;; elles restent telles quelles dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -489,6 +928,350 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>JournalText</name>
+    <message>
+        <source>Unable to read from %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is damaged.</source>
+        <translation>Le journal %1 ne peut pas être lu&#xa0;: le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: it is not a file.</source>
+        <translation>Le journal %1 ne peut pas être lu&#xa0;: ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: this user may not read it.</source>
+        <translation>Le journal %1 ne peut pas être lu&#xa0;: cet utilisateur n&apos;a pas le droit de le lire.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is empty.</source>
+        <translation>Le journal %1 ne peut pas être lu&#xa0;: le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is not a database.</source>
+        <translation>Le journal %1 ne peut pas être lu&#xa0;: le fichier n&apos;est pas une base de données.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is another program&apos;s database.</source>
+        <translation>Le journal %1 ne peut pas être lu&#xa0;: le fichier est la base de données d&apos;un autre programme.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file cannot be opened.</source>
+        <translation>Le journal %1 ne peut pas être lu&#xa0;: le fichier ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was written by a newer version of Zindara: it can be read but not changed.</source>
+        <translation>Le journal %1 a été écrit par une version plus récente de Zindara&#xa0;: il peut être lu, mais pas modifié.</translation>
+    </message>
+    <message>
+        <source>The journal keeps days of the years 1 to 9999 only</source>
+        <translation>Le journal ne garde que les jours des années 1 à 9999</translation>
+    </message>
+    <message>
+        <source>A temperature lies between 34.00 and 42.00 °C</source>
+        <translation>Une température est comprise entre 34,00 et 42,00&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>A temperature&apos;s time is kept in hours and minutes</source>
+        <translation>L&apos;heure d&apos;une température est gardée en heures et minutes</translation>
+    </message>
+    <message>
+        <source>A note holds at most %1 characters</source>
+        <translation>Une note contient au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be brought up to this version of Zindara: unable to write to it.</source>
+        <translation>Le journal %1 ne peut pas être mis à jour pour cette version de Zindara&#xa0;: impossible d&apos;y écrire.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s bleeding</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>spotting</source>
+        <translation>traces de sang</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>léger</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>heavy</source>
+        <translation>abondant</translation>
+    </message>
+    <message>
+        <source>illness</source>
+        <translation>maladie</translation>
+    </message>
+    <message>
+        <source>alcohol</source>
+        <translation>alcool</translation>
+    </message>
+    <message>
+        <source>short or broken sleep</source>
+        <translation>nuit courte ou agitée</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>autre</translation>
+    </message>
+    <message>
+        <source>dry</source>
+        <translation>sèche</translation>
+    </message>
+    <message>
+        <source>nothing felt or seen</source>
+        <translation>rien senti ni vu</translation>
+    </message>
+    <message>
+        <source>moist</source>
+        <translation>humide</translation>
+    </message>
+    <message>
+        <source>creamy</source>
+        <translation>crémeuse</translation>
+    </message>
+    <message>
+        <source>clear and stretchy</source>
+        <translation>claire et filante</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>∅</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>∅</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>S+</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s pain</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>mild</source>
+        <translation>légère</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>modérée</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>cramps</source>
+        <translation>crampes</translation>
+    </message>
+    <message>
+        <source>headache</source>
+        <translation>maux de tête</translation>
+    </message>
+    <message>
+        <source>breasts</source>
+        <translation>seins</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bonne</translation>
+    </message>
+    <message>
+        <source>calm</source>
+        <translation>calme</translation>
+    </message>
+    <message>
+        <source>tired</source>
+        <translation>fatiguée</translation>
+    </message>
+    <message>
+        <source>irritable</source>
+        <translation>irritée</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>anxious</source>
+        <translation>anxieuse</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s sex</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>protégé</translation>
+    </message>
+    <message>
+        <source>unprotected</source>
+        <translation>non protégé</translation>
+    </message>
+    <message>
+        <source>no bleeding</source>
+        <translation>pas de saignement</translation>
+    </message>
+    <message>
+        <source>light bleeding</source>
+        <translation>saignement léger</translation>
+    </message>
+    <message>
+        <source>medium bleeding</source>
+        <translation>saignement moyen</translation>
+    </message>
+    <message>
+        <source>heavy bleeding</source>
+        <translation>saignement abondant</translation>
+    </message>
+    <message>
+        <source>pain</source>
+        <translation>douleur</translation>
+    </message>
+    <message>
+        <source>no pain</source>
+        <translation>pas de douleur</translation>
+    </message>
+    <message>
+        <source>mild pain</source>
+        <translation>douleur légère</translation>
+    </message>
+    <message>
+        <source>moderate pain</source>
+        <translation>douleur modérée</translation>
+    </message>
+    <message>
+        <source>severe pain</source>
+        <translation>douleur forte</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is the pain, such as mild pain; %2 its places, such as cramps, back.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no sex</source>
+        <translation>pas de rapports</translation>
+    </message>
+    <message>
+        <source>protected sex</source>
+        <translation>rapports protégés</translation>
+    </message>
+    <message>
+        <source>unprotected sex</source>
+        <translation>rapports non protégés</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>taken at %1</source>
+        <extracomment>%1 is the time a temperature was taken; its reading is missing.</extracomment>
+        <translation>prise à %1</translation>
+    </message>
+    <message>
+        <source>disturbed: %1</source>
+        <extracomment>%1 is what disturbed the temperature reading, such as alcohol.</extracomment>
+        <translation>perturbée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>mucus: %1</source>
+        <translation>glaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>mood: %1</source>
+        <translation>humeur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <comment>the day has a note</comment>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>A period still going on; %1 is its length so far, such as 2 days.</extracomment>
+        <translation>%1 à ce jour</translation>
+    </message>
+    <message>
+        <source>Your journal records no period yet: the days of light bleeding or stronger from a first day on are its length.</source>
+        <translation>Votre journal n&apos;a encore enregistré aucune période de règles&#xa0;: sa durée est celle des jours de saignement léger ou plus fort à partir d&apos;un premier jour.</translation>
+    </message>
+    <message>
+        <source>One period in your journal so far, of %1.</source>
+        <extracomment>%1 is the period&apos;s length, such as 5 days.</extracomment>
+        <translation>Une seule période de règles dans votre journal jusqu&apos;ici, de %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 periods in your journal: average %2 days.</source>
+        <extracomment>%1 is the number of periods, %2 their average length.</extracomment>
+        <translation>Sur les %1 dernières périodes de règles de votre journal&#xa0;: moyenne %2 jours.</translation>
+    </message>
+    <message>
+        <source>The cover line, the highest of the six readings before it, is at %1.</source>
+        <extracomment>%1 is a temperature, such as 36.55 °C.</extracomment>
+        <translation>La ligne de couverture, la plus haute des six mesures précédentes, est à %1.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading.</source>
+        <translation>Montée de température confirmée le %1&#xa0;: soir de la troisième mesure haute.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the fourth higher reading, as the third stayed below %2.</source>
+        <extracomment>%1 is a date, %2 a temperature.</extracomment>
+        <translation>Montée de température confirmée le %1&#xa0;: soir de la quatrième mesure haute, la troisième étant restée sous %2.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading; the reading of %2 fell back to the cover line and is not counted.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>Montée de température confirmée le %1&#xa0;: soir de la troisième mesure haute&#xa0;; celle du %2, retombée sur la ligne de couverture, ne compte pas.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated yet: it needs nine undisturbed readings, six low and three higher, and this cycle has %1.</source>
+        <extracomment>%1 is the number of undisturbed readings the cycle has.</extracomment>
+        <translation>La montée de température ne peut pas encore être évaluée&#xa0;: il faut neuf mesures non perturbées, six basses et trois plus hautes, et ce cycle en a %1.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated: no temperature is recorded on %1, among the readings it would rest on.</source>
+        <translation>La montée de température ne peut pas être évaluée&#xa0;: aucune température n&apos;est enregistrée le %1, parmi les mesures sur lesquelles elle reposerait.</translation>
+    </message>
+    <message>
+        <source>No temperature rise in this cycle so far: no three readings are higher than the six before them.</source>
+        <translation>Pas de montée de température dans ce cycle jusqu&apos;ici&#xa0;: aucune série de trois mesures n&apos;est plus haute que les six qui la précèdent.</translation>
+    </message>
+</context>
+<context>
     <name>JournalWindow</name>
     <message>
         <source>Journal</source>
@@ -687,7 +1470,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>None, spotting, light, medium or heavy; leave it empty when you do not know</source>
-        <translation>Aucun, spotting, léger, moyen ou abondant&#xa0;; laissez vide si vous ne savez pas</translation>
+        <translation>Aucun, traces de sang, léger, moyen ou abondant&#xa0;; laissez vide si vous ne savez pas</translation>
     </message>
     <message>
         <source>Your basal body temperature in %1, taken on waking before you get up</source>
@@ -831,6 +1614,174 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Write nothing. Return to Calendar</source>
         <translation>Ne rien écrire. Retour au calendrier</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>temperature</source>
+        <translation>température</translation>
+    </message>
+    <message>
+        <source>disturbed, left out</source>
+        <extracomment>A reading drawn as a ring: disturbed, so left out of the evaluation.</extracomment>
+        <translation>perturbée, écartée</translation>
+    </message>
+    <message>
+        <source>cover line</source>
+        <translation>ligne de couverture</translation>
+    </message>
+    <message>
+        <source>rise confirmed</source>
+        <translation>montée confirmée</translation>
+    </message>
+    <message>
+        <source>Mucus: %1</source>
+        <extracomment>%1 lists each mucus symbol with its words, such as d dry, m moist.</extracomment>
+        <translation>Glaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Bleeding</source>
+        <translation>Saignement</translation>
+    </message>
+    <message>
+        <source>Mucus</source>
+        <translation>Glaire</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>The row of the cycle days.
+----------
+The column of the cycle days.</extracomment>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Pain</source>
+        <translation>Douleur</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>The journal could not be read: %1</source>
+        <extracomment>%1 is why, a sentence of its own.</extracomment>
+        <translation>Le journal n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Journal: the cycle from %1 to %2 (%3 days)</source>
+        <extracomment>%1 and %2 are dates, %3 the cycle&apos;s length in days.</extracomment>
+        <translation>Journal&#xa0;: le cycle du %1 au %2 (%3 jours)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1, disturbed: %2</source>
+        <extracomment>%1 is a temperature reading, %2 what disturbed it, such as alcohol.</extracomment>
+        <translation>%1, perturbée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is how strong the pain was, %2 its places.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Menstruation</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Fertile days</source>
+        <translation>Jours fertiles</translation>
+    </message>
+    <message>
+        <source>Expected ovulation</source>
+        <translation>Ovulation prévue</translation>
+    </message>
+    <message>
+        <source>No prognosis</source>
+        <translation>Sans prévision</translation>
+    </message>
+    <message>
+        <source>Cycle prognosis from %1</source>
+        <extracomment>%1 is the last menstruation date.</extracomment>
+        <translation>Prévisions du cycle à partir du %1</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>Menstruation %1</source>
+        <extracomment>%1 is a length such as 5 days.</extracomment>
+        <translation>Règles %1</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <extracomment>%1 is a length such as 28 days.</extracomment>
+        <translation>Cycle %1</translation>
+    </message>
+    <message>
+        <source>Luteal phase %1</source>
+        <extracomment>%1 is a length such as 14 days.</extracomment>
+        <translation>Phase lutéale %1</translation>
+    </message>
+    <message>
+        <source>Goal: conceive</source>
+        <translation>Objectif&#xa0;: concevoir</translation>
+    </message>
+    <message>
+        <source>Goal: avoid pregnancy</source>
+        <translation>Objectif&#xa0;: éviter une grossesse</translation>
+    </message>
+    <message>
+        <source>Expected ovulation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Ovulation prévue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Expected menstruation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Règles prévues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not within the prognosis</source>
+        <translation>hors des prévisions</translation>
+    </message>
+    <message>
+        <source>Prognosis by day</source>
+        <translation>Prévisions jour par jour</translation>
+    </message>
+    <message>
+        <source>Prognosis by day, continued</source>
+        <translation>Prévisions jour par jour (suite)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the PDF report</source>
+        <translation>Impossible de créer le document PDF</translation>
     </message>
 </context>
 <context>
