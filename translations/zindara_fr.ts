@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Usage: zindara [COMMAND [OPTION...]]</source>
-        <translation>Usage&#xa0;: zindara [COMMANDE [OPTION...]]</translation>
+        <translation>Utilisation&#xa0;: zindara [COMMANDE [OPTION...]]</translation>
     </message>
     <message>
         <source>Without a command, zindara opens its window. A command prints what the window
@@ -992,7 +992,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>spotting</source>
-        <translation>traces de sang</translation>
+        <translation>traces</translation>
     </message>
     <message>
         <source>light</source>
@@ -1470,7 +1470,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>None, spotting, light, medium or heavy; leave it empty when you do not know</source>
-        <translation>Aucun, traces de sang, léger, moyen ou abondant&#xa0;; laissez vide si vous ne savez pas</translation>
+        <translation>Aucun, traces, léger, moyen ou abondant&#xa0;; laissez vide si vous ne savez pas</translation>
     </message>
     <message>
         <source>Your basal body temperature in %1, taken on waking before you get up</source>
@@ -1642,7 +1642,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Bleeding</source>
-        <translation>Saignement</translation>
+        <translation>Flux</translation>
     </message>
     <message>
         <source>Mucus</source>
