@@ -454,7 +454,7 @@ Peu de chances pour un garçon.</translation>
     </message>
     <message>
         <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
-        <translation>La méthode du calendrier n&apos;est pas un moyen fiable d&apos;éviter une grossesse&#xa0;: n&apos;importe quel jour, y compris un jour indiqué comme non fertile, peut conduire à une grossesse.</translation>
+        <translation>La méthode du calendrier n&apos;est pas un moyen fiable d&apos;éviter une grossesse&#xa0;: tout jour, même indiqué comme non fertile, peut conduire à une grossesse.</translation>
     </message>
     <message>
         <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>
