@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>The file&apos;s name ends in .ics (a calendar) or .pdf (a report): %1</source>
-        <translation>Le nom du fichier se termine par .ics (un calendrier) ou .pdf (un document)&#xa0;: %1</translation>
+        <translation>Le nom du fichier doit se terminer par .ics (un calendrier) ou .pdf (un document)&#xa0;: %1</translation>
     </message>
     <message>
         <source>--reminder is for a calendar file (.ics)</source>
