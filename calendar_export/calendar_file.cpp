@@ -1,5 +1,6 @@
 #include "calendar_export/calendar_file.h"
 
+#include "calendar_export/calendar_export_text.h"
 #include "engine/atomic_file.h"
 #include "engine/clock.h"
 #include "engine/cycle_timeline.h"
@@ -88,11 +89,15 @@ CalendarExport::CalendarExport(const CycleTimeline& timeline, MenstruationRemind
         exported.place = placeOf(event);
         exported.first = event.first;
         exported.end = event.last.addDays(1);
-        exported.summary = prognosisEventSummary(event.kind).toUtf8();
         // The days after the timeline are not computed: a window that reaches its end may
         // go on, and may be fertile.
-        if (event.kind != PrognosisEventKind::Ovulation && event.last == lastDay)
-            exported.summary += " (the prognosis ends here)";
+        const QString summary = prognosisEventSummary(event.kind);
+        exported.summary =
+            (event.kind != PrognosisEventKind::Ovulation && event.last == lastDay
+                 //: %1 is what the event stands for, such as fertile days.
+                 ? CalendarExportText::tr("%1 (the prognosis ends here)").arg(summary)
+                 : summary)
+                .toUtf8();
         if (event.kind == PrognosisEventKind::Menstruation) {
             if (daysBefore)
                 exported.alarm = QDateTime(event.first.addDays(-*daysBefore),
@@ -102,12 +107,15 @@ CalendarExport::CalendarExport(const CycleTimeline& timeline, MenstruationRemind
             exported.description = warning;
         }
     }
-    m_events.push_back({"prognosis-end", lastDay.addDays(1), lastDay.addDays(2),
-                        "no prognosis from this day on",
-                        "Zindara computed no prognosis for this day and the days after it: any "
-                        "of them may be fertile. Export again for the days from here on.\n" +
-                            warning,
-                        std::nullopt});
+    m_events.push_back(
+        {"prognosis-end", lastDay.addDays(1), lastDay.addDays(2),
+         CalendarExportText::tr("no prognosis from this day on").toUtf8(),
+         CalendarExportText::tr("Zindara computed no prognosis for this day and the days after "
+                                "it: any of them may be fertile. Export again for the days from "
+                                "here on.")
+                 .toUtf8() +
+             '\n' + warning,
+         std::nullopt});
 
     const QString contents = QString::fromLatin1(digest());
     m_revision.copyId = last.copyId.isEmpty() ? QString::fromLatin1(newCopyId()) : last.copyId;

@@ -2,6 +2,7 @@
 
 #include "calendar_export/calendar_file.h"
 #include "calendar_export/export_choices_file.h"
+#include "command_line/command_line_text.h"
 #include "command_line/desktop_reminder.h"
 #include "command_line/help_page.h"
 #include "engine/clock.h"
@@ -62,15 +63,17 @@ QDate readDateArgument(const QString& text, QDate today) {
         return iso;
     if (const std::optional<QDate> date = readShortDate(text, today))
         return *date;
-    throw UsageError{u"%1 is not a valid date"_s.arg(quotedValue(text))};
+    throw UsageError{CommandLineText::tr("%1 is not a valid date").arg(quotedValue(text))};
 }
 
 int readCount(const QString& option, const QString& text, int minimum, int maximum) {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok || value < minimum || value > maximum)
-        throw UsageError{u"--%1 takes a whole number from %2 to %3, not %4"_s.arg(
-            option, QString::number(minimum), QString::number(maximum), quotedValue(text))};
+        //: %1 is an option's name, %4 the value given to it.
+        throw UsageError{CommandLineText::tr("--%1 takes a whole number from %2 to %3, not %4")
+                             .arg(option, QString::number(minimum), QString::number(maximum),
+                                  quotedValue(text))};
     return value;
 }
 
@@ -101,9 +104,12 @@ public:
             throw UsageError{m_parser.errorText()};
         QStringList rest = m_parser.positionalArguments().mid(1);
         if (rest.size() != positionals) {
-            throw UsageError{rest.size() < positionals
-                                 ? u"%1 needs a file name"_s.arg(arguments.value(1))
-                                 : u"Unexpected argument %1"_s.arg(quotedValue(rest.constLast()))};
+            throw UsageError{
+                rest.size() < positionals
+                    //: %1 is the command.
+                    ? CommandLineText::tr("%1 needs a file name").arg(arguments.value(1))
+                    : CommandLineText::tr("Unexpected argument %1")
+                          .arg(quotedValue(rest.constLast()))};
         }
         return rest;
     }
@@ -117,11 +123,13 @@ private:
 QString formatOption(const QCommandLineParser& parser, const QStringList& formats) {
     const QString format = parser.value(u"format"_s);
     if (!formats.contains(format))
-        throw UsageError{
-            u"--format takes %1, not %2"_s.arg(formats.join(u'|'), quotedValue(format))};
+        throw UsageError{//: %1 lists the formats, such as text|json; %2 is the value given.
+                         CommandLineText::tr("--format takes %1, not %2")
+                             .arg(formats.join(u'|'), quotedValue(format))};
     return format;
 }
 
+// The options' descriptions are never shown: the help page is written out whole.
 const QCommandLineOption FormatOption(u"format"_s, u"How the lines are written."_s, u"format"_s,
                                       u"text"_s);
 
@@ -186,7 +194,11 @@ public:
         const std::optional<int> row = prognosis.timeline.rowOf(day);
         const DayPrognosis said =
             dayPrognosis(row ? std::optional(prognosis.timeline.codeOfRow(*row)) : std::nullopt);
-        m_seams.out << (day == today ? u"Today:  "_s : u"Selected day:  "_s) << shortDateText(day)
+        //: %1 is a date.
+        m_seams.out << (day == today ? CommandLineText::tr("Today:  %1")
+                                     //: %1 is a date.
+                                     : CommandLineText::tr("Selected day:  %1"))
+                           .arg(shortDateText(day))
                     << u'\n' << QString(said.text).replace(u"\r\n"_s, u"\n"_s) << u'\n';
     }
 
@@ -198,14 +210,14 @@ public:
         const QString path = QFileInfo(given).absoluteFilePath();
         const QString suffix = QFileInfo(given).suffix().toLower();
         if (suffix != u"ics" && suffix != u"pdf")
-            throw UsageError{
-                u"The file's name ends in .ics (a calendar) or .pdf (a report): %1"_s.arg(
-                    quotedValue(given))};
+            throw UsageError{CommandLineText::tr(
+                                 "The file's name ends in .ics (a calendar) or .pdf (a report): %1")
+                                 .arg(quotedValue(given))};
         const bool calendar = suffix == u"ics";
         std::optional<MenstruationReminder> reminder;
         if (command.parser().isSet(reminderOption)) {
             if (!calendar)
-                throw UsageError{u"--reminder is for a calendar file (.ics)"_s};
+                throw UsageError{CommandLineText::tr("--reminder is for a calendar file (.ics)")};
             const QString days = command.parser().value(reminderOption);
             reminder = days == u"none"
                            ? MenstruationReminder{std::nullopt}
@@ -215,7 +227,8 @@ public:
         }
         // The report draws with Qt Gui's painter; the program's start gives it one.
         if (!calendar && !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            throw Error(u"The PDF report needs Qt Gui, which this start did not load"_s);
+            throw Error(
+                CommandLineText::tr("The PDF report needs Qt Gui, which this start did not load"));
 
         const Prognosis prognosis = loadPrognosis(m_file);
         ExportChoices choices = ExportChoicesFile(m_file).read();
@@ -242,8 +255,11 @@ public:
         try {
             ExportChoicesFile(m_file).write(choices);
         } catch (const Error& error) {
-            m_seams.err << u"The prognosis was written to %1; its folder and choices could not "
-                           u"be remembered for the next export: %2"_s.arg(path, error.text())
+            //: %1 is the file written, %2 why the settings file refused.
+            m_seams.err << CommandLineText::tr("The prognosis was written to %1; its folder and "
+                                               "choices could not be remembered for the next "
+                                               "export: %2")
+                               .arg(path, error.text())
                         << u'\n';
         }
     }
@@ -381,12 +397,14 @@ int runCommandLine(const QStringList& arguments, const CommandLineSeams& seams) 
     const auto command = std::ranges::find(CommandTable, name, &std::pair<QString, Command>::first);
     try {
         if (command == CommandTable.end())
-            throw UsageError{name.startsWith(u'-')
-                                 ? u"Unknown option %1"_s.arg(quotedValue(name))
-                                 : u"Unknown command %1"_s.arg(quotedValue(name))};
+            throw UsageError{
+                name.startsWith(u'-')
+                    ? CommandLineText::tr("Unknown option %1").arg(quotedValue(name))
+                    : CommandLineText::tr("Unknown command %1").arg(quotedValue(name))};
         (Commands(arguments, seams).*(command->second))();
     } catch (const UsageError& usage) {
-        seams.err << u"zindara: "_s << usage.text << u"\nTry 'zindara --help'."_s << u'\n';
+        seams.err << u"zindara: "_s << usage.text << u'\n'
+                  << CommandLineText::tr("Try 'zindara --help'.") << u'\n';
         return ExitUsage;
     } catch (const Error& error) {
         seams.err << error.text() << u'\n';

@@ -1,5 +1,6 @@
 #include "command_line/desktop_reminder.h"
 
+#include "command_line/command_line_text.h"
 #include "engine/cycle_timeline.h"
 #include "engine/date_text.h"
 #include "engine/prognosis_events.h"
@@ -24,26 +25,28 @@ const QString NotificationPath = u"/org/freedesktop/Notifications"_s;
 // The action a server offers as a click on the notification itself.
 const QString DefaultAction = u"default"_s;
 
-QString daysAheadText(qint64 days) {
+QString expectedText(qint64 days) {
     if (days == 0)
-        return u"today"_s;
+        return CommandLineText::tr("The next menstruation is expected today.");
     if (days == 1)
-        return u"tomorrow"_s;
-    return u"in %1 days"_s.arg(days);
+        return CommandLineText::tr("The next menstruation is expected tomorrow.");
+    return CommandLineText::tr("The next menstruation is expected in %1 days.").arg(days);
 }
 
 DueReminder menstruationReminder(const PrognosisEvent& event, QDate today) {
-    return {
-        DueReminder::Kind::Menstruation, event.first,
-        u"Menstruation due on %1"_s.arg(shortDateText(event.first)),
-        u"The next menstruation is expected %1."_s.arg(daysAheadText(today.daysTo(event.first)))};
+    return {DueReminder::Kind::Menstruation, event.first,
+            //: %1 is a date.
+            CommandLineText::tr("Menstruation due on %1").arg(shortDateText(event.first)),
+            expectedText(today.daysTo(event.first))};
 }
 
 DueReminder fertileDaysReminder(const PrognosisEvent& event) {
     return {DueReminder::Kind::FertileDays, event.first,
-            u"Fertile days from %1"_s.arg(shortDateText(event.first)),
-            u"The fertile days are expected from %1 to %2."_s.arg(shortDateText(event.first),
-                                                                  shortDateText(event.last))};
+            //: %1 is a date.
+            CommandLineText::tr("Fertile days from %1").arg(shortDateText(event.first)),
+            //: %1 and %2 are dates.
+            CommandLineText::tr("The fertile days are expected from %1 to %2.")
+                .arg(shortDateText(event.first), shortDateText(event.last))};
 }
 
 } // namespace
@@ -88,11 +91,13 @@ QString Delivery::text() const {
     case Outcome::Sent:
         break;
     case Outcome::NoSessionBus:
-        return u"No session bus: the reminder was not shown"_s;
+        return CommandLineText::tr("No session bus: the reminder was not shown");
     case Outcome::NoService:
-        return u"No notification service on the session bus: the reminder was not shown"_s;
+        return CommandLineText::tr(
+            "No notification service on the session bus: the reminder was not shown");
     case Outcome::Refused:
-        return u"The notification service refused the reminder: %1"_s.arg(reason);
+        //: %1 is the notification service's own words.
+        return CommandLineText::tr("The notification service refused the reminder: %1").arg(reason);
     }
     return {};
 }
@@ -105,8 +110,10 @@ ReminderDesktop ReminderDesktop::ofThisProcess() {
                 QProcess process;
                 process.setProgram(program);
                 if (!process.startDetached())
-                    throw Error(u"Zindara could not be opened from its notification: %1"_s.arg(
-                        process.errorString()));
+                    //: %1 is the system's reason.
+                    throw Error(
+                        CommandLineText::tr("Zindara could not be opened from its notification: %1")
+                            .arg(process.errorString()));
             }};
 }
 
@@ -148,7 +155,7 @@ Delivery ReminderNotifications::send(const QList<DueReminder>& reminders) {
                         SLOT(actionInvoked(uint, QString, QDBusMessage))) &&
             bus.connect(m_server, NotificationPath, NotificationService, u"NotificationClosed"_s,
                         this, SLOT(notificationClosed(uint, uint, QDBusMessage))))
-            actions = {DefaultAction, u"Open Zindara"_s};
+            actions = {DefaultAction, CommandLineText::tr("Open Zindara")};
     }
     // Servers that know the desktop entry take the program's name and icon from it.
     const QVariantMap hints{{u"desktop-entry"_s, ApplicationId}};

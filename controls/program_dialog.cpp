@@ -14,7 +14,7 @@ constexpr int StatusBarHeight = 19;
 
 } // namespace
 
-ProgramDialog::GeneralHelpText::operator QString() const {
+QString ProgramDialog::generalHelp() {
     return ControlsText::tr("Hover with mouse over components for immediate help");
 }
 

@@ -17,12 +17,8 @@ class ProgramDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The status text until the mouse meets a control that explains itself. It turns
-    // into its text where it is used, so that it speaks the language of that moment.
-    struct GeneralHelpText {
-        operator QString() const;
-    };
-    static constexpr GeneralHelpText GeneralHelp{};
+    // The status text until the mouse meets a control that explains itself.
+    static QString generalHelp();
 
 protected:
     ProgramDialog(const ErrorGuard& guard, const QString& name, const QString& title, QSize size,

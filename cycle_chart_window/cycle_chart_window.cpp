@@ -54,7 +54,7 @@ CycleChartWindow::CycleChartWindow(Application& app, Journal& journal, const QLi
     , m_journal(journal) {
     createControls();
     createStatusBar();
-    setStatusText(GeneralHelp);
+    setStatusText(generalHelp());
     connectControls();
     connectHoverTexts();
     m_app.guard().run([this, &starts, day] {

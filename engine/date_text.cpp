@@ -1,5 +1,7 @@
 #include "engine/date_text.h"
 
+#include "engine/engine_text.h"
+
 #include <QCalendar>
 #include <QLocale>
 
@@ -111,6 +113,8 @@ std::optional<QDate> readShortDate(const QString& text, QDate today, const QLoca
 }
 
 QString MonthYearText(QDate date) {
-    return QLocale().standaloneMonthName(date.month(), QLocale::LongFormat) + u", "_s +
-           QString::number(date.year());
+    //: The month's caption: %1 is the month's name, %2 the year.
+    return EngineText::tr("%1, %2").arg(
+        QLocale().standaloneMonthName(date.month(), QLocale::LongFormat),
+        QString::number(date.year()));
 }

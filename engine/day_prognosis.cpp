@@ -1,35 +1,52 @@
 #include "engine/day_prognosis.h"
 
 #include "engine/design_colours.h"
+#include "engine/engine_text.h"
 
 using namespace Qt::StringLiterals;
 
 using namespace design_colours;
 
+namespace {
+
+// The panel's text breaks its lines with CR LF; a translation writes plain line breaks,
+// which are turned into those here.
+QString panelLines(QString text) {
+    return text.replace(u'\n', u"\r\n"_s);
+}
+
+} // namespace
+
 DayPrognosis dayPrognosis(std::optional<DayCode> code) {
     if (!code)
-        return {u"No data available for this date"_s, false, UnknownDay};
+        return {EngineText::tr("No data available for this date"), false, UnknownDay};
     switch (*code) {
     case DayCode::LastMenstruation:
-        return {u"Last period"_s, false, MenstruationDay};
+        return {EngineText::tr("Last period"), false, MenstruationDay};
     case DayCode::MenstruationDue:
-        return {u"menstruation is due"_s, false, MenstruationDay};
+        return {EngineText::tr("menstruation is due"), false, MenstruationDay};
     case DayCode::Menstruation:
-        return {u"menstruation"_s, false, FurtherMenstruationDay};
+        return {EngineText::tr("menstruation"), false, FurtherMenstruationDay};
     case DayCode::LowFertilityGirl:
-        return {u"low fertility\r\nSmall chance to conceive a girl."_s, false, GirlDay};
+        return {panelLines(EngineText::tr("low fertility\nSmall chance to conceive a girl.")),
+                false, GirlDay};
     case DayCode::FertileDayGirl:
-        return {u"This is a fertile day\r\nA likely day to conceive a girl."_s, true, GirlDay};
-    case DayCode::OvulationDue:
         return {
-            u"Ovulation is due\r\nYou are very fertile this day\r\nA likely day to conceive a boy."_s,
-            true, BoyDay};
+            panelLines(EngineText::tr("This is a fertile day\nA likely day to conceive a girl.")),
+            true, GirlDay};
+    case DayCode::OvulationDue:
+        return {panelLines(EngineText::tr("Ovulation is due\nYou are very fertile this day\nA "
+                                          "likely day to conceive a boy.")),
+                true, BoyDay};
     case DayCode::FertileDayBoy:
-        return {u"This is a fertile day\r\nA likely day to conceive a boy."_s, true, BoyDay};
+        return {
+            panelLines(EngineText::tr("This is a fertile day\nA likely day to conceive a boy.")),
+            true, BoyDay};
     case DayCode::LowFertilityBoy:
-        return {u"Low fertility\r\nSmall chance to conceive a boy."_s, false, BoyDay};
+        return {panelLines(EngineText::tr("Low fertility\nSmall chance to conceive a boy.")), false,
+                BoyDay};
     case DayCode::NoCode:
         break;
     }
-    return {u"You are not fertile this day."_s, false, UnknownDay};
+    return {EngineText::tr("You are not fertile this day."), false, UnknownDay};
 }

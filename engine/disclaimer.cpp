@@ -1,12 +1,13 @@
 #include "engine/disclaimer.h"
 
-using namespace Qt::StringLiterals;
+#include "engine/engine_text.h"
 
 QString calendarMethodWarning() {
-    return u"A calendar method is not a reliable way to avoid pregnancy: any day, including one "
-           u"shown as not fertile, can lead to a pregnancy."_s;
+    return EngineText::tr("A calendar method is not a reliable way to avoid pregnancy: any day, "
+                          "including one shown as not fertile, can lead to a pregnancy.");
 }
 
 QString folkBeliefNote() {
-    return u"The \"girl\" and \"boy\" tendency is a folk belief without scientific support."_s;
+    return EngineText::tr(
+        "The \"girl\" and \"boy\" tendency is a folk belief without scientific support.");
 }

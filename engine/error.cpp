@@ -66,7 +66,8 @@ QString quotedValue(QStringView value) {
 }
 
 Error unableToWriteValue(const QString& path, QStringView value) {
-    return Error(QStringLiteral("Unable to write to %1: the value %2 holds a line break or "
+    //: %1 is the file, %2 the value in quotes.
+    return Error(EngineText::tr("Unable to write to %1: the value %2 holds a line break or "
                                 "another control character")
                      .arg(path, quotedValue(value)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/engine_text.h"
+
 #include <exception>
 #include <QString>
 
@@ -28,17 +30,18 @@ QString quotedValue(QStringView value);
 
 // What every refused write of a file says, the settings file's and an export's alike.
 inline Error unableToWrite(const QString& path) {
-    return Error(QStringLiteral("Unable to write to %1").arg(path));
+    return Error(EngineText::tr("Unable to write to %1").arg(path));
 }
 
 // A write refused by another user's lock beside the file, which this user can neither
 // check nor take over: the refusal as every other one reads in its box, then why, and
 // what the user can do.
 inline Error foreignLock(const QString& path, const QString& lockPath) {
-    return Error(unableToWrite(path).text() +
-                 QStringLiteral(". Its lock file %1 belongs to another user and cannot be taken "
-                                "over; removing that file lets the program save.")
-                     .arg(lockPath));
+    //: %1 is the file that was not written, %2 the lock file beside it.
+    return Error(EngineText::tr("Unable to write to %1. Its lock file %2 belongs to another user "
+                                "and cannot be taken over; removing that file lets the program "
+                                "save.")
+                     .arg(path, lockPath));
 }
 
 // A write refused for a value that would break its line of the file, or hide in it.

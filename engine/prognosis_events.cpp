@@ -1,11 +1,10 @@
 #include "engine/prognosis_events.h"
 
+#include "engine/engine_text.h"
 #include "engine/prognosis_list.h"
 
 #include <algorithm>
 #include <array>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -64,11 +63,11 @@ std::vector<PrognosisEvent> prognosisEvents(const CycleTimeline& timeline) {
 QString prognosisEventSummary(PrognosisEventKind kind) {
     switch (kind) {
     case PrognosisEventKind::Menstruation:
-        return dayCodeSuffix(DayCode::MenstruationDue).trimmed();
+        return dayCodeWords(DayCode::MenstruationDue);
     case PrognosisEventKind::FertileDays:
-        return u"fertile days"_s;
+        return EngineText::tr("fertile days");
     case PrognosisEventKind::Ovulation:
         break;
     }
-    return u"ovulation due"_s;
+    return EngineText::tr("ovulation due");
 }

@@ -1,7 +1,9 @@
 #include "engine/prognosis_list.h"
 
 #include "engine/date_value.h"
+#include "engine/engine_text.h"
 
+#include <array>
 #include <QLocale>
 #include <QStringBuilder>
 
@@ -9,8 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The locale's names and the padded day numbers, made once per list rather than once
-// per line, so that a line costs a single allocation.
+constexpr DayCode ListedCodes[] = {
+    DayCode::LastMenstruation, DayCode::Menstruation,    DayCode::MenstruationDue,
+    DayCode::LowFertilityGirl, DayCode::FertileDayGirl,  DayCode::OvulationDue,
+    DayCode::FertileDayBoy,    DayCode::LowFertilityBoy,
+};
+
+// The locale's names, the padded day numbers and the codes' words, made once per list
+// rather than once per line, so that a line costs a single allocation.
 class DateNames {
 public:
     DateNames() {
@@ -21,6 +29,8 @@ public:
             m_months[month - 1] = locale.standaloneMonthName(month, QLocale::ShortFormat);
         for (int day = 1; day <= 31; ++day)
             m_dayNumbers[day - 1] = ZeroPad(QString::number(day), u'0', 2);
+        for (const DayCode code : ListedCodes)
+            m_suffixes[static_cast<unsigned char>(code)] = dayCodeSuffix(code);
     }
 
     QString line(QDate date, DayCode code) const {
@@ -28,13 +38,15 @@ public:
         int day = 0;
         date.getDate(nullptr, &month, &day);
         return m_days[date.dayOfWeek() - 1] % u' ' % m_dayNumbers[day - 1] % u' ' %
-               m_months[month - 1] % dayCodeSuffix(code);
+               m_months[month - 1] % m_suffixes[static_cast<unsigned char>(code)];
     }
 
 private:
     std::array<QString, 7> m_days;
     std::array<QString, 12> m_months;
     std::array<QString, 31> m_dayNumbers;
+    // By the code's letter; NoCode's stays empty.
+    std::array<QString, 128> m_suffixes;
 };
 
 } // namespace
@@ -46,23 +58,28 @@ QString ZeroPad(const QString& text, QChar fill, int width) {
 }
 
 QString dayCodeSuffix(DayCode code) {
+    const QString words = dayCodeWords(code);
+    return words.isEmpty() ? words : u' ' + words;
+}
+
+QString dayCodeWords(DayCode code) {
     switch (code) {
     case DayCode::LastMenstruation:
-        return u" last menstruation"_s;
+        return EngineText::tr("last menstruation");
     case DayCode::Menstruation:
-        return u" menstruation"_s;
+        return EngineText::tr("menstruation");
     case DayCode::MenstruationDue:
-        return u" menstruation is due"_s;
+        return EngineText::tr("menstruation is due");
     case DayCode::LowFertilityGirl:
-        return u" low fertility (girl)"_s;
+        return EngineText::tr("low fertility (girl)");
     case DayCode::FertileDayGirl:
-        return u" fertile day (girl)"_s;
+        return EngineText::tr("fertile day (girl)");
     case DayCode::OvulationDue:
-        return u" ovulation due (boy)"_s;
+        return EngineText::tr("ovulation due (boy)");
     case DayCode::FertileDayBoy:
-        return u" fertile day (boy)"_s;
+        return EngineText::tr("fertile day (boy)");
     case DayCode::LowFertilityBoy:
-        return u" low fertility (boy)"_s;
+        return EngineText::tr("low fertility (boy)");
     case DayCode::NoCode:
         break;
     }
@@ -71,12 +88,11 @@ QString dayCodeSuffix(DayCode code) {
 
 QString dayWords(const CycleTimeline& timeline, QDate date) {
     if (const std::optional<int> index = timeline.indexOf(date)) {
-        // The suffix without the blank that joins it to the date.
-        const QString suffix = dayCodeSuffix(timeline.DayCodes[*index]);
-        if (!suffix.isEmpty())
-            return suffix.mid(1);
+        const QString words = dayCodeWords(timeline.DayCodes[*index]);
+        if (!words.isEmpty())
+            return words;
     }
-    return u"no prognosis"_s;
+    return EngineText::tr("no prognosis");
 }
 
 QStringList BuildPrognosisList(const CycleTimeline& timeline) {

@@ -9,6 +9,8 @@ QString ZeroPad(const QString& text, QChar fill, int width);
 
 // What a list line says after the date, starting with its own blank; "" for NoCode.
 QString dayCodeSuffix(DayCode code);
+// The same words without the blank.
+QString dayCodeWords(DayCode code);
 
 // What the list says of `date` after the date, "fertile day (girl)", or "no prognosis"
 // for a day without a code or without a line.

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/date_text.h"
+#include "engine/engine_text.h"
 #include "engine/error.h"
 #include "engine/settings_folder.h"
 
@@ -48,7 +49,7 @@ int toInteger(const QString& text) {
     bool ok = false;
     const int value = allDigits ? text.toInt(&ok, 10) : 0;
     if (!ok)
-        throw Error(QStringLiteral("%1 is not a valid integer value").arg(quotedValue(text)));
+        throw Error(EngineText::tr("%1 is not a valid integer value").arg(quotedValue(text)));
     return value;
 }
 
@@ -72,7 +73,7 @@ StoredDate SettingsFile::LoadSettings(CycleSettings& settings) const {
 DateValue SettingsFile::ConvertDate(const StoredDate& date) {
     const std::optional<QDate> converted = readShortDate(date.text, date.today, date.locale);
     if (!converted)
-        throw Error(QStringLiteral("%1 is not a valid date").arg(quotedValue(date.text)));
+        throw Error(EngineText::tr("%1 is not a valid date").arg(quotedValue(date.text)));
     return DateValue::fromDate(*converted);
 }
 
@@ -104,7 +105,7 @@ void SettingsFile::setLastMenstruation(ProfileText& text, DateValue date,
 ProfileText SettingsFile::text() const {
     std::optional<ProfileText> text = m_file.read();
     if (!text)
-        throw Error(tooLarge(u"was not read"_s));
+        throw Error(tooLarge(Refused::Read));
     return std::move(*text);
 }
 
@@ -123,7 +124,7 @@ void SettingsFile::edit(const ProfileFile::Change& change) const {
     case ProfileFile::WriteResult::Unchanged:
         return;
     case ProfileFile::WriteResult::TooLarge:
-        throw Error(tooLarge(u"was not changed"_s));
+        throw Error(tooLarge(Refused::Change));
     case ProfileFile::WriteResult::ForeignLock:
         throw foreignLock(m_file.path(), m_file.lockPath());
     case ProfileFile::WriteResult::Refused:
@@ -132,7 +133,14 @@ void SettingsFile::edit(const ProfileFile::Change& change) const {
     throw unableToWrite(m_file.path());
 }
 
-QString SettingsFile::tooLarge(const QString& consequence) const {
-    return QStringLiteral("The settings file %1 is too large (more than %2 MiB) and %3")
-        .arg(m_file.path(), QString::number(ProfileFile::SizeLimit / (1024 * 1024)), consequence);
+QString SettingsFile::tooLarge(Refused refused) const {
+    const QString limit = QString::number(ProfileFile::SizeLimit / (1024 * 1024));
+    //: %1 is the settings file, %2 its size limit in MiB.
+    return (refused == Refused::Read
+                ? EngineText::tr("The settings file %1 is too large (more than %2 MiB) and was "
+                                 "not read")
+                //: %1 is the settings file, %2 its size limit in MiB.
+                : EngineText::tr("The settings file %1 is too large (more than %2 MiB) and was "
+                                 "not changed"))
+        .arg(m_file.path(), limit);
 }

@@ -90,7 +90,9 @@ public:
     void edit(const ProfileFile::Change& change) const;
 
 private:
-    QString tooLarge(const QString& consequence) const;
+    // Whether the refused step was a read or a change.
+    enum class Refused { Read, Change };
+    QString tooLarge(Refused refused) const;
 
     ProfileFile m_file;
     const Clock& m_clock;

@@ -71,8 +71,8 @@ void ReminderOptionsBox::connectControls() {
 
     const QString daysHelp =
         tr("0 to 7 days before the first day; 0 reminds you on the day itself");
-    watchHover(SRGradient1, GeneralHelp);
-    watchHover(HeadingLbl, GeneralHelp);
+    watchHover(SRGradient1, generalHelp());
+    watchHover(HeadingLbl, generalHelp());
     watchHover(RemindCheck, tr("A reminder in your calendar before each expected menstruation"));
     watchHover(DaysEdit, daysHelp);
     watchHover(DaysLbl, daysHelp);
@@ -86,7 +86,7 @@ std::optional<MenstruationReminder> ReminderOptionsBox::ask(MenstruationReminder
     RemindCheck->setChecked(days.has_value());
     DaysEdit->setValue(days.value_or(MenstruationReminder::DefaultDaysBefore));
     RemindCheckClick();
-    setStatusText(GeneralHelp);
+    setStatusText(generalHelp());
     RemindCheck->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;

@@ -46,7 +46,7 @@ HistoryWindow::HistoryWindow(Application& app, const std::optional<CycleSettings
     , m_journal(journal) {
     createControls();
     createStatusBar();
-    setStatusText(GeneralHelp);
+    setStatusText(generalHelp());
     connectControls();
     connectHoverTexts();
     m_app.guard().run([this] { showHistory(); });

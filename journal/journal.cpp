@@ -3,6 +3,7 @@
 #include "engine/error.h"
 #include "engine/settings_folder.h"
 #include "journal/journal_codes.h"
+#include "journal/journal_text.h"
 
 #include <atomic>
 #include <cerrno>
@@ -89,12 +90,8 @@ QVariant nullable(const std::optional<int>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
 }
 
-QString cannotRead(const QString& path, const QString& why) {
-    return u"The journal %1 cannot be read: %2"_s.arg(path, why);
-}
-
 Error unableToRead(const QString& path) {
-    return Error(u"Unable to read from %1"_s.arg(path));
+    return Error(JournalText::tr("Unable to read from %1").arg(path));
 }
 
 // SQLite's result code without its extended part.
@@ -251,47 +248,57 @@ Inspection inspect(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return {true, {}};
-    const auto unavailable = [&](const QString& why) {
-        return Inspection{false, {Journal::Access::Unavailable, cannotRead(path, why)}};
+    // Each reason is a whole sentence with %1 for the file.
+    const auto unavailable = [&](const QString& reason) {
+        return Inspection{false, {Journal::Access::Unavailable, reason.arg(path)}};
+    };
+    const auto damaged = [] {
+        return JournalText::tr("The journal %1 cannot be read: the file is damaged.");
     };
     // Opening a FIFO would wait for a writer, and a device may do anything.
     if (!info.isFile())
-        return unavailable(u"it is not a file."_s);
+        return unavailable(JournalText::tr("The journal %1 cannot be read: it is not a file."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return unavailable(u"this user may not read it."_s);
+        return unavailable(
+            JournalText::tr("The journal %1 cannot be read: this user may not read it."));
     if (info.size() == 0)
-        return unavailable(u"the file is empty."_s);
+        return unavailable(JournalText::tr("The journal %1 cannot be read: the file is empty."));
     // The header, read before SQLite opens the file, so that nothing is ever made beside
     // another program's file: the format's name, and the program's number at offset 68.
     const QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
-        return unavailable(u"the file is not a database."_s);
+        return unavailable(
+            JournalText::tr("The journal %1 cannot be read: the file is not a database."));
     if (qFromBigEndian<qint32>(header.constData() + 68) != Journal::ApplicationId)
-        return unavailable(u"the file is another program's database."_s);
+        return unavailable(JournalText::tr(
+            "The journal %1 cannot be read: the file is another program's database."));
 
     Connection connection;
     QSqlQuery check;
     if (!openForReading(connection, path) || !connection.select(check, u"PRAGMA quick_check"_s)) {
         const int code = primaryCode(connection.lastError());
-        return unavailable(code == SqliteCorrupt || code == SqliteNotADatabase
-                               ? u"the file is damaged."_s
-                               : u"the file cannot be opened."_s);
+        return unavailable(
+            code == SqliteCorrupt || code == SqliteNotADatabase
+                ? damaged()
+                : JournalText::tr("The journal %1 cannot be read: the file cannot be opened."));
     }
     const bool whole = check.next() && check.value(0).toString() == u"ok"_s && !check.next();
     check = QSqlQuery();
     if (!whole)
-        return unavailable(u"the file is damaged."_s);
+        return unavailable(damaged());
     const int version = userVersion(connection);
     // A schema this version made has its table; without it the file is no journal.
     if (version >= 1 && version <= Journal::SchemaVersion &&
         !connection.exec(u"SELECT date FROM day WHERE 0"_s))
-        return unavailable(u"the file is damaged."_s);
+        return unavailable(damaged());
     if (version > Journal::SchemaVersion)
         return {false,
                 {Journal::Access::ReadOnly,
-                 u"The journal %1 was written by a newer version of Zindara: it can be read "
-                 u"but not changed."_s.arg(path)}};
+                 JournalText::tr(
+                     "The journal %1 was written by a newer version of Zindara: it can be read "
+                     "but not changed.")
+                     .arg(path)}};
     return {};
 }
 
@@ -442,16 +449,17 @@ QString dateKey(QDate date) {
 // Refuses what the table's constraints would: the caller's mistake, not a refused write.
 void checkEntry(QDate date, const JournalDay& entry) {
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
-        throw Error(u"The journal keeps days of the years 1 to 9999 only"_s);
+        throw Error(JournalText::tr("The journal keeps days of the years 1 to 9999 only"));
     if (entry.temperature && (*entry.temperature < JournalDay::LowestTemperature ||
                               *entry.temperature > JournalDay::HighestTemperature))
-        throw Error(u"A temperature lies between 34.00 and 42.00 °C"_s);
+        throw Error(JournalText::tr("A temperature lies between 34.00 and 42.00 °C"));
     if (entry.temperatureTime &&
         (!entry.temperatureTime->isValid() || entry.temperatureTime->second() != 0 ||
          entry.temperatureTime->msec() != 0))
-        throw Error(u"A temperature's time is kept in hours and minutes"_s);
+        throw Error(JournalText::tr("A temperature's time is kept in hours and minutes"));
     if (entry.note.size() > JournalDay::NoteLimit)
-        throw Error(u"A note holds at most %1 characters"_s.arg(JournalDay::NoteLimit));
+        throw Error(
+            JournalText::tr("A note holds at most %1 characters").arg(JournalDay::NoteLimit));
 }
 
 QVariantList valuesOf(QDate date, const JournalDay& entry) {
@@ -518,9 +526,11 @@ const Journal::Status& Journal::open() {
             throw unableToRead(m_path);
         // An earlier schema is brought up to date before anything is read through it.
         if (userVersion(connection) < SchemaVersion && (!writable || !migrate(connection)))
-            database->status = {Access::Unavailable,
-                                u"The journal %1 cannot be brought up to this version of "
-                                u"Zindara: unable to write to it."_s.arg(m_path)};
+            database->status = {
+                Access::Unavailable,
+                JournalText::tr("The journal %1 cannot be brought up to this version of "
+                                "Zindara: unable to write to it.")
+                    .arg(m_path)};
         database->writable = writable;
     }
     if (database->status.access == Access::Unavailable)

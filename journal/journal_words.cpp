@@ -1,5 +1,6 @@
 #include "journal/journal_words.h"
 
+#include "journal/journal_text.h"
 #include "journal/temperature.h"
 
 #include <QStringList>
@@ -9,15 +10,15 @@ using namespace Qt::StringLiterals;
 QString bleedingText(JournalDay::Bleeding bleeding) {
     switch (bleeding) {
     case JournalDay::Bleeding::None:
-        return u"none"_s;
+        return JournalText::tr("none", "a day's bleeding");
     case JournalDay::Bleeding::Spotting:
-        return u"spotting"_s;
+        return JournalText::tr("spotting");
     case JournalDay::Bleeding::Light:
-        return u"light"_s;
+        return JournalText::tr("light");
     case JournalDay::Bleeding::Medium:
-        return u"medium"_s;
+        return JournalText::tr("medium");
     case JournalDay::Bleeding::Heavy:
-        return u"heavy"_s;
+        return JournalText::tr("heavy");
     }
     return {};
 }
@@ -25,13 +26,13 @@ QString bleedingText(JournalDay::Bleeding bleeding) {
 QString disturbanceText(JournalDay::Disturbance reason) {
     switch (reason) {
     case JournalDay::Disturbance::Illness:
-        return u"illness"_s;
+        return JournalText::tr("illness");
     case JournalDay::Disturbance::Alcohol:
-        return u"alcohol"_s;
+        return JournalText::tr("alcohol");
     case JournalDay::Disturbance::ShortSleep:
-        return u"short or broken sleep"_s;
+        return JournalText::tr("short or broken sleep");
     case JournalDay::Disturbance::Other:
-        return u"other"_s;
+        return JournalText::tr("other");
     }
     return {};
 }
@@ -39,15 +40,15 @@ QString disturbanceText(JournalDay::Disturbance reason) {
 QString mucusText(JournalDay::Mucus mucus) {
     switch (mucus) {
     case JournalDay::Mucus::Dry:
-        return u"dry"_s;
+        return JournalText::tr("dry");
     case JournalDay::Mucus::NothingFelt:
-        return u"nothing felt or seen"_s;
+        return JournalText::tr("nothing felt or seen");
     case JournalDay::Mucus::Moist:
-        return u"moist"_s;
+        return JournalText::tr("moist");
     case JournalDay::Mucus::Creamy:
-        return u"creamy"_s;
+        return JournalText::tr("creamy");
     case JournalDay::Mucus::ClearStretchy:
-        return u"clear and stretchy"_s;
+        return JournalText::tr("clear and stretchy");
     }
     return {};
 }
@@ -55,15 +56,15 @@ QString mucusText(JournalDay::Mucus mucus) {
 QString mucusSymbol(JournalDay::Mucus mucus) {
     switch (mucus) {
     case JournalDay::Mucus::Dry:
-        return u"d"_s;
+        return JournalText::tr("d", "mucus symbol of the chart");
     case JournalDay::Mucus::NothingFelt:
-        return u"∅"_s;
+        return JournalText::tr("∅", "mucus symbol of the chart");
     case JournalDay::Mucus::Moist:
-        return u"m"_s;
+        return JournalText::tr("m", "mucus symbol of the chart");
     case JournalDay::Mucus::Creamy:
-        return u"S"_s;
+        return JournalText::tr("S", "mucus symbol of the chart");
     case JournalDay::Mucus::ClearStretchy:
-        return u"S+"_s;
+        return JournalText::tr("S+", "mucus symbol of the chart");
     }
     return {};
 }
@@ -71,13 +72,13 @@ QString mucusSymbol(JournalDay::Mucus mucus) {
 QString painText(JournalDay::Pain pain) {
     switch (pain) {
     case JournalDay::Pain::None:
-        return u"none"_s;
+        return JournalText::tr("none", "a day's pain");
     case JournalDay::Pain::Mild:
-        return u"mild"_s;
+        return JournalText::tr("mild");
     case JournalDay::Pain::Moderate:
-        return u"moderate"_s;
+        return JournalText::tr("moderate");
     case JournalDay::Pain::Severe:
-        return u"severe"_s;
+        return JournalText::tr("severe");
     }
     return {};
 }
@@ -85,13 +86,13 @@ QString painText(JournalDay::Pain pain) {
 QString painPlaceText(JournalDay::PainPlace place) {
     switch (place) {
     case JournalDay::PainPlace::Cramps:
-        return u"cramps"_s;
+        return JournalText::tr("cramps");
     case JournalDay::PainPlace::Headache:
-        return u"headache"_s;
+        return JournalText::tr("headache");
     case JournalDay::PainPlace::Breasts:
-        return u"breasts"_s;
+        return JournalText::tr("breasts");
     case JournalDay::PainPlace::Back:
-        return u"back"_s;
+        return JournalText::tr("back");
     }
     return {};
 }
@@ -99,17 +100,17 @@ QString painPlaceText(JournalDay::PainPlace place) {
 QString moodText(JournalDay::Mood mood) {
     switch (mood) {
     case JournalDay::Mood::Good:
-        return u"good"_s;
+        return JournalText::tr("good");
     case JournalDay::Mood::Calm:
-        return u"calm"_s;
+        return JournalText::tr("calm");
     case JournalDay::Mood::Tired:
-        return u"tired"_s;
+        return JournalText::tr("tired");
     case JournalDay::Mood::Irritable:
-        return u"irritable"_s;
+        return JournalText::tr("irritable");
     case JournalDay::Mood::Sad:
-        return u"sad"_s;
+        return JournalText::tr("sad");
     case JournalDay::Mood::Anxious:
-        return u"anxious"_s;
+        return JournalText::tr("anxious");
     }
     return {};
 }
@@ -117,11 +118,11 @@ QString moodText(JournalDay::Mood mood) {
 QString sexText(JournalDay::Sex sex) {
     switch (sex) {
     case JournalDay::Sex::None:
-        return u"none"_s;
+        return JournalText::tr("none", "a day's sex");
     case JournalDay::Sex::Protected:
-        return u"protected"_s;
+        return JournalText::tr("protected");
     case JournalDay::Sex::Unprotected:
-        return u"unprotected"_s;
+        return JournalText::tr("unprotected");
     }
     return {};
 }
@@ -131,35 +132,60 @@ namespace {
 QString bleedingPart(JournalDay::Bleeding bleeding) {
     switch (bleeding) {
     case JournalDay::Bleeding::None:
-        return u"no bleeding"_s;
+        return JournalText::tr("no bleeding");
     case JournalDay::Bleeding::Spotting:
         return bleedingText(bleeding);
-    default:
-        return bleedingText(bleeding) + u" bleeding"_s;
+    case JournalDay::Bleeding::Light:
+        return JournalText::tr("light bleeding");
+    case JournalDay::Bleeding::Medium:
+        return JournalText::tr("medium bleeding");
+    case JournalDay::Bleeding::Heavy:
+        return JournalText::tr("heavy bleeding");
     }
+    return {};
+}
+
+QString painWords(const std::optional<JournalDay::Pain>& pain) {
+    if (!pain)
+        return JournalText::tr("pain");
+    switch (*pain) {
+    case JournalDay::Pain::None:
+        return JournalText::tr("no pain");
+    case JournalDay::Pain::Mild:
+        return JournalText::tr("mild pain");
+    case JournalDay::Pain::Moderate:
+        return JournalText::tr("moderate pain");
+    case JournalDay::Pain::Severe:
+        return JournalText::tr("severe pain");
+    }
+    return {};
 }
 
 // "moderate pain (cramps, back)", "no pain", or the places alone: "pain (headache)".
 QString painPart(const JournalDay& day) {
-    QString part;
-    if (day.pain)
-        part =
-            *day.pain == JournalDay::Pain::None ? u"no pain"_s : painText(*day.pain) + u" pain"_s;
-    else
-        part = u"pain"_s;
     QStringList places;
     for (const auto place : {JournalDay::PainPlace::Cramps, JournalDay::PainPlace::Headache,
                              JournalDay::PainPlace::Breasts, JournalDay::PainPlace::Back}) {
         if (day.painPlaces.testFlag(place))
             places.append(painPlaceText(place));
     }
-    if (!places.isEmpty())
-        part += u" ("_s + places.join(u", "_s) + u')';
-    return part;
+    if (places.isEmpty())
+        return painWords(day.pain);
+    //: %1 is the pain, such as mild pain; %2 its places, such as cramps, back.
+    return JournalText::tr("%1 (%2)", "pain and its places")
+        .arg(painWords(day.pain), places.join(u", "_s));
 }
 
 QString sexPart(JournalDay::Sex sex) {
-    return sex == JournalDay::Sex::None ? u"no sex"_s : sexText(sex) + u" sex"_s;
+    switch (sex) {
+    case JournalDay::Sex::None:
+        return JournalText::tr("no sex");
+    case JournalDay::Sex::Protected:
+        return JournalText::tr("protected sex");
+    case JournalDay::Sex::Unprotected:
+        return JournalText::tr("unprotected sex");
+    }
+    return {};
 }
 
 } // namespace
@@ -172,22 +198,26 @@ QString journalSummary(const JournalDay& day, const QLocale& locale) {
     const QString time = day.temperatureTime
                              ? locale.toString(*day.temperatureTime, QLocale::ShortFormat)
                              : QString();
-    if (day.temperature)
-        parts.append(temperatureText(*day.temperature, locale) +
-                     (time.isEmpty() ? QString() : u" at "_s + time));
-    else if (!time.isEmpty())
-        parts.append(u"taken at "_s + time);
+    if (day.temperature) {
+        const QString reading = temperatureText(*day.temperature, locale);
+        //: %1 is a temperature reading, %2 the time it was taken.
+        parts.append(time.isEmpty() ? reading : JournalText::tr("%1 at %2").arg(reading, time));
+    } else if (!time.isEmpty()) {
+        //: %1 is the time a temperature was taken; its reading is missing.
+        parts.append(JournalText::tr("taken at %1").arg(time));
+    }
     if (day.disturbance)
-        parts.append(u"disturbed: "_s + disturbanceText(*day.disturbance));
+        //: %1 is what disturbed the temperature reading, such as alcohol.
+        parts.append(JournalText::tr("disturbed: %1").arg(disturbanceText(*day.disturbance)));
     if (day.mucus)
-        parts.append(u"mucus: "_s + mucusText(*day.mucus));
+        parts.append(JournalText::tr("mucus: %1").arg(mucusText(*day.mucus)));
     if (day.pain || day.painPlaces)
         parts.append(painPart(day));
     if (day.mood)
-        parts.append(u"mood: "_s + moodText(*day.mood));
+        parts.append(JournalText::tr("mood: %1").arg(moodText(*day.mood)));
     if (day.sex)
         parts.append(sexPart(*day.sex));
     if (!day.note.isEmpty())
-        parts.append(u"note"_s);
+        parts.append(JournalText::tr("note", "the day has a note"));
     return parts.join(u", "_s);
 }

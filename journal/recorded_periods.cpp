@@ -3,6 +3,7 @@
 #include "engine/cycle_settings.h"
 #include "history/cycle_statistics.h"
 #include "history/history_texts.h"
+#include "journal/journal_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,16 +72,21 @@ int PeriodStatistics::mensesLength() const {
 QString periodText(const RecordedPeriod& period) {
     if (!period.isRecorded())
         return QString();
-    return period.ended ? daysText(period.days) : u"%1 so far"_s.arg(daysText(period.days));
+    //: A period still going on; %1 is its length so far, such as 2 days.
+    return period.ended ? daysText(period.days)
+                        : JournalText::tr("%1 so far").arg(daysText(period.days));
 }
 
 QString periodStatisticsText(const std::optional<PeriodStatistics>& statistics) {
     if (!statistics)
-        return u"Your journal records no period yet: the days of light bleeding or stronger "
-               u"from a first day on are its length."_s;
+        return JournalText::tr("Your journal records no period yet: the days of light bleeding or "
+                               "stronger from a first day on are its length.");
     if (statistics->periods == 1)
-        return u"One period in your journal so far, of %1."_s.arg(
-            daysText(statistics->roundedAverage()));
-    return u"Over the last %1 periods in your journal: average %2 days."_s.arg(
-        QLocale().toString(statistics->periods), QLocale().toString(statistics->average, 'f', 1));
+        //: %1 is the period's length, such as 5 days.
+        return JournalText::tr("One period in your journal so far, of %1.")
+            .arg(daysText(statistics->roundedAverage()));
+    //: %1 is the number of periods, %2 their average length.
+    return JournalText::tr("Over the last %1 periods in your journal: average %2 days.")
+        .arg(QLocale().toString(statistics->periods),
+             QLocale().toString(statistics->average, 'f', 1));
 }

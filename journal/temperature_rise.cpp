@@ -1,6 +1,7 @@
 #include "journal/temperature_rise.h"
 
 #include "engine/date_text.h"
+#include "journal/journal_text.h"
 #include "journal/temperature.h"
 
 #include <algorithm>
@@ -133,40 +134,49 @@ TemperatureRise temperatureRise(const QMap<QDate, JournalDay>& days, QDate first
 }
 
 QString temperatureRiseText(const TemperatureRise& rise, const QLocale& locale) {
+    //: %1 is a temperature, such as 36.55 °C.
     const QString coverLine =
-        u" The cover line, the highest of the six readings before it, is at %1."_s.arg(
-            temperatureText(rise.coverLine, locale));
+        JournalText::tr("The cover line, the highest of the six readings before it, is at %1.")
+            .arg(temperatureText(rise.coverLine, locale));
     if (rise.isConfirmed()) {
         const QString date = shortDateText(rise.confirmed, locale);
         switch (rise.rule) {
         case TemperatureRise::Rule::ThreeHigher:
-            return u"Temperature rise confirmed on %1: evening of the third higher reading."_s.arg(
-                       date) +
-                   coverLine;
+            return JournalText::tr(
+                       "Temperature rise confirmed on %1: evening of the third higher reading.")
+                       .arg(date) +
+                   u' ' + coverLine;
         case TemperatureRise::Rule::FourthReading:
-            return u"Temperature rise confirmed on %1: evening of the fourth higher reading, "
-                   u"as the third stayed below %2."_s.arg(
-                       date, temperatureText(rise.coverLine + TemperatureRise::RiseAboveCoverLine,
-                                             locale)) +
-                   coverLine;
+            //: %1 is a date, %2 a temperature.
+            return JournalText::tr("Temperature rise confirmed on %1: evening of the fourth "
+                                   "higher reading, as the third stayed below %2.")
+                       .arg(date,
+                            temperatureText(rise.coverLine + TemperatureRise::RiseAboveCoverLine,
+                                            locale)) +
+                   u' ' + coverLine;
         case TemperatureRise::Rule::OneFellBack:
-            return u"Temperature rise confirmed on %1: evening of the third higher reading; "
-                   u"the reading of %2 fell back to the cover line and is not counted."_s.arg(
-                       date, shortDateText(rise.fellBack, locale)) +
-                   coverLine;
+            //: %1 and %2 are dates.
+            return JournalText::tr("Temperature rise confirmed on %1: evening of the third higher "
+                                   "reading; the reading of %2 fell back to the cover line and is "
+                                   "not counted.")
+                       .arg(date, shortDateText(rise.fellBack, locale)) +
+                   u' ' + coverLine;
         }
     }
     switch (*rise.unevaluable) {
     case TemperatureRise::Unevaluable::TooFewReadings:
-        return u"The temperature rise cannot be evaluated yet: it needs nine undisturbed "
-               u"readings, six low and three higher, and this cycle has %1."_s.arg(
-                   locale.toString(rise.readings));
+        //: %1 is the number of undisturbed readings the cycle has.
+        return JournalText::tr("The temperature rise cannot be evaluated yet: it needs nine "
+                               "undisturbed readings, six low and three higher, and this cycle "
+                               "has %1.")
+            .arg(locale.toString(rise.readings));
     case TemperatureRise::Unevaluable::Gap:
-        return u"The temperature rise cannot be evaluated: no temperature is recorded on %1, "
-               u"among the readings it would rest on."_s.arg(shortDateText(rise.gap, locale));
+        return JournalText::tr("The temperature rise cannot be evaluated: no temperature is "
+                               "recorded on %1, among the readings it would rest on.")
+            .arg(shortDateText(rise.gap, locale));
     case TemperatureRise::Unevaluable::NoRise:
         break;
     }
-    return u"No temperature rise in this cycle so far: no three readings are higher than the "
-           u"six before them."_s;
+    return JournalText::tr("No temperature rise in this cycle so far: no three readings are "
+                           "higher than the six before them.");
 }

@@ -76,7 +76,7 @@ JournalWindow::JournalWindow(Application& app, Journal& journal, QDate day, QWid
     , m_day(std::min(day, app.clock().todayDate())) {
     createControls();
     createStatusBar();
-    setStatusText(GeneralHelp);
+    setStatusText(generalHelp());
     connectControls();
     connectHoverTexts();
     m_app.guard().run([this] {

@@ -5,6 +5,7 @@
 #include "journal/temperature.h"
 #include "report/report_canvas.h"
 #include "report/report_style.h"
+#include "report/report_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,17 +35,18 @@ void drawLegend(ReportCanvas& canvas, const QRectF& area) {
     canvas.polyline({{x, y + 4}, {x + 12, y + 4}}, TemperatureLine, 1);
     canvas.dot({x + 6, y + 4}, PointRadius, TemperatureLine);
     x += 15;
-    words(u"temperature"_s);
+    words(ReportText::tr("temperature"));
     canvas.ring(QRectF(x, y + 4 - PointRadius, 2 * PointRadius, 2 * PointRadius), TemperatureLine,
                 0.6);
     x += 2 * PointRadius + 3;
-    words(u"disturbed, left out"_s);
+    //: A reading drawn as a ring: disturbed, so left out of the evaluation.
+    words(ReportText::tr("disturbed, left out"));
     canvas.line({x, y + 4}, {x + 12, y + 4}, CoverLine, 0.75, Qt::DashLine);
     x += 15;
-    words(u"cover line"_s);
+    words(ReportText::tr("cover line"));
     canvas.line({x + 1, y}, {x + 1, y + 8}, RiseConfirmed, 1);
     x += 4;
-    words(u"rise confirmed"_s);
+    words(ReportText::tr("rise confirmed"));
     for (const JournalDay::Bleeding bleeding :
          {JournalDay::Bleeding::Spotting, JournalDay::Bleeding::Light, JournalDay::Bleeding::Medium,
           JournalDay::Bleeding::Heavy}) {
@@ -58,7 +60,8 @@ void drawLegend(ReportCanvas& canvas, const QRectF& area) {
           JournalDay::Mucus::Creamy, JournalDay::Mucus::ClearStretchy})
         mucus << mucusSymbol(kind) + u" "_s + mucusText(kind);
     canvas.text(QRectF(area.left(), y + 10, area.width(), 8), Qt::AlignLeft | Qt::AlignVCenter,
-                u"Mucus: "_s + mucus.join(u", "_s), LegendFont, QuietText);
+                //: %1 lists each mucus symbol with its words, such as d dry, m moist.
+                ReportText::tr("Mucus: %1").arg(mucus.join(u", "_s)), LegendFont, QuietText);
 }
 
 } // namespace
@@ -130,11 +133,13 @@ void drawJournalChart(ReportCanvas& canvas, const QRectF& area, const JournalCyc
     canvas.frame(QRectF(plot.left(), plot.top(), plot.width(), plot.height() + 2 * RowHeight),
                  ChartFrame, 0.5);
     canvas.text(QRectF(area.left(), rows, AxisWidth - 3, RowHeight),
-                Qt::AlignRight | Qt::AlignVCenter, u"Bleeding"_s, SmallFont, QuietText);
+                Qt::AlignRight | Qt::AlignVCenter, ReportText::tr("Bleeding"), SmallFont,
+                QuietText);
     canvas.text(QRectF(area.left(), rows + RowHeight, AxisWidth - 3, RowHeight),
-                Qt::AlignRight | Qt::AlignVCenter, u"Mucus"_s, SmallFont, QuietText);
+                Qt::AlignRight | Qt::AlignVCenter, ReportText::tr("Mucus"), SmallFont, QuietText);
     canvas.text(QRectF(area.left(), rows + 2 * RowHeight, AxisWidth - 3, RowHeight),
-                Qt::AlignRight | Qt::AlignVCenter, u"Day"_s, SmallFont, QuietText);
+                //: The row of the cycle days.
+                Qt::AlignRight | Qt::AlignVCenter, ReportText::tr("Day"), SmallFont, QuietText);
 
     if (cycle.rise.isConfirmed()) {
         const qreal y = valueY(temperatureValue(cycle.rise.coverLine, scale));

@@ -11,6 +11,7 @@
 #include "report/report_canvas.h"
 #include "report/report_layout.h"
 #include "report/report_style.h"
+#include "report/report_text.h"
 
 #include <algorithm>
 #include <array>
@@ -34,8 +35,23 @@ const QFont RiseFont = font(9);
 
 // The columns' shares of the width; the note takes what the others leave.
 constexpr std::array<qreal, 7> ColumnShares = {0.12, 0.05, 0.09, 0.17, 0.13, 0.14, 0.30};
-const std::array<QString, 7> ColumnTitles = {u"Date"_s,  u"Day"_s,  u"Bleeding"_s, u"Temperature"_s,
-                                             u"Mucus"_s, u"Pain"_s, u"Note"_s};
+constexpr std::array<const char*, 7> ColumnTitles = {
+    QT_TRANSLATE_NOOP("ReportText", "Date"),
+    //: The column of the cycle days.
+    QT_TRANSLATE_NOOP("ReportText", "Day"),
+    QT_TRANSLATE_NOOP("ReportText", "Bleeding"),
+    QT_TRANSLATE_NOOP("ReportText", "Temperature"),
+    QT_TRANSLATE_NOOP("ReportText", "Mucus"),
+    QT_TRANSLATE_NOOP("ReportText", "Pain"),
+    QT_TRANSLATE_NOOP("ReportText", "Note"),
+};
+
+std::array<QString, 7> columnTitles() {
+    std::array<QString, 7> titles;
+    for (std::size_t k = 0; k < titles.size(); ++k)
+        titles[k] = ReportText::tr(ColumnTitles[k]);
+    return titles;
+}
 
 QRectF column(const QRectF& row, int index) {
     qreal left = row.left();
@@ -44,10 +60,16 @@ QRectF column(const QRectF& row, int index) {
     return {left, row.top(), ColumnShares[index] * row.width() - ColumnGap, row.height()};
 }
 
+QString unavailableText(const QString& reason) {
+    //: %1 is why, a sentence of its own.
+    return ReportText::tr("The journal could not be read: %1").arg(reason);
+}
+
 QString cycleHeading(const JournalCycle& cycle, const QLocale& locale) {
-    return u"Journal: the cycle from %1 to %2 (%3 days)"_s.arg(shortDateText(cycle.first, locale),
-                                                               shortDateText(cycle.last, locale),
-                                                               locale.toString(cycle.length()));
+    //: %1 and %2 are dates, %3 the cycle's length in days.
+    return ReportText::tr("Journal: the cycle from %1 to %2 (%3 days)")
+        .arg(shortDateText(cycle.first, locale), shortDateText(cycle.last, locale),
+             locale.toString(cycle.length()));
 }
 
 std::array<QString, 7> cellTexts(const JournalCycle& cycle, QDate date, const JournalDay& day,
@@ -56,9 +78,13 @@ std::array<QString, 7> cellTexts(const JournalCycle& cycle, QDate date, const Jo
     if (day.temperature) {
         temperature = temperatureText(*day.temperature, locale);
         if (day.temperatureTime)
-            temperature += u" at "_s + day.temperatureTime->toString(u"hh:mm"_s);
+            //: %1 is a temperature reading, %2 the time it was taken.
+            temperature = ReportText::tr("%1 at %2")
+                              .arg(temperature, day.temperatureTime->toString(u"hh:mm"_s));
         if (day.disturbance)
-            temperature += u", disturbed: "_s + disturbanceText(*day.disturbance);
+            //: %1 is a temperature reading, %2 what disturbed it, such as alcohol.
+            temperature = ReportText::tr("%1, disturbed: %2")
+                              .arg(temperature, disturbanceText(*day.disturbance));
     }
     QString pain = day.pain ? painText(*day.pain) : QString();
     QStringList places;
@@ -69,7 +95,11 @@ std::array<QString, 7> cellTexts(const JournalCycle& cycle, QDate date, const Jo
             places << painPlaceText(place);
     }
     if (!places.isEmpty())
-        pain += (pain.isEmpty() ? QString() : u": "_s) + places.join(u", "_s);
+        pain =
+            pain.isEmpty()
+                ? places.join(u", "_s)
+                //: %1 is how strong the pain was, %2 its places.
+                : ReportText::tr("%1: %2", "pain and its places").arg(pain, places.join(u", "_s));
     return {shortDateText(date, locale),
             locale.toString(cycle.dayOf(date)),
             day.bleeding ? bleedingText(*day.bleeding) : QString(),
@@ -182,10 +212,9 @@ JournalPages::JournalPages(const ReportJournal& journal, const ReportCanvas& can
     if (!journal.unavailable.isEmpty()) {
         plan.newPage();
         plan.place({Piece::Kind::Unavailable, 0},
-                   HeadingHeight +
-                       plan.textHeight(u"The journal could not be read: "_s + journal.unavailable,
-                                       RiseFont));
+                   HeadingHeight + plan.textHeight(unavailableText(journal.unavailable), RiseFont));
     }
+    const std::array<QString, 7> titles = columnTitles();
     for (qsizetype k = 0; k < journal.cycles.size(); ++k) {
         const JournalCycle& cycle = journal.cycles.at(k);
         plan.newPage();
@@ -196,7 +225,7 @@ JournalPages::JournalPages(const ReportJournal& journal, const ReportCanvas& can
                    plan.textHeight(temperatureRiseText(cycle.rise, locale), RiseFont));
         plan.skip(GapAfterRise);
 
-        const std::vector<QStringList> header = plan.cells(ColumnTitles, HeaderFont);
+        const std::vector<QStringList> header = plan.cells(titles, HeaderFont);
         const qreal headerHeight = plan.rowHeight(lineCount(header));
         plan.place({Piece::Kind::TableHeader, k, {}, header}, headerHeight);
         for (auto day = cycle.days.constBegin(); day != cycle.days.constEnd(); ++day) {
@@ -233,12 +262,11 @@ void JournalPages::draw(ReportCanvas& canvas, int page) const {
     for (const Piece& piece : m_pages.at(std::size_t(page))) {
         switch (piece.kind) {
         case Piece::Kind::Unavailable:
-            canvas.text(piece.rect, Qt::AlignLeft | Qt::AlignTop, u"Journal"_s, font(11, true),
-                        Text);
+            canvas.text(piece.rect, Qt::AlignLeft | Qt::AlignTop, ReportText::tr("Journal"),
+                        font(11, true), Text);
             canvas.text(piece.rect.adjusted(0, HeadingHeight, 0, 0),
                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                        u"The journal could not be read: "_s + m_journal.unavailable, RiseFont,
-                        Text);
+                        unavailableText(m_journal.unavailable), RiseFont, Text);
             break;
         case Piece::Kind::Heading:
             canvas.text(piece.rect, Qt::AlignLeft | Qt::AlignTop,

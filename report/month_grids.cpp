@@ -6,6 +6,7 @@
 #include "report/report_canvas.h"
 #include "report/report_layout.h"
 #include "report/report_style.h"
+#include "report/report_text.h"
 
 #include <optional>
 #include <QLocale>
@@ -90,14 +91,15 @@ void drawLegend(ReportCanvas& canvas, const ReportLayout& layout) {
                     Qt::AlignLeft | Qt::AlignVCenter, label, legendFont, Text);
         x += width + LegendItemGap;
     };
-    item(u"Menstruation"_s,
+    item(ReportText::tr("Menstruation"),
          [&](const QRectF& r) { canvas.fill(r, mark(MarkGroup::Menstruation)); });
-    item(u"Fertile days"_s, [&](const QRectF& r) { canvas.fill(r, mark(MarkGroup::FertileDays)); });
-    item(u"Expected ovulation"_s, [&](const QRectF& r) {
+    item(ReportText::tr("Fertile days"),
+         [&](const QRectF& r) { canvas.fill(r, mark(MarkGroup::FertileDays)); });
+    item(ReportText::tr("Expected ovulation"), [&](const QRectF& r) {
         canvas.fill(r, mark(MarkGroup::FertileDays));
         canvas.ring(r.adjusted(2, 2, -2, -2), OnMark, 0.8);
     });
-    item(u"No prognosis"_s, [&](const QRectF& r) {
+    item(ReportText::tr("No prognosis"), [&](const QRectF& r) {
         canvas.frame(r, GridLine, 0.5);
         canvas.text(r, Qt::AlignCenter, u"1"_s, font(7), OutsideText);
     });

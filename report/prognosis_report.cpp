@@ -15,6 +15,7 @@
 #include "report/report_canvas.h"
 #include "report/report_layout.h"
 #include "report/report_style.h"
+#include "report/report_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -36,19 +37,25 @@ const QString Separator = u"  \u00b7  "_s;
 
 // Also the document's name.
 QString titleOf(const CycleSettings& settings) {
-    return u"Cycle prognosis from "_s + shortDateText(settings.MDate.date());
+    //: %1 is the last menstruation date.
+    return ReportText::tr("Cycle prognosis from %1").arg(shortDateText(settings.MDate.date()));
 }
 
 QString days(int count) {
-    return QString::number(count) + (count == 1 ? u" day"_s : u" days"_s);
+    return (count == 1 ? ReportText::tr("%1 day") : ReportText::tr("%1 days"))
+        .arg(QString::number(count));
 }
 
 QString factsText(const CycleSettings& settings) {
-    return QStringList{u"Menstruation "_s + days(settings.MensesLength),
-                       u"Cycle "_s + days(settings.CycleLength),
-                       u"Luteal phase "_s + days(settings.LutealLength),
-                       settings.GoalConceive ? u"Goal: conceive"_s : u"Goal: avoid pregnancy"_s}
-        .join(Separator);
+    //: %1 is a length such as 5 days.
+    const QString menstruation = ReportText::tr("Menstruation %1").arg(days(settings.MensesLength));
+    //: %1 is a length such as 28 days.
+    const QString cycle = ReportText::tr("Cycle %1").arg(days(settings.CycleLength));
+    //: %1 is a length such as 14 days.
+    const QString luteal = ReportText::tr("Luteal phase %1").arg(days(settings.LutealLength));
+    const QString goal = settings.GoalConceive ? ReportText::tr("Goal: conceive")
+                                               : ReportText::tr("Goal: avoid pregnancy");
+    return QStringList{menstruation, cycle, luteal, goal}.join(Separator);
 }
 
 // The next ovulation and menstruation from `today` on, the dates a reader looks for first.
@@ -56,15 +63,20 @@ QString expectedText(const CycleTimeline& timeline, QDate today) {
     QStringList parts;
     const std::vector<PrognosisEvent> events = prognosisEvents(timeline);
     for (const auto& [kind, name] :
-         {std::pair{PrognosisEventKind::Ovulation, u"Expected ovulation "_s},
-          std::pair{PrognosisEventKind::Menstruation, u"Expected menstruation "_s}}) {
+         {std::pair{PrognosisEventKind::Ovulation,
+                    //: %1 is a date, or the words "not within the prognosis".
+                    QT_TRANSLATE_NOOP("ReportText", "Expected ovulation %1")},
+          std::pair{PrognosisEventKind::Menstruation,
+                    //: %1 is a date, or the words "not within the prognosis".
+                    QT_TRANSLATE_NOOP("ReportText", "Expected menstruation %1")}}) {
         // A binding is captured by a copy of its own: Clang 14 captures no bindings.
         const auto next = std::find_if(events.begin(), events.end(),
                                        [wanted = kind, today](const PrognosisEvent& e) {
                                            return e.kind == wanted && e.first >= today;
                                        });
-        parts << name + (next != events.end() ? shortDateText(next->first)
-                                              : u"not within the prognosis"_s);
+        parts << ReportText::tr(name).arg(next != events.end()
+                                              ? shortDateText(next->first)
+                                              : ReportText::tr("not within the prognosis"));
     }
     return parts.join(Separator);
 }
@@ -123,7 +135,8 @@ private:
 
     void listHeading() {
         m_canvas.text(m_layout.listHeading(m_page), Qt::AlignLeft | Qt::AlignBottom,
-                      m_page == 0 ? u"Prognosis by day"_s : u"Prognosis by day, continued"_s,
+                      m_page == 0 ? ReportText::tr("Prognosis by day")
+                                  : ReportText::tr("Prognosis by day, continued"),
                       font(11, true), Text);
     }
 
@@ -150,7 +163,8 @@ private:
                       calendarMethodWarning() + u'\n' + folkBeliefNote(), font(8), Text);
         m_canvas.text(area, Qt::AlignLeft | Qt::AlignBottom, m_title, font(7.5), QuietText);
         m_canvas.text(area, Qt::AlignRight | Qt::AlignBottom,
-                      u"Page %1 of %2"_s.arg(m_page + 1).arg(m_pageCount), font(7.5), QuietText);
+                      ReportText::tr("Page %1 of %2").arg(m_page + 1).arg(m_pageCount), font(7.5),
+                      QuietText);
     }
 
     ReportCanvas& m_canvas;
@@ -184,7 +198,7 @@ QByteArray prognosisReport(const CycleSettings& settings, const CycleTimeline& t
 
         QPainter painter;
         if (!painter.begin(&writer))
-            throw Error(u"Unable to create the PDF report"_s);
+            throw Error(ReportText::tr("Unable to create the PDF report"));
         ReportCanvas canvas(painter, Resolution / PointsPerInch);
         const JournalPages journalPages(journal, canvas, layout, QLocale());
         ReportPages pages(canvas, writer, layout, titleOf(settings),

@@ -117,7 +117,7 @@ void TSettingsForm::connectControls() {
     const QString lutealHelp =
         tr("Do not change this value (%1) unless you know what you are doing.")
             .arg(LutealLimits.byDefault);
-    watchHover(SRGradient1, GeneralHelp);
+    watchHover(SRGradient1, generalHelp());
     watchHover(SRLabel1, tr("Cycles will be recalculated by this date"));
     watchHover(SRLabel2, mensesHelp);
     watchHover(SpinEdit1, mensesHelp);
@@ -134,7 +134,7 @@ void TSettingsForm::FormCreate(const CycleSettings& settings) {
     // A date the field cannot show is reported; the lengths are filled all the same.
     m_app.guard().run([this, &settings] { setMDate(settings.MDate); });
     setLengths(settings);
-    setStatusText(GeneralHelp);
+    setStatusText(generalHelp());
 }
 
 void TSettingsForm::setMDate(DateValue date) {

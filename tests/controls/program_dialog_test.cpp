@@ -18,7 +18,7 @@ public:
         : ProgramDialog(guard, u"SmallDialog"_s, u"A small dialog"_s, {200, 120}, nullptr) {
         button->setGeometry(10, 10, 80, 25);
         createStatusBar();
-        setStatusText(GeneralHelp);
+        setStatusText(generalHelp());
         watchHover(button, u"Does the thing"_s);
     }
 
@@ -55,7 +55,7 @@ TEST_F(ProgramDialogTest, TheStatusBarFillsTheFootAndComesAfterTheControls) {
     EXPECT_FALSE(bar->isSizeGripEnabled());
     EXPECT_EQ(bar->toolTip(), u"Immediate help"_s);
     EXPECT_GT(dialog.children().indexOf(bar), dialog.children().indexOf(dialog.button));
-    EXPECT_EQ(statusText(), ProgramDialog::GeneralHelp);
+    EXPECT_EQ(statusText(), ProgramDialog::generalHelp());
 }
 
 TEST_F(ProgramDialogTest, MovingOverAControlShowsItsTextWhichStays) {

@@ -567,7 +567,7 @@ TEST_P(JournalControlTest, HasATooltipAHoverTextAndAnAccelerator) {
     // The pointer moves onto it, as the window system reports it.
     QTest::mouseMove(window().windowHandle(), watched->mapTo(&window(), watched->rect().center()));
     const QString hover = control<QLabel>("StatusText").text();
-    EXPECT_NE(hover, ProgramDialog::GeneralHelp);
+    EXPECT_NE(hover, ProgramDialog::generalHelp());
     EXPECT_FALSE(hover.isEmpty());
 
     const QWidget& caption = control<QWidget>(c.caption);
