@@ -2,6 +2,219 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CalendarExportText</name>
+    <message>
+        <source>%1 (the prognosis ends here)</source>
+        <extracomment>%1 is what the event stands for, such as fertile days.</extracomment>
+        <translation>%1 (hier endet die Prognose)</translation>
+    </message>
+    <message>
+        <source>no prognosis from this day on</source>
+        <translation>keine Prognose ab diesem Tag</translation>
+    </message>
+    <message>
+        <source>Zindara computed no prognosis for this day and the days after it: any of them may be fertile. Export again for the days from here on.</source>
+        <translation>Zindara hat für diesen Tag und die Tage danach keine Prognose berechnet: Jeder von ihnen kann fruchtbar sein. Exportieren Sie erneut für die Tage ab hier.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineText</name>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not %4</source>
+        <extracomment>%1 is an option&apos;s name, %4 the value given to it.</extracomment>
+        <translation>--%1 erwartet eine ganze Zahl von %2 bis %3, nicht %4</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <extracomment>%1 is the command.</extracomment>
+        <translation>%1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1</source>
+        <translation>Unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>--format takes %1, not %2</source>
+        <extracomment>%1 lists the formats, such as text|json; %2 is the value given.</extracomment>
+        <translation>--format erwartet %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>Today:  %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Heute:  %1</translation>
+    </message>
+    <message>
+        <source>Selected day:  %1</source>
+        <translation>Ausgewählter Tag:  %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name ends in .ics (a calendar) or .pdf (a report): %1</source>
+        <translation>Der Name der Datei endet auf .ics (ein Kalender) oder .pdf (ein Bericht): %1</translation>
+    </message>
+    <message>
+        <source>--reminder is for a calendar file (.ics)</source>
+        <translation>--reminder gilt nur für eine Kalenderdatei (.ics)</translation>
+    </message>
+    <message>
+        <source>The PDF report needs Qt Gui, which this start did not load</source>
+        <translation>Der PDF-Bericht braucht Qt Gui, das bei diesem Start nicht geladen wurde</translation>
+    </message>
+    <message>
+        <source>The prognosis was written to %1; its folder and choices could not be remembered for the next export: %2</source>
+        <extracomment>%1 is the file written, %2 why the settings file refused.</extracomment>
+        <translation>Die Prognose wurde in %1 geschrieben; Ordner und Auswahl konnten für den nächsten Export nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Unknown option %1</source>
+        <translation>Unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>Unknown command %1</source>
+        <translation>Unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;zindara --help&apos;.</source>
+        <translation>Versuchen Sie &apos;zindara --help&apos;.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected today.</source>
+        <translation>Die nächste Menstruation wird heute erwartet.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected tomorrow.</source>
+        <translation>Die nächste Menstruation wird morgen erwartet.</translation>
+    </message>
+    <message>
+        <source>The next menstruation is expected in %1 days.</source>
+        <translation>Die nächste Menstruation wird in %1 Tagen erwartet.</translation>
+    </message>
+    <message>
+        <source>Menstruation due on %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Menstruation erwartet am %1</translation>
+    </message>
+    <message>
+        <source>Fertile days from %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Fruchtbare Tage ab %1</translation>
+    </message>
+    <message>
+        <source>The fertile days are expected from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>Die fruchtbaren Tage werden vom %1 bis %2 erwartet.</translation>
+    </message>
+    <message>
+        <source>No session bus: the reminder was not shown</source>
+        <translation>Kein Sitzungsbus: Die Erinnerung wurde nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>No notification service on the session bus: the reminder was not shown</source>
+        <translation>Kein Benachrichtigungsdienst auf dem Sitzungsbus: Die Erinnerung wurde nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>The notification service refused the reminder: %1</source>
+        <extracomment>%1 is the notification service&apos;s own words.</extracomment>
+        <translation>Der Benachrichtigungsdienst hat die Erinnerung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Zindara could not be opened from its notification: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Zindara konnte nicht aus seiner Benachrichtigung geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Open Zindara</source>
+        <translation>Zindara öffnen</translation>
+    </message>
+    <message>
+        <source>  list [--from DATE] [--days N] [--format text|tsv|json]
+      The prognosis list, one line a day, from the last menstruation date or
+      from DATE on, at most N lines. tsv and json give the ISO date, the day&apos;s
+      code and its words.</source>
+        <translation>  list [--from DATUM] [--days N] [--format text|tsv|json]
+      Die Prognoseliste, eine Zeile pro Tag, ab dem letzten Periodenbeginn oder
+      ab DATUM, höchstens N Zeilen. tsv und json geben das ISO-Datum, den Code
+      des Tages und seine Wörter aus.</translation>
+    </message>
+    <message>
+        <source>  today [--date DATE]
+      What the day panel says of today, or of DATE.</source>
+        <translation>  today [--date DATUM]
+      Was die Tagesanzeige über heute oder über DATUM sagt.</translation>
+    </message>
+    <message>
+        <source>  export FILE.ics|FILE.pdf [--reminder N|none]
+      Writes the calendar file or the PDF report as the Export button does,
+      replacing FILE. The calendar reminds N days (0 to 7) before each expected
+      menstruation, or not at all; without --reminder, as the last export did.</source>
+        <translation>  export DATEI.ics|DATEI.pdf [--reminder N|none]
+      Schreibt die Kalenderdatei oder den PDF-Bericht wie Exportieren und
+      ersetzt DATEI. Der Kalender erinnert N Tage (0 bis 7) vor jeder
+      erwarteten Menstruation oder gar nicht; ohne --reminder wie zuletzt.</translation>
+    </message>
+    <message>
+        <source>  history [--format text|json]
+      The past first days, each cycle&apos;s length and the statistics.</source>
+        <translation>  history [--format text|json]
+      Die früheren ersten Tage, die Länge jedes Zyklus und die Statistik.</translation>
+    </message>
+    <message>
+        <source>  notify
+      Shows a desktop notification when the next menstruation is due within
+      the export&apos;s reminder days or, for the goal to conceive, when the fertile
+      days begin; each once. Where the desktop supports it, clicking the
+      notification opens zindara&apos;s window; notify then waits until the
+      notification is clicked or closed, at most five minutes.</source>
+        <translation>  notify
+      Zeigt eine Desktop-Benachrichtigung, wenn die nächste Menstruation in den
+      Erinnerungstagen des Exports fällig ist oder, beim Ziel Empfängnis, wenn
+      die fruchtbaren Tage beginnen; jeweils einmal. Wo der Desktop es kann,
+      öffnet ein Klick auf die Benachrichtigung das Fenster von zindara; notify
+      wartet dann bis zum Klick oder Schließen, höchstens fünf Minuten.</translation>
+    </message>
+    <message>
+        <source>Usage: zindara [COMMAND [OPTION...]]</source>
+        <translation>Aufruf: zindara [BEFEHL [OPTION...]]</translation>
+    </message>
+    <message>
+        <source>Without a command, zindara opens its window. A command prints what the window
+shows, from the same settings file, and needs no display:</source>
+        <translation>Ohne Befehl öffnet zindara sein Fenster. Ein Befehl gibt aus, was das Fenster
+zeigt, aus derselben Einstellungsdatei, und braucht keinen Bildschirm:</translation>
+    </message>
+    <message>
+        <source>DATE is written as 2026-12-21 or in your locale&apos;s short date format.</source>
+        <translation>DATUM schreiben Sie als 2026-12-21 oder im kurzen Datumsformat Ihrer Sprache.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the program&apos;s version.</source>
+        <translation>Optionen:
+  -h, --help     Zeigt diese Hilfe.
+  -v, --version  Zeigt die Version des Programms.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 an error (its sentence on standard error), 2 a command
+line that does not read.</source>
+        <translation>Rückgabewert: 0 erledigt, 1 ein Fehler (mit seinem Satz auf stderr), 2 eine
+Befehlszeile, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>The daily reminder at 09:00 is a systemd user timer, off until you turn it on:
+  systemctl --user enable --now zindara-reminder.timer
+and off again:
+  systemctl --user disable --now zindara-reminder.timer</source>
+        <translation>Die tägliche Erinnerung um 09:00 ist ein systemd-Timer, aus bis zum Einschalten:
+  systemctl --user enable --now zindara-reminder.timer
+und zum Ausschalten:
+  systemctl --user disable --now zindara-reminder.timer</translation>
+    </message>
+</context>
+<context>
     <name>ControlsText</name>
     <message>
         <source>Date is less than minimum of %1</source>
@@ -74,7 +287,7 @@
     </message>
     <message>
         <source>The temperature rise is information only: the prognosis, the calendar&apos;s marks and the list do not change.</source>
-        <translation>Der Temperaturanstieg dient nur der Information: Die Prognose, die Markierungen im Kalender und die Liste ändern sich nicht.</translation>
+        <translation>Der Temperaturanstieg dient nur der Information: Prognose, Markierungen und Liste ändern sich nicht.</translation>
     </message>
     <message>
         <source>What neither the calendar nor the chart can tell you</source>
@@ -175,6 +388,141 @@
         <source>Temperature (%1)</source>
         <extracomment>%1 is the unit, °C or °F.</extracomment>
         <translation>Temperatur (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The month&apos;s caption: %1 is the month&apos;s name, %2 the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No data available for this date</source>
+        <translation>Keine Daten für dieses Datum</translation>
+    </message>
+    <message>
+        <source>Last period</source>
+        <translation>Letzte Periode</translation>
+    </message>
+    <message>
+        <source>menstruation is due</source>
+        <translation>Periode erwartet</translation>
+    </message>
+    <message>
+        <source>menstruation</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>low fertility
+Small chance to conceive a girl.</source>
+        <translation>Wenig fruchtbar
+Geringe Chance auf die Empfängnis eines Mädchens.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a girl.</source>
+        <translation>Dies ist ein fruchtbarer Tag
+Ein wahrscheinlicher Tag für die Empfängnis eines Mädchens.</translation>
+    </message>
+    <message>
+        <source>Ovulation is due
+You are very fertile this day
+A likely day to conceive a boy.</source>
+        <translation>Eisprung erwartet
+Sie sind an diesem Tag sehr fruchtbar
+Ein wahrscheinlicher Tag für die Empfängnis eines Jungen.</translation>
+    </message>
+    <message>
+        <source>This is a fertile day
+A likely day to conceive a boy.</source>
+        <translation>Dies ist ein fruchtbarer Tag
+Ein wahrscheinlicher Tag für die Empfängnis eines Jungen.</translation>
+    </message>
+    <message>
+        <source>Low fertility
+Small chance to conceive a boy.</source>
+        <translation>Wenig fruchtbar
+Geringe Chance auf die Empfängnis eines Jungen.</translation>
+    </message>
+    <message>
+        <source>You are not fertile this day.</source>
+        <translation>Sie sind an diesem Tag nicht fruchtbar.</translation>
+    </message>
+    <message>
+        <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
+        <translation>Eine Kalendermethode ist keine zuverlässige Methode, eine Schwangerschaft zu verhüten: Jeder Tag, auch einer, der als nicht fruchtbar angezeigt wird, kann zu einer Schwangerschaft führen.</translation>
+    </message>
+    <message>
+        <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>
+        <translation>Die Tendenz „Mädchen“ oder „Junge“ ist ein Volksglaube ohne wissenschaftliche Grundlage.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the value %2 holds a line break or another control character</source>
+        <extracomment>%1 is the file, %2 the value in quotes.</extracomment>
+        <translation>Schreiben fehlgeschlagen: %1: Der Wert %2 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. Its lock file %2 belongs to another user and cannot be taken over; removing that file lets the program save.</source>
+        <extracomment>%1 is the file that was not written, %2 the lock file beside it.</extracomment>
+        <translation>Schreiben fehlgeschlagen: %1. Ihre Sperrdatei %2 gehört einem anderen Benutzer und kann nicht übernommen werden; wenn Sie diese Datei entfernen, kann das Programm speichern.</translation>
+    </message>
+    <message>
+        <source>fertile days</source>
+        <translation>fruchtbare Tage</translation>
+    </message>
+    <message>
+        <source>ovulation due</source>
+        <translation>Eisprung erwartet</translation>
+    </message>
+    <message>
+        <source>last menstruation</source>
+        <translation>letzte Periode</translation>
+    </message>
+    <message>
+        <source>low fertility (girl)</source>
+        <translation>wenig fruchtbar (Mädchen)</translation>
+    </message>
+    <message>
+        <source>fertile day (girl)</source>
+        <translation>fruchtbar (Mädchen)</translation>
+    </message>
+    <message>
+        <source>ovulation due (boy)</source>
+        <translation>Eisprung (Junge)</translation>
+    </message>
+    <message>
+        <source>fertile day (boy)</source>
+        <translation>fruchtbar (Junge)</translation>
+    </message>
+    <message>
+        <source>low fertility (boy)</source>
+        <translation>wenig fruchtbar (Junge)</translation>
+    </message>
+    <message>
+        <source>no prognosis</source>
+        <translation>keine Prognose</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid date</source>
+        <translation>%1 ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not read</source>
+        <extracomment>%1 is the settings file, %2 its size limit in MiB.</extracomment>
+        <translation>Die Einstellungsdatei %1 ist zu groß (mehr als %2 MiB) und wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large (more than %2 MiB) and was not changed</source>
+        <translation>Die Einstellungsdatei %1 ist zu groß (mehr als %2 MiB) und wurde nicht geändert</translation>
     </message>
 </context>
 <context>
@@ -279,6 +627,94 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 - %2</source>
         <extracomment>%1 is the window&apos;s caption, %2 the title of the help page shown</extracomment>
         <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>One cycle so far, of %1.</source>
+        <extracomment>%1 is the cycle&apos;s length, such as 28 days.</extracomment>
+        <translation>Bisher ein Zyklus: %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 cycles: average %2 days, shortest %3, longest %4, spread (standard deviation) %5 days.</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 26 days.</extracomment>
+        <translation>Über die letzten %1 Zyklen: Durchschnitt %2 Tage, kürzester %3, längster %4, Streuung (Standardabweichung) %5 Tage.</translation>
+    </message>
+    <message>
+        <source>No past period is recorded yet. The history begins when you set a new menstruation date, or add a past one here.</source>
+        <translation>Noch ist keine frühere Periode erfasst. Der Verlauf beginnt, wenn Sie einen neuen Periodenbeginn setzen oder hier einen früheren nachtragen.</translation>
+    </message>
+    <message>
+        <source>By the calendar method, the fertile days of this cycle are day %1 to day %2 (shortest cycle %3 - %4, longest cycle %5 - %6): %7 to %8.</source>
+        <extracomment>%1 and %2 are cycle days; %3 - %4 and %5 - %6 the calendar method&apos;s subtractions (such as 26 - 18); %7 and %8 are dates.</extracomment>
+        <translation>Nach der Kalendermethode sind die fruchtbaren Tage dieses Zyklus Tag %1 bis Tag %2 (kürzester Zyklus %3 - %4, längster Zyklus %5 - %6): %7 bis %8.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycle is needed.</source>
+        <extracomment>%1 is the number of cycles the method needs, %2 how many are still missing.</extracomment>
+        <translation>Die Kalendermethode braucht mindestens %1 Zyklen; es fehlt noch %2 Zyklus.</translation>
+    </message>
+    <message>
+        <source>The calendar method needs at least %1 cycles; %2 more cycles are needed.</source>
+        <translation>Die Kalendermethode braucht mindestens %1 Zyklen; es fehlen noch %2 Zyklen.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected on day %1 of this cycle, after cycles of %2: %3.</source>
+        <extracomment>%1 is a cycle day, %2 a cycle length such as 28 days, %3 a date.</extracomment>
+        <translation>Ihre nächste Menstruation wird an Tag %1 dieses Zyklus erwartet, bei Zyklen von je %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your next menstruation is expected from day %1 to day %2 of this cycle, after your shortest and your longest cycle: %3 to %4.</source>
+        <extracomment>%1 and %2 are cycle days, %3 and %4 dates.</extracomment>
+        <translation>Ihre nächste Menstruation wird von Tag %1 bis Tag %2 dieses Zyklus erwartet, nach Ihrem kürzesten und Ihrem längsten Zyklus: %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>Use the average cycle length</source>
+        <translation>Die durchschnittliche Zykluslänge verwenden</translation>
+    </message>
+    <message>
+        <source>Your last %1 cycles averaged %2 days, and your cycle length setting is %3. Use %4 as your cycle length?</source>
+        <extracomment>%1 is the number of cycles, %2 their average length; %3 and %4 are lengths such as 28 days.</extracomment>
+        <translation>Ihre letzten %1 Zyklen dauerten im Durchschnitt %2 Tage, und Ihre eingestellte Zykluslänge ist %3. %4 als Ihre Zykluslänge verwenden?</translation>
+    </message>
+    <message>
+        <source>gap, %1</source>
+        <extracomment>A gap in the history, too long to be one cycle; %1 is its length, such as 90 days.</extracomment>
+        <translation>Lücke, %1</translation>
+    </message>
+    <message>
+        <source>%1 gap of more than %2 days is not a cycle: the statistics and the chart leave it out.</source>
+        <translation>%1 Lücke von mehr als %2 Tagen ist kein Zyklus: Die Statistik und das Diagramm lassen sie aus.</translation>
+    </message>
+    <message>
+        <source>%1 gaps of more than %2 days are not cycles: the statistics and the chart leave them out.</source>
+        <translation>%1 Lücken von mehr als %2 Tagen sind keine Zyklen: Die Statistik und das Diagramm lassen sie aus.</translation>
+    </message>
+    <message>
+        <source>Your settings did not load from the settings file, so the history cannot be shown or changed: it depends on them. Once they load without an error, open this window again.</source>
+        <translation>Ihre Einstellungen wurden nicht aus der Einstellungsdatei geladen, daher kann der Verlauf weder gezeigt noch geändert werden: Er hängt von ihnen ab. Sobald sie ohne Fehler geladen werden, öffnen Sie dieses Fenster erneut.</translation>
+    </message>
+    <message>
+        <source>current, day %1</source>
+        <extracomment>The cycle going on; %1 is the number of today&apos;s day in it.</extracomment>
+        <translation>aktuell, Tag %1</translation>
+    </message>
+    <message>
+        <source>1 line of the history in the settings file was skipped; it stays in the file as it is.</source>
+        <translation>1 Zeile des Verlaufs in der Einstellungsdatei wurde übersprungen; sie bleibt unverändert in der Datei.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history in the settings file were skipped; they stay in the file as they are.</source>
+        <translation>%1 Zeilen des Verlaufs in der Einstellungsdatei wurden übersprungen; sie bleiben unverändert in der Datei.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +922,350 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 is in the history already</source>
         <translation>%1 ist bereits im Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Unable to read from %1</source>
+        <translation>Lesen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is damaged.</source>
+        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: it is not a file.</source>
+        <translation>Das Tagebuch %1 kann nicht gelesen werden: Es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: this user may not read it.</source>
+        <translation>Das Tagebuch %1 kann nicht gelesen werden: Dieser Benutzer darf es nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is empty.</source>
+        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is not a database.</source>
+        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file is another program&apos;s database.</source>
+        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei ist die Datenbank eines anderen Programms.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: the file cannot be opened.</source>
+        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was written by a newer version of Zindara: it can be read but not changed.</source>
+        <translation>Das Tagebuch %1 wurde von einer neueren Version von Zindara geschrieben: Es kann gelesen, aber nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The journal keeps days of the years 1 to 9999 only</source>
+        <translation>Das Tagebuch hält nur Tage der Jahre 1 bis 9999 fest</translation>
+    </message>
+    <message>
+        <source>A temperature lies between 34.00 and 42.00 °C</source>
+        <translation>Eine Temperatur liegt zwischen 34,00 und 42,00 °C</translation>
+    </message>
+    <message>
+        <source>A temperature&apos;s time is kept in hours and minutes</source>
+        <translation>Die Uhrzeit einer Messung wird in Stunden und Minuten festgehalten</translation>
+    </message>
+    <message>
+        <source>A note holds at most %1 characters</source>
+        <translation>Eine Notiz fasst höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be brought up to this version of Zindara: unable to write to it.</source>
+        <translation>Das Tagebuch %1 kann nicht auf diese Version von Zindara gebracht werden: Schreiben fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s bleeding</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>spotting</source>
+        <translation>Schmierblutung</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>heavy</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>illness</source>
+        <translation>Krankheit</translation>
+    </message>
+    <message>
+        <source>alcohol</source>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <source>short or broken sleep</source>
+        <translation>kurze/gestörte Nacht</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>anderes</translation>
+    </message>
+    <message>
+        <source>dry</source>
+        <translation>trocken</translation>
+    </message>
+    <message>
+        <source>nothing felt or seen</source>
+        <translation>nicht gefühlt/gesehen</translation>
+    </message>
+    <message>
+        <source>moist</source>
+        <translation>feucht</translation>
+    </message>
+    <message>
+        <source>creamy</source>
+        <translation>cremig</translation>
+    </message>
+    <message>
+        <source>clear and stretchy</source>
+        <translation>glasig und spinnbar</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>∅</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>∅</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>S+</source>
+        <comment>mucus symbol of the chart</comment>
+        <translation>S+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s pain</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>mild</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>mäßig</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>cramps</source>
+        <translation>Krämpfe</translation>
+    </message>
+    <message>
+        <source>headache</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>breasts</source>
+        <translation>Brust</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>calm</source>
+        <translation>ruhig</translation>
+    </message>
+    <message>
+        <source>tired</source>
+        <translation>müde</translation>
+    </message>
+    <message>
+        <source>irritable</source>
+        <translation>gereizt</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>traurig</translation>
+    </message>
+    <message>
+        <source>anxious</source>
+        <translation>ängstlich</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a day&apos;s sex</comment>
+        <translation>kein</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>geschützt</translation>
+    </message>
+    <message>
+        <source>unprotected</source>
+        <translation>ungeschützt</translation>
+    </message>
+    <message>
+        <source>no bleeding</source>
+        <translation>keine Blutung</translation>
+    </message>
+    <message>
+        <source>light bleeding</source>
+        <translation>leichte Blutung</translation>
+    </message>
+    <message>
+        <source>medium bleeding</source>
+        <translation>mittlere Blutung</translation>
+    </message>
+    <message>
+        <source>heavy bleeding</source>
+        <translation>starke Blutung</translation>
+    </message>
+    <message>
+        <source>pain</source>
+        <translation>Schmerzen</translation>
+    </message>
+    <message>
+        <source>no pain</source>
+        <translation>keine Schmerzen</translation>
+    </message>
+    <message>
+        <source>mild pain</source>
+        <translation>leichte Schmerzen</translation>
+    </message>
+    <message>
+        <source>moderate pain</source>
+        <translation>mäßige Schmerzen</translation>
+    </message>
+    <message>
+        <source>severe pain</source>
+        <translation>starke Schmerzen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is the pain, such as mild pain; %2 its places, such as cramps, back.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no sex</source>
+        <translation>kein Geschlechtsverkehr</translation>
+    </message>
+    <message>
+        <source>protected sex</source>
+        <translation>geschützter Geschlechtsverkehr</translation>
+    </message>
+    <message>
+        <source>unprotected sex</source>
+        <translation>ungeschützter Geschlechtsverkehr</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>taken at %1</source>
+        <extracomment>%1 is the time a temperature was taken; its reading is missing.</extracomment>
+        <translation>gemessen um %1</translation>
+    </message>
+    <message>
+        <source>disturbed: %1</source>
+        <extracomment>%1 is what disturbed the temperature reading, such as alcohol.</extracomment>
+        <translation>gestört: %1</translation>
+    </message>
+    <message>
+        <source>mucus: %1</source>
+        <translation>Zervixschleim: %1</translation>
+    </message>
+    <message>
+        <source>mood: %1</source>
+        <translation>Stimmung: %1</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <comment>the day has a note</comment>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>A period still going on; %1 is its length so far, such as 2 days.</extracomment>
+        <translation>%1 bisher</translation>
+    </message>
+    <message>
+        <source>Your journal records no period yet: the days of light bleeding or stronger from a first day on are its length.</source>
+        <translation>Ihr Tagebuch verzeichnet noch keine Periode: Die Tage leichter oder stärkerer Blutung ab einem ersten Tag sind ihre Dauer.</translation>
+    </message>
+    <message>
+        <source>One period in your journal so far, of %1.</source>
+        <extracomment>%1 is the period&apos;s length, such as 5 days.</extracomment>
+        <translation>Bisher eine Periode in Ihrem Tagebuch: %1.</translation>
+    </message>
+    <message>
+        <source>Over the last %1 periods in your journal: average %2 days.</source>
+        <extracomment>%1 is the number of periods, %2 their average length.</extracomment>
+        <translation>Über die letzten %1 Perioden in Ihrem Tagebuch: Durchschnitt %2 Tage.</translation>
+    </message>
+    <message>
+        <source>The cover line, the highest of the six readings before it, is at %1.</source>
+        <extracomment>%1 is a temperature, such as 36.55 °C.</extracomment>
+        <translation>Die Hilfslinie, der höchste der sechs Messwerte davor, liegt bei %1.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading.</source>
+        <translation>Temperaturanstieg bestätigt am %1: am Abend des dritten höheren Messwerts.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the fourth higher reading, as the third stayed below %2.</source>
+        <extracomment>%1 is a date, %2 a temperature.</extracomment>
+        <translation>Temperaturanstieg bestätigt am %1: am Abend des vierten höheren Messwerts, da der dritte unter %2 blieb.</translation>
+    </message>
+    <message>
+        <source>Temperature rise confirmed on %1: evening of the third higher reading; the reading of %2 fell back to the cover line and is not counted.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>Temperaturanstieg bestätigt am %1: am Abend des dritten höheren Messwerts; der Messwert vom %2 fiel auf die Hilfslinie zurück und zählt nicht.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated yet: it needs nine undisturbed readings, six low and three higher, and this cycle has %1.</source>
+        <extracomment>%1 is the number of undisturbed readings the cycle has.</extracomment>
+        <translation>Der Temperaturanstieg kann noch nicht ausgewertet werden: Er braucht neun ungestörte Messwerte, sechs tiefe und drei höhere, und dieser Zyklus hat %1.</translation>
+    </message>
+    <message>
+        <source>The temperature rise cannot be evaluated: no temperature is recorded on %1, among the readings it would rest on.</source>
+        <translation>Der Temperaturanstieg kann nicht ausgewertet werden: Am %1 ist keine Temperatur erfasst, unter den Messwerten, auf denen er beruhen würde.</translation>
+    </message>
+    <message>
+        <source>No temperature rise in this cycle so far: no three readings are higher than the six before them.</source>
+        <translation>Bisher kein Temperaturanstieg in diesem Zyklus: Keine drei Messwerte sind höher als die sechs davor.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +1611,174 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Write nothing. Return to Calendar</source>
         <translation>Nichts schreiben. Zurück zum Kalender</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>disturbed, left out</source>
+        <extracomment>A reading drawn as a ring: disturbed, so left out of the evaluation.</extracomment>
+        <translation>gestört, ausgelassen</translation>
+    </message>
+    <message>
+        <source>cover line</source>
+        <translation>Hilfslinie</translation>
+    </message>
+    <message>
+        <source>rise confirmed</source>
+        <translation>Anstieg bestätigt</translation>
+    </message>
+    <message>
+        <source>Mucus: %1</source>
+        <extracomment>%1 lists each mucus symbol with its words, such as d dry, m moist.</extracomment>
+        <translation>Zervixschleim: %1</translation>
+    </message>
+    <message>
+        <source>Bleeding</source>
+        <translation>Blutung</translation>
+    </message>
+    <message>
+        <source>Mucus</source>
+        <translation>Zervixschleim</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>The row of the cycle days.
+----------
+The column of the cycle days.</extracomment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Pain</source>
+        <translation>Schmerz</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The journal could not be read: %1</source>
+        <extracomment>%1 is why, a sentence of its own.</extracomment>
+        <translation>Das Tagebuch konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Journal: the cycle from %1 to %2 (%3 days)</source>
+        <extracomment>%1 and %2 are dates, %3 the cycle&apos;s length in days.</extracomment>
+        <translation>Tagebuch: der Zyklus vom %1 bis %2 (%3 Tage)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 is a temperature reading, %2 the time it was taken.</extracomment>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>%1, disturbed: %2</source>
+        <extracomment>%1 is a temperature reading, %2 what disturbed it, such as alcohol.</extracomment>
+        <translation>%1, gestört: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>pain and its places</comment>
+        <extracomment>%1 is how strong the pain was, %2 its places.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Tagebuch</translation>
+    </message>
+    <message>
+        <source>Menstruation</source>
+        <translation>Menstruation</translation>
+    </message>
+    <message>
+        <source>Fertile days</source>
+        <translation>Fruchtbare Tage</translation>
+    </message>
+    <message>
+        <source>Expected ovulation</source>
+        <translation>Erwarteter Eisprung</translation>
+    </message>
+    <message>
+        <source>No prognosis</source>
+        <translation>Keine Prognose</translation>
+    </message>
+    <message>
+        <source>Cycle prognosis from %1</source>
+        <extracomment>%1 is the last menstruation date.</extracomment>
+        <translation>Zyklusprognose ab %1</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>Menstruation %1</source>
+        <extracomment>%1 is a length such as 5 days.</extracomment>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <extracomment>%1 is a length such as 28 days.</extracomment>
+        <translation>Zyklus %1</translation>
+    </message>
+    <message>
+        <source>Luteal phase %1</source>
+        <extracomment>%1 is a length such as 14 days.</extracomment>
+        <translation>Lutealphase %1</translation>
+    </message>
+    <message>
+        <source>Goal: conceive</source>
+        <translation>Ziel: Empfängnis</translation>
+    </message>
+    <message>
+        <source>Goal: avoid pregnancy</source>
+        <translation>Ziel: Verhütung</translation>
+    </message>
+    <message>
+        <source>Expected ovulation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Erwarteter Eisprung %1</translation>
+    </message>
+    <message>
+        <source>Expected menstruation %1</source>
+        <extracomment>%1 is a date, or the words &quot;not within the prognosis&quot;.</extracomment>
+        <translation>Erwartete Menstruation %1</translation>
+    </message>
+    <message>
+        <source>not within the prognosis</source>
+        <translation>nicht innerhalb der Prognose</translation>
+    </message>
+    <message>
+        <source>Prognosis by day</source>
+        <translation>Prognose nach Tagen</translation>
+    </message>
+    <message>
+        <source>Prognosis by day, continued</source>
+        <translation>Prognose nach Tagen, Fortsetzung</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the PDF report</source>
+        <translation>Der PDF-Bericht konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
