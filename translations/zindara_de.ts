@@ -451,7 +451,7 @@ Geringe Chance auf die Empfängnis eines Jungen.</translation>
     </message>
     <message>
         <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
-        <translation>Eine Kalendermethode ist keine zuverlässige Methode, eine Schwangerschaft zu verhüten: Jeder Tag, auch einer, der als nicht fruchtbar angezeigt wird, kann zu einer Schwangerschaft führen.</translation>
+        <translation>Eine Kalendermethode ist keine zuverlässige Verhütung: Jeder Tag, auch ein als nicht fruchtbar angezeigter, kann zu einer Schwangerschaft führen.</translation>
     </message>
     <message>
         <source>The &quot;girl&quot; and &quot;boy&quot; tendency is a folk belief without scientific support.</source>
@@ -485,7 +485,7 @@ Geringe Chance auf die Empfängnis eines Jungen.</translation>
     </message>
     <message>
         <source>low fertility (girl)</source>
-        <translation>wenig fruchtbar (Mädchen)</translation>
+        <translation>wenig fertil (Mädchen)</translation>
     </message>
     <message>
         <source>fertile day (girl)</source>
@@ -501,7 +501,7 @@ Geringe Chance auf die Empfängnis eines Jungen.</translation>
     </message>
     <message>
         <source>low fertility (boy)</source>
-        <translation>wenig fruchtbar (Junge)</translation>
+        <translation>wenig fertil (Junge)</translation>
     </message>
     <message>
         <source>no prognosis</source>
@@ -701,7 +701,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Your settings did not load from the settings file, so the history cannot be shown or changed: it depends on them. Once they load without an error, open this window again.</source>
-        <translation>Ihre Einstellungen wurden nicht aus der Einstellungsdatei geladen, daher kann der Verlauf weder gezeigt noch geändert werden: Er hängt von ihnen ab. Sobald sie ohne Fehler geladen werden, öffnen Sie dieses Fenster erneut.</translation>
+        <translation>Ihre Einstellungen wurden nicht aus der Einstellungsdatei geladen, daher kann der Verlauf, der von ihnen abhängt, weder gezeigt noch geändert werden. Sobald sie ohne Fehler geladen werden, öffnen Sie dieses Fenster erneut.</translation>
     </message>
     <message>
         <source>current, day %1</source>
@@ -932,35 +932,35 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The journal %1 cannot be read: the file is damaged.</source>
-        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei ist beschädigt.</translation>
+        <translation>Das Tagebuch %1 ist nicht lesbar: Die Datei ist beschädigt.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be read: it is not a file.</source>
-        <translation>Das Tagebuch %1 kann nicht gelesen werden: Es ist keine Datei.</translation>
+        <translation>Das Tagebuch %1 ist nicht lesbar: Es ist keine Datei.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be read: this user may not read it.</source>
-        <translation>Das Tagebuch %1 kann nicht gelesen werden: Dieser Benutzer darf es nicht lesen.</translation>
+        <translation>Das Tagebuch %1 ist nicht lesbar: Dieser Benutzer darf es nicht lesen.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be read: the file is empty.</source>
-        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei ist leer.</translation>
+        <translation>Das Tagebuch %1 ist nicht lesbar: Die Datei ist leer.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be read: the file is not a database.</source>
-        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei ist keine Datenbank.</translation>
+        <translation>Das Tagebuch %1 ist nicht lesbar: Die Datei ist keine Datenbank.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be read: the file is another program&apos;s database.</source>
-        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei ist die Datenbank eines anderen Programms.</translation>
+        <translation>Das Tagebuch %1 ist nicht lesbar: Die Datei ist die Datenbank eines anderen Programms.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be read: the file cannot be opened.</source>
-        <translation>Das Tagebuch %1 kann nicht gelesen werden: Die Datei kann nicht geöffnet werden.</translation>
+        <translation>Das Tagebuch %1 ist nicht lesbar: Die Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The journal %1 was written by a newer version of Zindara: it can be read but not changed.</source>
-        <translation>Das Tagebuch %1 wurde von einer neueren Version von Zindara geschrieben: Es kann gelesen, aber nicht geändert werden.</translation>
+        <translation>Das Tagebuch %1 stammt von einer neueren Version von Zindara: Es ist lesbar, aber nicht änderbar.</translation>
     </message>
     <message>
         <source>The journal keeps days of the years 1 to 9999 only</source>
@@ -980,7 +980,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The journal %1 cannot be brought up to this version of Zindara: unable to write to it.</source>
-        <translation>Das Tagebuch %1 kann nicht auf diese Version von Zindara gebracht werden: Schreiben fehlgeschlagen.</translation>
+        <translation>Das Tagebuch %1 kann nicht auf diese Zindara-Version umgestellt werden: Schreiben fehlgeschlagen.</translation>
     </message>
     <message>
         <source>none</source>
@@ -1242,17 +1242,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Temperature rise confirmed on %1: evening of the third higher reading.</source>
-        <translation>Temperaturanstieg bestätigt am %1: am Abend des dritten höheren Messwerts.</translation>
+        <translation>Temperaturanstieg bestätigt am %1: Abend des dritten höheren Messwerts.</translation>
     </message>
     <message>
         <source>Temperature rise confirmed on %1: evening of the fourth higher reading, as the third stayed below %2.</source>
         <extracomment>%1 is a date, %2 a temperature.</extracomment>
-        <translation>Temperaturanstieg bestätigt am %1: am Abend des vierten höheren Messwerts, da der dritte unter %2 blieb.</translation>
+        <translation>Temperaturanstieg bestätigt am %1: Abend des vierten höheren Messwerts, da der dritte unter %2 blieb.</translation>
     </message>
     <message>
         <source>Temperature rise confirmed on %1: evening of the third higher reading; the reading of %2 fell back to the cover line and is not counted.</source>
         <extracomment>%1 and %2 are dates.</extracomment>
-        <translation>Temperaturanstieg bestätigt am %1: am Abend des dritten höheren Messwerts; der Messwert vom %2 fiel auf die Hilfslinie zurück und zählt nicht.</translation>
+        <translation>Temperaturanstieg bestätigt am %1: Abend des dritten höheren Messwerts; der Messwert vom %2 sank auf die Hilfslinie und zählt nicht.</translation>
     </message>
     <message>
         <source>The temperature rise cannot be evaluated yet: it needs nine undisturbed readings, six low and three higher, and this cycle has %1.</source>
@@ -1865,7 +1865,7 @@ Fruchtbarkeitskalender</translation>
         <source>Flutters when you are fertile.
 Click me !</source>
         <translation>Flattert, wenn Sie fruchtbar sind.
-Klick mich!</translation>
+Klicken Sie mich an!</translation>
     </message>
     <message>
         <source>Mascot</source>
@@ -2036,7 +2036,7 @@ Klick mich!</translation>
     </message>
     <message>
         <source>Zindara flutters when you are fertile. Click me.</source>
-        <translation>Zindara flattert, wenn Sie fruchtbar sind. Klick mich.</translation>
+        <translation>Zindara flattert an fruchtbaren Tagen. Bitte klicken.</translation>
     </message>
     <message>
         <source>Move the mouse above components for help</source>
