@@ -460,7 +460,7 @@ Geringe Chance auf die Empfängnis eines Jungen.</translation>
     <message>
         <source>Unable to write to %1: the value %2 holds a line break or another control character</source>
         <extracomment>%1 is the file, %2 the value in quotes.</extracomment>
-        <translation>Schreiben fehlgeschlagen: %1: Der Wert %2 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+        <translation>Schreiben in %1 fehlgeschlagen: Der Wert %2 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -469,7 +469,7 @@ Geringe Chance auf die Empfängnis eines Jungen.</translation>
     <message>
         <source>Unable to write to %1. Its lock file %2 belongs to another user and cannot be taken over; removing that file lets the program save.</source>
         <extracomment>%1 is the file that was not written, %2 the lock file beside it.</extracomment>
-        <translation>Schreiben fehlgeschlagen: %1. Ihre Sperrdatei %2 gehört einem anderen Benutzer und kann nicht übernommen werden; wenn Sie diese Datei entfernen, kann das Programm speichern.</translation>
+        <translation>Schreiben in %1 fehlgeschlagen. Die Sperrdatei %2 gehört einem anderen Benutzer und kann nicht übernommen werden; wenn Sie diese Datei entfernen, kann das Programm speichern.</translation>
     </message>
     <message>
         <source>fertile days</source>
@@ -544,7 +544,7 @@ Ordner und Auswahl konnten für den nächsten Export nicht gespeichert werden: %
         <source>
 Importing the next calendar export may add its events beside these instead of replacing them.</source>
         <translation>
-Der Import des nächsten Kalenderexports kann seine Termine neben diese setzen, statt sie zu ersetzen.</translation>
+Der Import des nächsten Kalenderexports kann seine Termine neben diesen hinzufügen, statt sie zu ersetzen.</translation>
     </message>
     <message>
         <source>There is no prognosis to export</source>
@@ -1238,7 +1238,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The cover line, the highest of the six readings before it, is at %1.</source>
         <extracomment>%1 is a temperature, such as 36.55 °C.</extracomment>
-        <translation>Die Hilfslinie, der höchste der sechs Messwerte davor, liegt bei %1.</translation>
+        <translation>Die Hilfslinie liegt beim höchsten der sechs Messwerte davor: %1.</translation>
     </message>
     <message>
         <source>Temperature rise confirmed on %1: evening of the third higher reading.</source>
