@@ -1,6 +1,4 @@
-// The yardstick: a bare Qt Widgets program with one empty window of the main window's size.
-#include "first_paint_report.h"
-
+// The floor of every Qt Widgets program: one empty window of the main window's size.
 #include <QApplication>
 #include <QWidget>
 
@@ -8,7 +6,6 @@ int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     QWidget window;
     window.setFixedSize(260, 523);
-    new FirstPaintReport(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,38 +1,171 @@
 #!/usr/bin/env bash
-# Start-up time (launch to first painted frame) and peak memory of Zindara against a bare
-# Qt window of the same size, and against that window with one line of text, alternating,
-# on a real X display (Xvfb when none is set).
+# Start-up of Zindara against a logic-free replica of its main window and a bare Qt window,
+# alternating run by run, each under damage_watch on a private Xvfb: from exec to the first
+# pixels the X server draws and to the settled frame, the CPU time and the private memory.
+# Once with no window manager and once under openbox, each with and without a D-Bus session.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-build=${1:-build}
+build=$(realpath "${1:-build}")
 runs=${2:-15}
-if [ -z "${DISPLAY:-}" ]; then
-    export DISPLAY=:77
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-    xvfb=$!
-    trap 'kill $xvfb' EXIT
-    sleep 1
+watch=$build/bench/damage_watch
+if [ ! -x "$watch" ]; then
+    echo "$watch is missing: install libxcb-damage0-dev and build again" >&2
+    exit 1
 fi
 
-programs=(zindara_startup bare_window label_window)
-declare -A times memory
-for _ in $(seq "$runs"); do
-    for program in "${programs[@]}"; do
-        read -r ms kib < <(ZINDARA_LAUNCH_NS=$(date +%s%N) "$build/bench/$program" 2>/dev/null |
-            sed -n 's/^startup_ms=\([0-9.]*\) peak_kib=\([0-9]*\)$/\1 \2/p')
-        times[$program]+="$ms "
-        memory[$program]+="$kib "
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Zindara as a user starts it: a portable copy whose settings file holds a typical user's
+# cycle, on its 21st day, with a year of history. Its journal comes with the first run.
+mkdir -m 700 "$scratch/zindara" "$scratch/runtime"
+cp "$build/zindara" "$build/Zindara.qch" "$build/zindara.portable" "$scratch/zindara/"
+{
+    printf '[LAST_MENSTRUATION]\nMDate=%s\nMDateLocale=en-US\n' "$(date -d '-20 days' +%-m/%-d/%Y)"
+    printf '[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n[GOAL]\npregnant=true\n'
+    printf '[PERIOD_HISTORY]\n'
+    for cycle in $(seq 12 -1 1); do printf 'start=%s\n' "$(date -d "-$((20 + cycle * 28)) days" +%F)"; done
+} >"$scratch/zindara/Zindara.INI"
+
+names=(zindara replica bare)
+declare -A command=(
+    [zindara]="$scratch/zindara/zindara"
+    [replica]="$build/bench/main_window_replica"
+    [bare]="$build/bench/bare_window"
+)
+# The same surroundings for all three: English, the X display, no inherited session.
+run_env=(env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u DBUS_SESSION_BUS_ADDRESS
+    LANG=en_US.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime")
+
+# Waits until the test `$2...` holds, as long as the process `$1` that makes it hold runs.
+await() {
+    local pid=$1
+    shift
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || { echo "startup.sh: $* never came" >&2; exit 1; }
+        sleep 0.05
     done
+}
+
+start_display() {
+    rm -f "$scratch/display"
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$scratch/display" >/dev/null 2>&1 &
+    pids+=($!)
+    await $! test -s "$scratch/display"
+    DISPLAY=:$(head -n 1 "$scratch/display")
+    export DISPLAY
+}
+
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    # Managing once it names itself on the root window.
+    await $! managed
+}
+
+start_bus() {
+    dbus-daemon --session --nofork --address="unix:path=$scratch/bus" 2>/dev/null &
+    pids+=($!)
+    await $! test -S "$scratch/bus"
+    bus=(DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus")
+}
+
+median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One block of the table: a column for each of `keys`, in `unit`, the medians of the three
+# programs, Zindara's ratios to the other two, and the goals.
+table() {
+    local unit=$1 format=$2
+    shift 2
+    local keys=() titles=() goals=()
+    while [ $# -gt 0 ]; do
+        keys+=("$1") titles+=("$2") goals+=("$3")
+        shift 3
+    done
+    printf '  %-20s' ""
+    printf ' %16s' "${titles[@]}"
+    echo
+    for name in "${names[@]}"; do
+        printf '  %-20s' "$name"
+        for key in "${keys[@]}"; do
+            if [ -n "${m[$name.$key]:-}" ]; then
+                # shellcheck disable=SC2059 # the format is the caller's
+                printf ' %12s %-3s' "$(printf "$format" "${m[$name.$key]}")" "$unit"
+            else
+                printf ' %16s' "no run"
+            fi
+        done
+        echo
+    done
+    for base in replica bare; do
+        printf '  %-20s' "zindara / $base"
+        for key in "${keys[@]}"; do
+            printf ' %16s' "$(awk -v a="${m[zindara.$key]:-0}" -v b="${m[$base.$key]:-0}" \
+                'BEGIN { if (a > 0 && b > 0) printf "%.2fx", a / b; else printf "-" }')"
+        done
+        echo
+    done
+    printf '  %-20s' "goal, / replica"
+    printf ' %16s' "${goals[@]}"
+    echo
+}
+
+# Runs the three programs `runs` times, in turn, after one round that warms the caches.
+measure() {
+    local title=$1
+    declare -A figures=()
+    local dropped=""
+    for round in $(seq 0 "$runs"); do
+        for k in 0 1 2; do
+            # Each round starts with the next program, so that none always follows another.
+            local name=${names[$(((round + k) % 3))]}
+            local line
+            line=$("${run_env[@]}" "${bus[@]}" "$watch" "${command[$name]}" 2>/dev/null) || true
+            sleep 0.2
+            [ "$round" -eq 0 ] && continue
+            if [[ $line != first_pixels_ms=* ]]; then
+                dropped+="  dropped: $name, run $round: ${line#dropped=}"$'\n'
+                continue
+            fi
+            for pair in $line; do figures[$name.${pair%%=*}]+="${pair#*=} "; done
+        done
+    done
+    declare -A m=()
+    for key in "${!figures[@]}"; do m[$key]=$(median <<<"${figures[$key]}"); done
+    echo "$title: medians of $runs runs each, alternating, after one round to warm up"
+    printf '%s' "$dropped"
+    table ms %.1f first_pixels_ms "first pixels" "<= 1.00x" settled_ms "settled frame" \
+        "<= 1.00x" settled_cpu_ms "CPU to settle" "<= 1.00x" cpu_ms "CPU to exit" "<= 1.00x"
+    table KiB %.0f private_kib "private" "<= 1.05x" private_dirty_kib "private dirty" "<= 1.05x" \
+        pss_kib "PSS" "" peak_rss_kib "peak RSS" ""
+    echo
+}
+
+# Other work on the machine slows all three alike, but shows in the times.
+echo "load average before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+echo
+for manager in none openbox; do
+    start_display
+    place="no window manager"
+    if [ "$manager" = openbox ]; then
+        start_openbox
+        place="under openbox"
+    fi
+    bus=()
+    measure "$place, no D-Bus session"
+    start_bus
+    measure "$place, D-Bus session"
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    pids=()
+    rm -f "$scratch/bus"
 done
-
-median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratio() { awk "BEGIN { printf \"%.2f\", $1 / $2 }"; }
-
-z_ms=$(median <<<"${times[zindara_startup]}") z_kib=$(median <<<"${memory[zindara_startup]}")
-b_ms=$(median <<<"${times[bare_window]}") b_kib=$(median <<<"${memory[bare_window]}")
-l_ms=$(median <<<"${times[label_window]}") l_kib=$(median <<<"${memory[label_window]}")
-echo "runs each, alternating:  $runs"
-echo "start-up, median:        zindara $z_ms ms, bare window $b_ms ms, window with one label $l_ms ms"
-echo "peak memory, median:     zindara $z_kib KiB, bare window $b_kib KiB, window with one label $l_kib KiB"
-echo "ratios to the bare window:      start-up $(ratio "$z_ms" "$b_ms") (goal 1.25), memory $(ratio "$z_kib" "$b_kib") (goal 1.30)"
-echo "ratios to the one-label window: start-up $(ratio "$z_ms" "$l_ms"), memory $(ratio "$z_kib" "$l_kib")"
+echo "load average after: $(cut -d ' ' -f 1-3 /proc/loadavg)"

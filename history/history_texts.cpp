@@ -115,9 +115,10 @@ QString currentCycleText(QDate lastMenstruation, QDate today) {
 }
 
 QString skippedText(qsizetype lines) {
-    return (lines == 1 ? HistoryText::tr("1 line of the history in the settings file was "
-                                         "skipped; it stays in the file as it is.")
-                       : HistoryText::tr("%1 lines of the history in the settings file were "
-                                         "skipped; they stay in the file as they are."))
+    if (lines == 1)
+        return HistoryText::tr("1 line of the history in the settings file was skipped; it stays "
+                               "in the file as it is.");
+    return HistoryText::tr("%1 lines of the history in the settings file were skipped; they "
+                           "stay in the file as they are.")
         .arg(lines);
 }

@@ -15,10 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStyleOption>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,11 @@ public:
         return m_texts;
     }
 
+    ShownText collect(const QLabel& label) {
+        addLabel(label);
+        return m_texts.value(0);
+    }
+
 private:
     ShownText& add(const QWidget& control, const QString& role, const QString& text) {
         static ShownText ignored;
@@ -121,7 +127,8 @@ private:
         for (const QStatusBar* bar : m_window.findChildren<QStatusBar*>())
             panels += bar->findChildren<QLabel*>();
         for (QWidget* control : m_window.findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(&m_window) || control->isWindow() || control->rect().isEmpty())
+            if (!control->isVisibleTo(&m_window) || control->isWindow() ||
+                control->rect().isEmpty())
                 continue;
             QStringList before;
             for (const QLabel* panel : std::as_const(panels))
@@ -140,6 +147,37 @@ private:
             fitsIn(shown, label.heightForWidth(label.width()), label.height());
         else
             fitsIn(shown, label.sizeHint().width(), label.width());
+        if (shown.fits)
+            isUncovered(shown, label);
+    }
+
+    // A label sized to its text can still run beyond its window's edge or under a control
+    // beside it: where its text stands must lie in its parent, clear of the controls above it.
+    void isUncovered(ShownText& shown, const QLabel& label) {
+        const QWidget* parent = label.parentWidget();
+        if (!parent || shown.text.isEmpty())
+            return;
+        const QRect text =
+            (label.wordWrap()
+                 ? label.rect()
+                 : QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                       label.sizeHint().boundedTo(label.size()), label.rect()))
+                .translated(label.pos());
+        if (!parent->rect().contains(text)) {
+            shown.fits = false;
+            shown.room = u"reaches beyond its window's edge"_s;
+            return;
+        }
+        const QObjectList siblings = parent->children();
+        for (qsizetype index = siblings.indexOf(&label) + 1; index < siblings.size(); ++index) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[index]);
+            if (above && above->isVisibleTo(&m_window) && !above->isWindow() &&
+                above->geometry().intersects(text)) {
+                shown.fits = false;
+                shown.room = u"lies under "_s + pathOf(*above, m_window);
+                return;
+            }
+        }
     }
 
     void addButton(const QAbstractButton& button) {
@@ -188,25 +226,35 @@ private:
         const QAbstractItemModel* model = view.model();
         if (!model)
             return;
-        const auto* table = qobject_cast<const QTableView*>(&view);
+        const QHeaderView* header = nullptr;
+        if (const auto* table = qobject_cast<const QTableView*>(&view))
+            header = table->horizontalHeader();
+        else if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+            header = tree->header();
+        if (header && header->isHidden())
+            header = nullptr;
+        if (header) {
+            // Columns wider than the view together hide the last behind a scroll bar.
+            QStringList titles;
+            for (int column = 0; column < model->columnCount(); ++column)
+                titles.append(model->headerData(column, Qt::Horizontal).toString());
+            ShownText& columns = add(view, u"columns"_s, titles.join(u" | "_s));
+            fitsIn(columns, header->length(), view.viewport()->width());
+        }
+        const int margins =
+            2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 2;
         for (int column = 0; column < model->columnCount(); ++column) {
-            if (table && table->isColumnHidden(column))
+            if (header && header->isSectionHidden(column))
                 continue;
-            const QString header = model->headerData(column, Qt::Horizontal).toString();
-            ShownText& shown = add(view, u"header %1"_s.arg(column), header);
-            if (table && table->horizontalHeader()->isVisible())
-                fitsIn(shown, table->horizontalHeader()->sectionSizeHint(column),
-                       table->columnWidth(column));
+            ShownText& title = add(view, u"header %1"_s.arg(column),
+                                   model->headerData(column, Qt::Horizontal).toString());
+            const int width = header ? header->sectionSize(column) : view.viewport()->width();
+            if (header)
+                fitsIn(title, header->sectionSizeHint(column), width);
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QString text = model->index(row, column).data().toString();
                 ShownText& cell = add(view, u"item %1,%2"_s.arg(row).arg(column), text);
-                const int had = table ? table->columnWidth(column) : view.viewport()->width();
-                fitsIn(cell,
-                       view.fontMetrics().horizontalAdvance(text) +
-                           2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                         &view) +
-                           2,
-                       had);
+                fitsIn(cell, view.fontMetrics().horizontalAdvance(text) + margins, width);
             }
         }
     }
@@ -236,6 +284,10 @@ private:
 
 QList<ShownText> shownTexts(QWidget& window) {
     return Collector(window).collect();
+}
+
+ShownText shownLabel(QWidget& window, const QLabel& label) {
+    return Collector(window).collect(label);
 }
 
 QList<std::pair<QChar, QString>> accelerators(const QWidget& window) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // One text a window shows or gives assistive tools, with where it stands and, where the
@@ -22,6 +23,10 @@ struct ShownText {
 // titles, axes and series, and the hover text the status bar shows while the mouse rests on
 // each control, which moves the mouse over them in turn.
 QList<ShownText> shownTexts(QWidget& window);
+
+// The text of one label of `window`, measured as shownTexts() measures it: for a label whose
+// text changes with the window's state.
+ShownText shownLabel(QWidget& window, const QLabel& label);
 
 // The accelerator letters of the window's visible captions, each with the control's path:
 // the letter after a single '&', in lower case.

@@ -1,5 +1,6 @@
 #include "app/program_layout.h"
 #include "help/about_frm.h"
+#include "journal/journal.h"
 #include "main_window/form1.h"
 #include "settings_dialog/settings_form.h"
 #include "tests/support/scoped_locale.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -80,10 +82,40 @@ std::optional<WindowTexts> whileShown(const QString& name, const std::function<v
 
 const QDate Today = TestProgram::defaultToday();
 
+// A user of some months: cycles of different lengths, enough for the calendar method, and
+// a journal whose current cycle shows a temperature rise, so that the windows say all they
+// can say.
+const QDate LastMenstruation(2010, 2, 20);
+
 QByteArray settingsWithHistory() {
-    return "[LAST_MENSTRUATION]\nMDate=3/1/2010\nMDateLocale=en\n"
-           "[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n"
-           "[PERIOD_HISTORY]\nstart=2010-01-04\nstart=2010-02-01\n";
+    QByteArray text = "[LAST_MENSTRUATION]\nMDate=2/20/2010\nMDateLocale=en\n"
+                      "[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n[PERIOD_HISTORY]\n";
+    QDate start = LastMenstruation;
+    for (const int length : {27, 29, 28, 31, 26, 28, 30, 28}) {
+        start = start.addDays(-length);
+        text += "start=" + start.toString(Qt::ISODate).toLatin1() + '\n';
+    }
+    return text;
+}
+
+void writeJournal(const QString& path) {
+    Journal journal(path);
+    for (int day = 0; day <= LastMenstruation.daysTo(Today); ++day) {
+        JournalDay entry;
+        if (day < 5)
+            entry.bleeding = day < 2 ? JournalDay::Bleeding::Heavy : JournalDay::Bleeding::Light;
+        entry.temperature = day < 13 ? 3640 + day % 3 * 5 : 3690 + day % 2 * 5;
+        entry.temperatureTime = QTime(6, 30);
+        entry.mucus = day < 13 ? JournalDay::Mucus::Creamy : JournalDay::Mucus::Dry;
+        journal.save(LastMenstruation.addDays(day), entry);
+    }
+    JournalDay today = journal.day(Today);
+    today.pain = JournalDay::Pain::Mild;
+    today.painPlaces = JournalDay::PainPlace::Back;
+    today.mood = JournalDay::Mood::Tired;
+    today.disturbance = JournalDay::Disturbance::ShortSleep;
+    today.note = u"Zindara"_s;
+    journal.save(Today, today);
 }
 
 QLocale usersLocale(const QString& language) {
@@ -99,6 +131,7 @@ public:
         , m_translations(QStringList{language.isEmpty() ? u"en"_s : language}) {
         copyHelpFiles(language);
         writeSettings(settingsWithHistory());
+        writeJournal(directory.filePath(u"Zindara.db"_s));
         useHelpWindow();
         fileDialog.answer = {{directory.filePath(u"prognosis.ics"_s), 0}};
         started = start(ProgramLayout::portableIn(directory.path()).withHelpIn(language));
@@ -110,6 +143,7 @@ public:
         QList<WindowTexts> windows{readWindow(u"main window"_s, mainWindow())};
         mainWindow().ListBtnClick();
         windows.append(readWindow(u"main window with the list"_s, mainWindow()));
+        windows.append(everyDaysTexts());
         const std::pair<QString, std::function<void()>> openers[] = {
             {u"settings dialog"_s, [this] { mainWindow().SettingsBtnClick(); }},
             {u"about box"_s, [this] { mainWindow().AboutBtnClick(); }},
@@ -142,6 +176,24 @@ private:
         }
     }
 
+    // What the main window says of each day of a cycle and a half, as the user steps through
+    // them in the calendar.
+    WindowTexts everyDaysTexts() {
+        WindowTexts texts{u"main window, day by day"_s, {}, {}};
+        auto* calendar = mainWindow().findChild<QWidget*>(u"Kalender"_s);
+        const auto* today = mainWindow().findChild<QLabel*>(u"TodayLbl"_s);
+        const auto* info = mainWindow().findChild<QLabel*>(u"InfoLbl"_s);
+        if (!calendar || !today || !info) {
+            ADD_FAILURE() << "the main window has no calendar or day labels";
+            return texts;
+        }
+        for (int day = 0; day < 42; ++day) {
+            QTest::keyClick(calendar, Qt::Key_Right);
+            texts.texts << shownLabel(mainWindow(), *today) << shownLabel(mainWindow(), *info);
+        }
+        return texts;
+    }
+
     // The file dialog is the desktop's; what the program puts in it is its own.
     WindowTexts fileDialogTexts() const {
         WindowTexts texts{u"file dialog"_s, {}, {}};
@@ -157,12 +209,28 @@ private:
     ProgramTranslations m_translations;
 };
 
-// Whether `text` holds a word that is neither the locale's (day and month names) nor a
-// name that every language writes alike.
+// The words a date in `locale` is written with besides its day and month names, such as
+// Portuguese "de": the quoted parts of its formats.
+QStringList dateFormatWords(const QLocale& locale) {
+    static const QRegularExpression quoted(u"'([^']+)'"_s);
+    QStringList words;
+    for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        for (const QString& pattern : {locale.dateFormat(format), locale.dateTimeFormat(format)}) {
+            for (const QRegularExpressionMatch& match : quoted.globalMatch(pattern))
+                words.append(match.captured(1).trimmed());
+        }
+    }
+    return words;
+}
+
+// Whether `text` holds a word that is neither the locale's (in its dates) nor a name that
+// every language writes alike, an address among them. "OK" is the word of every desktop.
 bool holdsWords(QString text, const QLocale& locale) {
-    static const QStringList names{u"Zindara"_s, u"iCalendar"_s, u"PDF"_s,  u"CSV"_s,
-                                   u"Ctrl"_s,    u"Alt"_s,       u"Shift"_s};
-    QStringList localeWords = names;
+    static const QRegularExpression address(u"\\S+@\\S+|https?://\\S+"_s);
+    text.remove(address);
+    static const QStringList names{u"Zindara"_s, u"iCalendar"_s, u"PDF"_s, u"CSV"_s,
+                                   u"OK"_s,      u"Ctrl"_s,      u"Alt"_s, u"Shift"_s};
+    QStringList localeWords = names + dateFormatWords(locale);
     for (int month = 1; month <= 12; ++month) {
         for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
             localeWords << locale.monthName(month, format)
