@@ -417,37 +417,37 @@ und zum Ausschalten:
         <source>low fertility
 Small chance to conceive a girl.</source>
         <translation>Wenig fruchtbar
-Geringe Chance auf die Empfängnis eines Mädchens.</translation>
+Geringe Chance auf ein Mädchen.</translation>
     </message>
     <message>
         <source>This is a fertile day
 A likely day to conceive a girl.</source>
         <translation>Dies ist ein fruchtbarer Tag
-Ein wahrscheinlicher Tag für die Empfängnis eines Mädchens.</translation>
+Ein günstiger Tag für ein Mädchen.</translation>
     </message>
     <message>
         <source>Ovulation is due
 You are very fertile this day
 A likely day to conceive a boy.</source>
         <translation>Eisprung erwartet
-Sie sind an diesem Tag sehr fruchtbar
-Ein wahrscheinlicher Tag für die Empfängnis eines Jungen.</translation>
+An diesem Tag sehr fruchtbar
+Ein günstiger Tag für einen Jungen.</translation>
     </message>
     <message>
         <source>This is a fertile day
 A likely day to conceive a boy.</source>
         <translation>Dies ist ein fruchtbarer Tag
-Ein wahrscheinlicher Tag für die Empfängnis eines Jungen.</translation>
+Ein günstiger Tag für einen Jungen.</translation>
     </message>
     <message>
         <source>Low fertility
 Small chance to conceive a boy.</source>
         <translation>Wenig fruchtbar
-Geringe Chance auf die Empfängnis eines Jungen.</translation>
+Geringe Chance auf einen Jungen.</translation>
     </message>
     <message>
         <source>You are not fertile this day.</source>
-        <translation>Sie sind an diesem Tag nicht fruchtbar.</translation>
+        <translation>An diesem Tag nicht fruchtbar.</translation>
     </message>
     <message>
         <source>A calendar method is not a reliable way to avoid pregnancy: any day, including one shown as not fertile, can lead to a pregnancy.</source>
@@ -1840,7 +1840,7 @@ The column of the cycle days.</extracomment>
     </message>
     <message>
         <source> &amp;OK</source>
-        <translation> &amp;Okay</translation>
+        <translation> &amp;OK</translation>
     </message>
     <message>
         <source>Menstrual cycle  and  
