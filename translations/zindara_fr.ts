@@ -580,7 +580,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Journal (*.csv)</source>
         <extracomment>A filter of the file dialog: the pattern in brackets stays as it is.</extracomment>
-        <translation>Journal (*.csv)</translation>
+        <translation>Journal des jours (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -199,8 +199,10 @@ private:
         WindowTexts texts{u"file dialog"_s, {}, {}};
         for (const SaveFileDialog::Request& request : fileDialog.requests) {
             texts.texts.append({texts.name, {}, u"caption"_s, request.caption, true, {}});
-            for (const QString& filter : request.filters)
-                texts.texts.append({texts.name, {}, u"filter"_s, filter, true, {}});
+            for (qsizetype index = 0; index < request.filters.size(); ++index) {
+                texts.texts.append(
+                    {texts.name, {}, u"filter %1"_s.arg(index), request.filters[index], true, {}});
+            }
         }
         return texts;
     }
