@@ -2146,7 +2146,7 @@ Klicken Sie mich an!</translation>
     </message>
     <message>
         <source>Immediate help see bar below. Hover with mouse over components.</source>
-        <translation>Sofortige Hilfe in der Leiste unten. Bewegen Sie die Maus über die Bedienelemente.</translation>
+        <translation>Hilfe in der Leiste unten: die Maus über ein Element bewegen.</translation>
     </message>
     <message>
         <source>menstrual period length</source>

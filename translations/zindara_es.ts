@@ -2146,7 +2146,7 @@ Click me !</source>
     </message>
     <message>
         <source>Immediate help see bar below. Hover with mouse over components.</source>
-        <translation>Ayuda inmediata en la barra de abajo. Pase el ratón sobre los controles.</translation>
+        <translation>Ayuda en la barra de abajo: pase el ratón por los controles.</translation>
     </message>
     <message>
         <source>menstrual period length</source>

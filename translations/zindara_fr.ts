@@ -2149,7 +2149,7 @@ Cliquez-moi&#xa0;!</translation>
     </message>
     <message>
         <source>Immediate help see bar below. Hover with mouse over components.</source>
-        <translation>Aide immédiate dans la barre ci-dessous. Placez la souris sur les éléments.</translation>
+        <translation>Aide dans la barre ci-dessous : survolez les éléments.</translation>
     </message>
     <message>
         <source>menstrual period length</source>

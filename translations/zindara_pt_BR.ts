@@ -2138,7 +2138,7 @@ Clique em mim!</translation>
     </message>
     <message>
         <source>Cycle length:</source>
-        <translation>Duração do ciclo:</translation>
+        <translation>Ciclo:</translation>
     </message>
     <message>
         <source>Luteal phase length:</source>

@@ -147,6 +147,14 @@ private:
             fitsIn(shown, label.heightForWidth(label.width()), label.height());
         else
             fitsIn(shown, label.sizeHint().width(), label.width());
+        // A dialog's label draws its letters narrower where the stand-in font runs wide;
+        // a translation may ask that no more than the English texts do.
+        constexpr int NarrowestStretch = 96;
+        if (const int stretch = label.font().stretch();
+            stretch != 0 && stretch < NarrowestStretch) {
+            shown.fits = false;
+            shown.room = u"drawn at %1% of its font's width"_s.arg(stretch);
+        }
         if (shown.fits)
             isUncovered(shown, label);
     }
