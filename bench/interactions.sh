@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Real clicks through Zindara's main window, each timed to the settled repaint: the goal,
+# a day, the month arrows, the list, the settings dialog and the History window with 60
+# past dates. interaction_watch runs Zindara on a private Xvfb with no window manager.
+#   bench/interactions.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+build=$(realpath "${1:-build}")
+runs=${2:-30}
+watch=$build/bench/interaction_watch
+if [ ! -x "$watch" ]; then
+    echo "$watch is missing: install libxcb-xtest0-dev and libxcb-damage0-dev and build again" >&2
+    exit 1
+fi
+
+scratch=$(mktemp -d)
+display_pid=
+cleanup() {
+    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Zindara as a user starts it, as in startup.sh: a portable copy whose settings file holds
+# a typical user's cycle, on its 21st day, here with 60 past first days.
+mkdir -m 700 "$scratch/zindara" "$scratch/runtime"
+cp "$build/zindara" "$build/Zindara.qch" "$build/zindara.portable" "$scratch/zindara/"
+{
+    printf '[LAST_MENSTRUATION]\nMDate=%s\nMDateLocale=en-US\n' "$(date -d '-20 days' +%-m/%-d/%Y)"
+    printf '[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n[GOAL]\npregnant=true\n'
+    printf '[PERIOD_HISTORY]\n'
+    for cycle in $(seq 60 -1 1); do
+        printf 'start=%s\n' "$(date -d "-$((20 + cycle * 28 + cycle % 5)) days" +%F)"
+    done
+} >"$scratch/zindara/Zindara.INI"
+
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$scratch/display" >/dev/null 2>&1 &
+display_pid=$!
+until [ -s "$scratch/display" ]; do
+    kill -0 "$display_pid" 2>/dev/null || { echo "interactions.sh: Xvfb did not start" >&2; exit 1; }
+    sleep 0.05
+done
+
+echo "load average before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u DBUS_SESSION_BUS_ADDRESS \
+    LANG=en_US.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$(head -n 1 "$scratch/display")" \
+    "$watch" "$runs" "$scratch/zindara/zindara" 2>"$scratch/program.log" ||
+    { cat "$scratch/program.log" >&2; exit 1; }
+echo "load average after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
