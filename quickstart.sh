@@ -21,8 +21,9 @@ packages=(
     # Arabic and Persian; Noto's Arabic has no slanted face, so Qt slants it itself.
     fonts-noto-ui-core
     poppler-utils xvfb xauth openbox x11-utils desktop-file-utils appstream
-    # The start-up benchmark watches what the X server draws through its DAMAGE extension.
-    libxcb-damage0-dev
+    # The start-up and interaction benchmarks watch what the X server draws through its
+    # DAMAGE extension; the latter clicks through XTest.
+    libxcb-damage0-dev libxcb-xtest0-dev
     dpkg-dev file lintian xdotool
     # What a screen reader meets: the accessibility bus and the tests' reader of it.
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
