@@ -3,8 +3,10 @@
 #include "history_window/history_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
@@ -144,6 +146,15 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
         time->append(chart->locale().toString(month, u"MMM yyyy"_s), pointOf(month));
     time->setRange(pointOf(months.from), pointOf(months.to));
     chart->addAxis(time, Qt::AlignBottom);
+    // Room beside the plot for the right half of a label at its edge, which the chart's
+    // layout leaves out for a category axis.
+    QMargins margins = chart->margins();
+    margins.setRight(std::max(
+        margins.right(),
+        static_cast<int>(std::ceil(
+            QFontMetricsF(time->labelsFont()).horizontalAdvance(time->categoriesLabels().last()) /
+            2))));
+    chart->setMargins(margins);
 
     auto* days = new QValueAxis(chart);
     //: The title of the axis of the cycle lengths.

@@ -803,6 +803,11 @@ TEST_P(ChartSpanTest, EachTimeLabelNamesItsOwnMonth) {
         const QDate day =
             QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(label.at), Qt::UTC).date();
         EXPECT_EQ(label.text, chart.locale().toString(day, u"MMM yyyy"_s));
+        // Centred on its place, whole inside the chart.
+        const qreal x = chart.mapToPosition({label.at, 0}).x();
+        const qreal half = metrics.horizontalAdvance(label.text) / 2;
+        EXPECT_GE(x - half, 0) << label.text.toStdString();
+        EXPECT_LE(x + half, chart.size().width()) << label.text.toStdString();
     }
     qreal widestGap = 0;
     for (qsizetype i = 1; i < labels.size(); ++i) {
