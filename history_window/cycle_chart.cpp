@@ -3,8 +3,10 @@
 #include "history_window/history_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
@@ -19,9 +21,12 @@ const QColor SettingColor(0, 112, 192);
 constexpr int DaysAroundTheLengths = 2;
 constexpr int PointDiameter = 7;
 constexpr int LineWidth = 2;
+// Month labels along the bottom: more do not fit side by side under the chart.
+constexpr int MostMonthLabels = 4;
 
 // Days at midnight UTC: an instant that needs no look-up of the local time zone, which a
-// long history would make for every point. The axis shows months, which hours do not move.
+// long history would make for every point. The axis names its months from their dates,
+// which hours do not move.
 QDateTime instantOf(QDate date) {
     return date.startOfDay(Qt::UTC);
 }
@@ -41,6 +46,46 @@ QImage pointMarker() {
     painter.setBrush(LengthColor);
     painter.drawEllipse(QRectF(0, 0, PointDiameter, PointDiameter));
     return marker;
+}
+
+int monthNumber(QDate date) {
+    return date.year() * 12 + date.month() - 1;
+}
+
+QDate monthStart(int number) {
+    return QDate(number / 12, number % 12 + 1, 1);
+}
+
+// Whole months along the bottom, from the first day's to the one after the last day, with
+// a label on the first of every month or of every few months or years. Ticks spaced by
+// days fall twice into one month over a short history; these name a different month each.
+struct MonthAxis {
+    QDate from;
+    QDate to;
+    QList<QDate> labels;
+};
+
+MonthAxis monthAxisOver(QDate first, QDate last) {
+    const int firstMonth = monthNumber(first);
+    const int endMonth = std::max(monthNumber(last) + (last.day() == 1 ? 0 : 1), firstMonth + 1);
+    const int months = endMonth - firstMonth;
+    const auto fits = [months](int step) { return months / step + 1 <= MostMonthLabels; };
+    const int step = [&fits] {
+        for (const int step : {1, 2, 3, 4, 6})
+            if (fits(step))
+                return step;
+        // 1, 2, 3, 5, 10, 20... years: at most twice the step that did not fit, which
+        // leaves at least two labels.
+        for (int scale = 12;; scale *= 10)
+            for (const int years : {1, 2, 3, 5})
+                if (fits(years * scale))
+                    return years * scale;
+    }();
+    MonthAxis axis{monthStart(firstMonth), monthStart(endMonth), {}};
+    for (int month = firstMonth; month <= endMonth; ++month)
+        if (month % step == 0)
+            axis.labels.append(monthStart(month));
+    return axis;
 }
 
 } // namespace
@@ -89,12 +134,27 @@ QChart* cycleChart(const QList<Cycle>& cycles, int cycleLengthSetting, QDate las
     chart->addSeries(setting);
     chart->addSeries(lengths);
 
-    auto* time = new QDateTimeAxis(chart);
-    // Month and year: a full date does not fit under every tick.
-    time->setFormat(u"MMM yyyy"_s);
-    time->setRange(instantOf(first), instantOf(lastMenstruation));
-    time->setTickCount(std::clamp(static_cast<int>(counted.size()) + 1, 2, 4));
+    const MonthAxis months = monthAxisOver(first, lastMenstruation);
+    auto* time = new QCategoryAxis(chart);
+    time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The first label stands at the axis' start, where its category has no width; the
+    // labels are spaced for their width.
+    time->setTruncateLabels(false);
+    time->setStartValue(pointOf(months.from));
+    for (const QDate& month : months.labels)
+        // Month and year: a full date does not fit under every label.
+        time->append(chart->locale().toString(month, u"MMM yyyy"_s), pointOf(month));
+    time->setRange(pointOf(months.from), pointOf(months.to));
     chart->addAxis(time, Qt::AlignBottom);
+    // Room beside the plot for the right half of a label at its edge, which the chart's
+    // layout leaves out for a category axis.
+    QMargins margins = chart->margins();
+    margins.setRight(std::max(
+        margins.right(),
+        static_cast<int>(std::ceil(
+            QFontMetricsF(time->labelsFont()).horizontalAdvance(time->categoriesLabels().last()) /
+            2))));
+    chart->setMargins(margins);
 
     auto* days = new QValueAxis(chart);
     //: The title of the axis of the cycle lengths.

@@ -16,16 +16,21 @@
 #include <functional>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QValueAxis>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -711,6 +716,127 @@ TEST_F(HistoryJournalTest, TheJournalOpensOnThePeriodAndItsDaysShowOnceItCloses)
     });
     EXPECT_EQ(journal().day(starts.at(2)).bleeding, JournalDay::Bleeding::Medium);
 }
+
+// The labels along the chart's bottom, as the axis draws them, with their places.
+struct AxisLabel {
+    qreal at;
+    QString text;
+};
+
+QList<AxisLabel> timeLabels(QChart& chart) {
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    if (axes.size() != 1)
+        return {};
+    QList<AxisLabel> labels;
+    if (auto* months = qobject_cast<QCategoryAxis*>(axes.first())) {
+        for (const QString& label : months->categoriesLabels())
+            labels.append({months->endValue(label), label});
+    } else if (const auto* time = qobject_cast<const QDateTimeAxis*>(axes.first())) {
+        // Evenly spaced ticks, each in the local time of its instant.
+        const qreal min = static_cast<qreal>(time->min().toMSecsSinceEpoch());
+        const qreal max = static_cast<qreal>(time->max().toMSecsSinceEpoch());
+        for (int i = 0; i < time->tickCount(); ++i) {
+            const qreal at = min + (max - min) * i / (time->tickCount() - 1);
+            labels.append(
+                {at, chart.locale().toString(
+                         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(at)), time->format())});
+        }
+    }
+    return labels;
+}
+
+QList<Cycle> cyclesFrom(QDate start, const QList<int>& lengths) {
+    QList<Cycle> cycles;
+    for (const int length : lengths) {
+        cycles.append({start, length});
+        start = start.addDays(length);
+    }
+    return cycles;
+}
+
+struct SpanCase {
+    const char* name;
+    QDate start;
+    QList<int> lengths;
+    bool everyMonth; // short enough for each month to have its label
+
+    friend void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChartSpanTest : public ::testing::TestWithParam<SpanCase> {};
+
+// Each label names a different month than its neighbours, stands where that month begins
+// or within it, and has room beside them; together they reach over the whole history.
+TEST_P(ChartSpanTest, EachTimeLabelNamesItsOwnMonth) {
+    const SpanCase& c = GetParam();
+    const QList<Cycle> cycles = cyclesFrom(c.start, c.lengths);
+    const QDate last = cycles.last().start.addDays(cycles.last().length);
+    // The window's size for the chart.
+    QChartView view(cycleChart(cycles, 28, last));
+    view.resize(356, 333);
+    view.show();
+    QApplication::processEvents();
+    QChart& chart = *view.chart();
+    const auto* axis = chart.axes(Qt::Horizontal).value(0);
+    ASSERT_NE(axis, nullptr);
+    const auto* value = qobject_cast<const QValueAxis*>(axis);
+    const auto* time = qobject_cast<const QDateTimeAxis*>(axis);
+    const qreal min = value ? value->min() : static_cast<qreal>(time->min().toMSecsSinceEpoch());
+    const qreal max = value ? value->max() : static_cast<qreal>(time->max().toMSecsSinceEpoch());
+    constexpr qreal Month = 31 * 24 * 3600 * 1000.0;
+    // The history fills the axis, but for a part of a month either side.
+    EXPECT_LE(min, at(c.start));
+    EXPECT_GE(max, at(last));
+    EXPECT_GT(min, at(c.start) - Month);
+    EXPECT_LT(max, at(last) + Month);
+
+    const QList<AxisLabel> labels = timeLabels(chart);
+    ASSERT_GE(labels.size(), 2);
+    QStringList texts;
+    const QFontMetricsF metrics(axis->labelsFont());
+    qreal widest = 0;
+    for (const AxisLabel& label : labels) {
+        texts.append(label.text);
+        widest = std::max(widest, metrics.horizontalAdvance(label.text));
+        EXPECT_GE(label.at, min) << label.text.toStdString();
+        EXPECT_LE(label.at, max) << label.text.toStdString();
+        const QDate day =
+            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(label.at), Qt::UTC).date();
+        EXPECT_EQ(label.text, chart.locale().toString(day, u"MMM yyyy"_s));
+        // Centred on its place, whole inside the chart.
+        const qreal x = chart.mapToPosition({label.at, 0}).x();
+        const qreal half = metrics.horizontalAdvance(label.text) / 2;
+        EXPECT_GE(x - half, 0) << label.text.toStdString();
+        EXPECT_LE(x + half, chart.size().width()) << label.text.toStdString();
+    }
+    qreal widestGap = 0;
+    for (qsizetype i = 1; i < labels.size(); ++i) {
+        EXPECT_NE(labels.at(i).text, labels.at(i - 1).text) << texts.join(u", ").toStdString();
+        widestGap = std::max(widestGap, labels.at(i).at - labels.at(i - 1).at);
+        const qreal apart = chart.mapToPosition({labels.at(i).at, 0}).x() -
+                            chart.mapToPosition({labels.at(i - 1).at, 0}).x();
+        EXPECT_GE(apart, widest) << texts.join(u", ").toStdString();
+    }
+    EXPECT_EQ(QSet<QString>(texts.cbegin(), texts.cend()).size(), texts.size());
+    EXPECT_LE(labels.first().at - min, widestGap);
+    EXPECT_LE(max - labels.last().at, widestGap);
+    if (c.everyMonth) {
+        for (QDate month(c.start.year(), c.start.month(), 1); month <= last;
+             month = month.addMonths(1))
+            EXPECT_TRUE(texts.contains(chart.locale().toString(month, u"MMM yyyy"_s)))
+                << month.toString(Qt::ISODate).toStdString() << " not in "
+                << texts.join(u", ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, ChartSpanTest,
+    ::testing::Values(SpanCase{"ThreeWeeksInOneMonth", {2010, 2, 3}, {21}, true},
+                      SpanCase{"TwoMonths", {2010, 1, 20}, {25, 26}, true},
+                      SpanCase{"OneYear", {2009, 2, 10}, QList<int>(13, 28), false},
+                      SpanCase{"TenYears", {2000, 1, 15}, QList<int>(130, 28), false},
+                      SpanCase{"FortyYears", {1970, 6, 1}, QList<int>(500, 29), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     JournalControls, HistoryHoverTest,
