@@ -1,8 +1,12 @@
 #include "resources/button_picture.h"
 
+#include "widget_support/contrast.h"
+
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 using namespace Qt::StringLiterals;
 
@@ -10,10 +14,22 @@ namespace {
 
 const QColor Ink(60, 60, 90);
 const QColor Accent(225, 80, 150);
+const QColor HelpBlue(90, 140, 230);
+const QColor OkGreen(40, 150, 70);
+
+// The design's colours are made for light buttons and vanish on a dark desktop's: there
+// they lighten just enough to stand out from the face the palette gives, even where a
+// style shades it up to twice as light (Fusion's default button).
+QColor onButtonFace(const QColor& colour) {
+    const QColor face = QGuiApplication::palette().color(QPalette::Button);
+    return Contrast::readableOn(colour, face.lighter(200), Contrast::Visible);
+}
 
 // Each picture is drawn on a 16 × 16 grid and scaled to the size asked for.
 void draw(QPainter& p, ButtonPicture picture) {
-    QPen pen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QColor ink = onButtonFace(Ink);
+    const QColor accent = onButtonFace(Accent);
+    QPen pen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     switch (picture) {
@@ -21,7 +37,7 @@ void draw(QPainter& p, ButtonPicture picture) {
         for (int row = 0; row < 3; ++row) {
             const qreal y = 3.5 + row * 4.5;
             p.drawLine(QPointF(2, y), QPointF(14, y));
-            p.setBrush(Accent);
+            p.setBrush(accent);
             p.drawEllipse(QPointF(row == 1 ? 10 : 5.5, y), 1.8, 1.8);
             p.setBrush(Qt::NoBrush);
         }
@@ -35,27 +51,29 @@ void draw(QPainter& p, ButtonPicture picture) {
         break;
     case ButtonPicture::Help:
     case ButtonPicture::About: {
-        p.setBrush(picture == ButtonPicture::Help ? QColor(90, 140, 230) : Accent);
+        const QColor disc = picture == ButtonPicture::Help ? onButtonFace(HelpBlue) : accent;
+        p.setBrush(disc);
         p.setPen(Qt::NoPen);
         p.drawEllipse(QRectF(1, 1, 14, 14));
         QFont font = p.font();
         font.setPixelSize(11);
         font.setBold(true);
         p.setFont(font);
-        p.setPen(Qt::white);
+        // A disc lightened for a dark face darkens its letter.
+        p.setPen(Contrast::readableOn(Qt::white, disc, Contrast::Visible));
         p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter,
                    picture == ButtonPicture::Help ? u"?"_s : u"i"_s);
         break;
     }
     case ButtonPicture::Quit: { // an open door with an arrow
         p.drawRect(QRectF(2.5, 2, 7, 12));
-        p.setPen(QPen(Accent, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(accent, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(7, 8), QPointF(14.5, 8));
         p.drawPolyline(QPolygonF({QPointF(12, 5.5), QPointF(14.5, 8), QPointF(12, 10.5)}));
         break;
     }
     case ButtonPicture::Close:
-        p.setPen(QPen(Accent, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(accent, 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));
         break;
@@ -65,16 +83,16 @@ void draw(QPainter& p, ButtonPicture picture) {
         p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1.5, 1.5);
         p.setBrush(Qt::white);
         p.drawRect(QRectF(4.5, 9.5, 7, 5));
-        p.setPen(QPen(Accent, 1.2));
+        p.setPen(QPen(accent, 1.2));
         p.drawPoint(QPointF(12.5, 7.5));
         break;
     case ButtonPicture::Ok:
-        p.setPen(QPen(QColor(40, 150, 70), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(onButtonFace(OkGreen), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
         break;
     case ButtonPicture::More:
         p.setPen(Qt::NoPen);
-        p.setBrush(Accent);
+        p.setBrush(accent);
         for (int dot = 0; dot < 3; ++dot)
             p.drawEllipse(QPointF(3.5 + dot * 4.5, 8), 1.7, 1.7);
         break;

@@ -32,8 +32,8 @@ double ratio(const QColor& first, const QColor& second) {
     return std::max(a, b) / std::min(a, b);
 }
 
-QColor readableOn(const QColor& colour, const QColor& background) {
-    if (ratio(colour, background) >= Readable)
+QColor readableOn(const QColor& colour, const QColor& background, double needed) {
+    if (ratio(colour, background) >= needed)
         return colour;
     const QColor extreme =
         ratio(Qt::black, background) >= ratio(Qt::white, background) ? Qt::black : Qt::white;
@@ -41,7 +41,7 @@ QColor readableOn(const QColor& colour, const QColor& background) {
     for (int step = 1; step < Steps; ++step) {
         // Compared as the 8-bit colour the screen gets.
         const QColor candidate(blended(colour, extreme, double(step) / Steps).rgb());
-        if (ratio(candidate, background) >= Readable)
+        if (ratio(candidate, background) >= needed)
             return candidate;
     }
     return extreme;

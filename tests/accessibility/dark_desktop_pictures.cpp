@@ -1,5 +1,7 @@
-// Pictures of the main window, with its list open, of a help page and of the settings
-// dialog on a dark desktop in the Fusion style, to look at by eye: dark_desktop_pictures FOLDER
+// Pictures of the main window, with its list open, of a help page, of the settings
+// dialog and of the reminder box on a dark desktop in the Fusion style, to look at by eye:
+// dark_desktop_pictures FOLDER
+#include "export_dialog/reminder_options_box.h"
 #include "help/help_browser.h"
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
@@ -62,5 +64,11 @@ int main(int argc, char** argv) {
         return 1;
     saved = dialog.grab().save(folder.filePath(u"settings_dialog_dark.png"_s)) && saved;
     dialog.hide();
+    ReminderOptionsBox box(program.app(), &window);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box))
+        return 1;
+    saved = box.grab().save(folder.filePath(u"reminder_box_dark.png"_s)) && saved;
+    box.hide();
     return saved ? 0 : 1;
 }

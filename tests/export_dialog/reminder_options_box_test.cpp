@@ -1,6 +1,8 @@
 #include "controls/number_field.h"
 #include "export_dialog/reminder_options_box.h"
+#include "tests/support/palettes.h"
 #include "tests/support/program_test.h"
+#include "tests/support/window_contrast.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -128,6 +131,28 @@ TEST_P(ReminderChoiceTest, ShowsTheStartAndGivesWhatTheUserChose) {
     EXPECT_EQ(shown.days.toStdString(), c.shown.days.toStdString());
     EXPECT_EQ(fieldEnabled, c.shown.checked) << "the field serves a checked reminder only";
     EXPECT_EQ(chosen, c.chosen);
+}
+
+TEST_F(ReminderOptionsBoxTest, TheCheckBoxReadsAndPicturesStandOutInALightAndADarkPalette) {
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        SCOPED_TRACE(named.name);
+        const DesktopPalette desktop(named.palette);
+        // Its colours are chosen as it is made.
+        ReminderOptionsBox shown(app(), nullptr);
+        const auto* check = shown.findChild<QCheckBox*>(u"RemindCheck"_s);
+        ASSERT_NE(check, nullptr);
+        // The check box's text on the dialog's gradient, as drawn beside its text.
+        const QImage drawn = shown.grab().toImage();
+        const QColor behind =
+            drawn.pixelColor(check->geometry().topRight() + QPoint(-1, check->height() / 2));
+        const QColor text = check->palette().color(QPalette::WindowText);
+        EXPECT_GE(Contrast::ratio(text, behind), Contrast::Readable)
+            << text.name().toStdString() << " on " << behind.name().toStdString();
+        if (named.palette == lightPalette()) {
+            EXPECT_EQ(text, named.palette.color(QPalette::WindowText));
+        }
+        expectPicturesStandOut(shown);
+    }
 }
 
 const MenstruationReminder None{std::nullopt};

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 #include "tests/support/palettes.h"
+#include "tests/support/window_contrast.h"
 #include "widget_support/contrast.h"
 
 #include <QAccessible>
@@ -50,4 +51,15 @@ TEST_F(MainWindowTest, MonthArrowsStandOutFromTheGradientInALightAndADarkPalette
         }
     }
     QApplication::setPalette(desktop);
+}
+
+TEST_F(MainWindowTest, ButtonPicturesStandOutInALightAndADarkPalette) {
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        SCOPED_TRACE(named.name);
+        const DesktopPalette desktop(named.palette);
+        TForm1& window = start();
+        // With the list open, its buttons too.
+        window.ListBtnClick();
+        expectPicturesStandOut(window);
+    }
 }

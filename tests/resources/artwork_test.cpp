@@ -1,12 +1,17 @@
+#include "resources/button_picture.h"
 #include "resources/mascot_frames.h"
 #include "resources/pictures.h"
+#include "tests/controls/pixel_probe.h"
 #include "tests/support/name_from_text.h"
+#include "tests/support/palettes.h"
+#include "tests/support/window_contrast.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QPushButton>
 #include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +89,47 @@ QList<QPixmap> mascotFrames(QSize size) {
     for (int index = 0; index < mascotFrameCount(); ++index)
         frames.append(mascotFrame(index, size));
     return frames;
+}
+
+// Each picture alone on a button, at the buttons' own size and at a size that shows its
+// lines thick, so that no thin line hides among smoothed edges. On the light desktop the
+// pictures keep the colours of their design.
+TEST(ButtonPictures, StandOutFromTheButtonFaceInALightAndADarkPalette) {
+    const QColor ink(60, 60, 90);
+    const QColor accent(225, 80, 150);
+    const struct {
+        const char* name;
+        ButtonPicture picture;
+        QColor design; // a colour it shows on the light desktop
+    } pictures[] = {
+        {"settings", ButtonPicture::Settings, ink},
+        {"list", ButtonPicture::List, ink},
+        {"help", ButtonPicture::Help, QColor(90, 140, 230)},
+        {"about", ButtonPicture::About, accent},
+        {"quit", ButtonPicture::Quit, ink},
+        {"close", ButtonPicture::Close, accent},
+        {"print", ButtonPicture::Print, ink},
+        {"ok", ButtonPicture::Ok, QColor(40, 150, 70)},
+        {"more", ButtonPicture::More, accent},
+    };
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        const DesktopPalette desktop(named.palette);
+        for (const auto& p : pictures) {
+            for (const int size : {16, 48}) {
+                SCOPED_TRACE(testing::Message()
+                             << named.name << " palette, " << p.name << " at " << size);
+                QWidget window;
+                auto* button = new QPushButton(buttonPicture(p.picture), QString(), &window);
+                button->setObjectName(QString::fromLatin1(p.name));
+                button->setIconSize({size, size});
+                button->setGeometry(0, 0, size + 16, size + 12);
+                expectPicturesStandOut(window);
+                if (named.palette == lightPalette() && size == 48) {
+                    EXPECT_FALSE(pixelsOf(button->grab().toImage(), p.design).isEmpty());
+                }
+            }
+        }
+    }
 }
 
 TEST(MascotFrames, FlutterFromAnOpenRestingPose) {

@@ -2,6 +2,7 @@
 #include "controls/shadow_label.h"
 #include "tests/settings_dialog/settings_form_fixture.h"
 #include "tests/support/palettes.h"
+#include "tests/support/window_contrast.h"
 #include "widget_support/contrast.h"
 
 #include <QCalendarWidget>
@@ -30,6 +31,15 @@ TEST_F(SettingsFormTest, TheHelpLineReadsOnTheGradientInALightAndADarkPalette) {
             << text.name().toStdString() << " on " << behind.name().toStdString();
     }
     QApplication::setPalette(desktop);
+}
+
+TEST_F(SettingsFormTest, ButtonPicturesStandOutInALightAndADarkPalette) {
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        SCOPED_TRACE(named.name);
+        const DesktopPalette desktop(named.palette);
+        create();
+        expectPicturesStandOut(*form);
+    }
 }
 
 TEST_F(SettingsFormLayoutTest, TheWindowHasItsCaptionSizePlaceAndTitleBar) {
