@@ -9,6 +9,7 @@
 #include "report/prognosis_report.h"
 #include "tests/command_line/program_run.h"
 #include "tests/support/program_test.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/tool_run.h"
 
 #include <QJsonArray>
@@ -79,6 +80,8 @@ protected:
     }
 
     ProgramCopy copy;
+    // The reports drawn here beside a copy's take their paper from the copy's locale too.
+    const ScopedEnvironment paperLocale{"LC_ALL", ProgramCopy::Locale};
 };
 
 TEST_P(CommandLineTest, ListPrintsTheWindowsLinesInEveryFormat) {

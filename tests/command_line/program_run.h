@@ -19,6 +19,10 @@ class ProgramCopy {
 public:
     enum class Layout { Portable, Installed };
 
+    // The locale the copies run under: the windows' tests' own, so that dates read and
+    // print alike.
+    static constexpr const char* Locale = "en_US.UTF-8";
+
     struct Run {
         int exitCode = -1; // -1: it did not start, crashed or hung
         QString output;
@@ -91,9 +95,8 @@ public:
             environment.insert(u"XDG_CONFIG_HOME"_s, filePath(u"config"_s));
         // No bus: a command must neither need one nor start one.
         environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path="_s + filePath(u"no-bus"_s));
-        // The locale of the windows' tests, so that dates read and print alike.
-        environment.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
-        environment.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+        environment.insert(u"LC_ALL"_s, QString::fromLatin1(Locale));
+        environment.insert(u"LANG"_s, QString::fromLatin1(Locale));
         return environment;
     }
 

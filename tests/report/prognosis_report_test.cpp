@@ -9,6 +9,7 @@
 #include "report/report_layout.h"
 #include "tests/engine/loaded_settings.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/scoped_locale.h"
 #include "tests/support/tool_run.h"
 
@@ -306,5 +307,48 @@ INSTANTIATE_TEST_SUITE_P(
         TodayCase{"PastEveryOne", QDate(2010, 5, 25), "not within the prognosis",
                   "not within the prognosis"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct PaperSizeCase {
+    const char* paperSize;
+    const char* locale; // one whose own paper is the other
+    QPageSize::PageSizeId paper;
+
+    friend void PrintTo(const PaperSizeCase& c, std::ostream* os) { *os << c.paperSize; }
+};
+
+class PrognosisReportPaperTest : public ::testing::TestWithParam<PaperSizeCase> {};
+
+// The report is drawn on the paper PAPERSIZE names, not on the locale's.
+TEST_P(PrognosisReportPaperTest, IsOnThePaperTheEnvironmentNames) {
+    if (!hasTool(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo (Debian: poppler-utils) is missing";
+    const PaperSizeCase& c = GetParam();
+    const ScopedEnvironment paperSize("PAPERSIZE", c.paperSize);
+    const ScopedLocale locale(QLocale(QString::fromLatin1(c.locale)));
+    const CycleSettings settings = toSettings({QDate(2010, 3, 1), 28, 14, 1, false});
+    CycleTimeline timeline;
+    timeline.rebuild(settings);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"report.pdf"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(prognosisReport(settings, timeline, QDate(2010, 3, 1)));
+    file.close();
+
+    const ToolRun run = runTool(u"pdfinfo"_s, {path});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QRegularExpressionMatch size =
+        QRegularExpression(u"Page size: +([0-9.]+) x ([0-9.]+) pts"_s)
+            .match(QString::fromUtf8(run.output));
+    ASSERT_TRUE(size.hasMatch()) << run.output.toStdString();
+    const QSize expected = QPageSize(c.paper).sizePoints();
+    EXPECT_EQ(qRound(size.captured(1).toDouble()), expected.width());
+    EXPECT_EQ(qRound(size.captured(2).toDouble()), expected.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrognosisReportPaperTest,
+                         ::testing::Values(PaperSizeCase{"letter", "de_DE", QPageSize::Letter},
+                                           PaperSizeCase{"a4", "en_US", QPageSize::A4}),
+                         [](const auto& info) { return std::string(info.param.paperSize); });
 
 } // namespace
