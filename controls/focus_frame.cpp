@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QPainter>
 
@@ -33,8 +34,11 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
-            // Before the view's own handling, which would make the first line current.
-            makeCurrentLine();
+            // Before the view's own handling, which would make the first line current. A
+            // click chooses its own line: a current line set now would scroll the list
+            // under the pointer.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+                makeCurrentLine();
             setGeometry(m_view.rect());
             raise();
             show();

@@ -384,6 +384,29 @@ TEST_F(HistoryWindowTest, TheListShowsTheFocusAndTheRowTheButtonsTake) {
     });
 }
 
+// A click that brings the focus chooses the line under the pointer: the focus must not
+// make another line current first and scroll the list away beneath the click.
+TEST_F(HistoryWindowTest, AClickThatBringsTheFocusChoosesTheLineUnderIt) {
+    startOn(QList<int>(40, 28));
+
+    openHistory([&](HistoryWindow& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        auto& list = findControl<QTreeWidget>(window, "HistoryList");
+        findControl<QPushButton>(window, "CloseBtn").setFocus(Qt::TabFocusReason);
+        list.setCurrentItem(nullptr);
+        list.clearSelection();
+        QTreeWidgetItem* far = list.topLevelItem(30);
+        list.scrollToItem(far);
+
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(far).center());
+
+        EXPECT_TRUE(list.hasFocus());
+        EXPECT_EQ(list.currentItem(), far);
+        EXPECT_EQ(list.selectedItems(), QList<QTreeWidgetItem*>{far});
+    });
+}
+
 struct RemoveCase {
     const char* name;
     QMessageBox::StandardButton answer;
