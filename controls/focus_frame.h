@@ -13,7 +13,8 @@ void paintFocusFrame(QPainter& painter, const QRect& area, const QPalette& palet
 enum class FocusLine {
     // The selected line becomes the current one; with none selected, none is chosen.
     KeepSelection,
-    // The current line is the selected one: the selected line, else the first.
+    // The current line is the selected one: the selected line, else the current one,
+    // else the first.
     SelectCurrent,
 };
 
