@@ -1,5 +1,6 @@
 #include "controls/list_box.h"
 
+#include "controls/focus_frame.h"
 #include "widget_support/error_guard.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,8 @@ ListBox::ListBox(const ErrorGuard& guard, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    // The selected line is the calendar's day: the focus alone must not choose another.
+    showFocusFrame(*this, FocusLine::KeepSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_userInput) {
             m_choseDuringPress = true;

@@ -1,6 +1,7 @@
 #include "controls/month_calendar.h"
 
 #include "controls/controls_text.h"
+#include "controls/focus_frame.h"
 #include "engine/clock.h"
 #include "engine/design_colours.h"
 #include "widget_support/contrast.h"
@@ -21,7 +22,6 @@ namespace {
 const QColor weekendTextColor = QColor::fromRgb(design_colours::Weekend);
 const QColor todayTextColor = QColor::fromRgb(design_colours::Emphasis);
 constexpr int selectionFrameWidth = 2;
-constexpr int focusFrameWidth = 2;
 // The legs of a corner mark: it stays clear of a two-digit number in the main window's
 // cells.
 constexpr int cornerMarkSize = 7;
@@ -577,5 +577,5 @@ const QImage& MonthCalendar::cornerPicture(const QColor& colour, const QColor& e
 
 void MonthCalendar::paintFocusFrame(QPainter& painter) const {
     // Around the whole grid, so that a keyboard user sees where the keys go.
-    fillFrame(painter, rect(), focusFrameWidth, palette().color(QPalette::Highlight));
+    ::paintFocusFrame(painter, rect(), palette());
 }

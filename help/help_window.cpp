@@ -1,5 +1,6 @@
 #include "help/help_window.h"
 
+#include "controls/focus_frame.h"
 #include "help/help_browser.h"
 #include "help/help_file.h"
 
@@ -55,6 +56,7 @@ void HelpWindow::createControls() {
 
     m_index = new QListWidget;
     m_index->setObjectName(u"HelpIndex"_s);
+    showFocusFrame(*m_index, FocusLine::SelectCurrent);
     auto* indexLabel = new QLabel(tr("&Index"));
     indexLabel->setBuddy(m_index);
     auto* indexPane = new QWidget;

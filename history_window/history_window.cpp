@@ -2,6 +2,7 @@
 
 #include "controls/date_field.h"
 #include "controls/dialog_parts.h"
+#include "controls/focus_frame.h"
 #include "controls/push_button.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
@@ -69,6 +70,8 @@ void HistoryWindow::createControls() {
     HistoryList->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     HistoryList->setToolTip(tr("Your past periods, newest first"));
     HistoryList->setAccessibleName(tr("Past periods"));
+    // The buttons below act on the current row, so it shows as selected.
+    showFocusFrame(*HistoryList, FocusLine::SelectCurrent);
     HistoryLbl =
         createCaption(this, u"HistoryLbl"_s, tr("&Past periods:"), {8, 8, 300, 16}, HistoryList);
 

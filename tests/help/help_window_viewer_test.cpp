@@ -2,6 +2,7 @@
 #include "help/help_window.h"
 #include "help/help_window_viewer.h"
 #include "help/use_html_help.h"
+#include "tests/controls/focus_frame_probe.h"
 #include "tests/help/built_help_file.h"
 #include "tests/support/program_test.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +111,25 @@ TEST_F(HelpWindowViewerTest, ShowsTheStartPageAndTheIndex) {
     QTest::mouseClick(index->viewport(), Qt::LeftButton, {},
                       index->visualItemRect(mascot[0]).center());
     EXPECT_EQ(shownPage(), u"mascot.html"_s);
+}
+
+// Tab from the Contents button lands on the index: its frame shows the focus, and the
+// current line is the selected one, the first before any was chosen.
+TEST_F(HelpWindowViewerTest, TheIndexShowsWhenTabBringsTheFocus) {
+    showTopic(HelpTopicId::Calendar);
+    HelpWindow& window = *viewer.window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QListWidget& index = *window.index();
+    ASSERT_EQ(index.currentItem(), nullptr);
+    window.findChild<QToolButton*>(u"HelpContents"_s)->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = index.grab().toImage();
+
+    ASSERT_TRUE(tabTo(index));
+
+    expectFocusFrame(index, unfocused, index.grab().toImage());
+    EXPECT_EQ(index.currentRow(), 0);
+    EXPECT_EQ(index.selectedItems(), QList<QListWidgetItem*>{index.item(0)});
 }
 
 TEST_F(HelpWindowViewerTest, FreshIndexRequestOpensOnTheStartPage) {

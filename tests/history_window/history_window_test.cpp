@@ -9,6 +9,7 @@
 #include "journal/journal.h"
 #include "journal_window/journal_window.h"
 #include "settings_dialog/settings_form.h"
+#include "tests/controls/focus_frame_probe.h"
 #include "tests/journal/bleeding_days.h"
 #include "tests/support/program_test.h"
 #include "tests/support/qt_printers.h"
@@ -360,6 +361,54 @@ TEST_F(HistoryWindowTest, ListsEveryRecordedDate) {
                   u"Over the last 12 cycles: average 30.0 days, shortest 30 days, longest 30 "
                   u"days, spread (standard deviation) 0.0 days."_s);
         EXPECT_EQ(text(window, "SkippedLbl"), QString());
+    });
+}
+
+// Tab going round the window lands on the list: its frame shows the focus, and the row the
+// buttons act on is the selected one, the newest where none was chosen.
+TEST_F(HistoryWindowTest, TheListShowsTheFocusAndTheRowTheButtonsTake) {
+    startOn({28, 25, 30});
+
+    openHistory([&](HistoryWindow& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        auto& list = findControl<QTreeWidget>(window, "HistoryList");
+        findControl<QPushButton>(window, "CloseBtn").setFocus(Qt::TabFocusReason);
+        list.setCurrentItem(nullptr);
+        list.clearSelection();
+        const QImage unfocused = list.grab().toImage();
+
+        ASSERT_TRUE(tabTo(list));
+
+        expectFocusFrame(list, unfocused, list.grab().toImage());
+        EXPECT_EQ(list.currentItem(), list.topLevelItem(0));
+        EXPECT_EQ(list.selectedItems(), QList<QTreeWidgetItem*>{list.topLevelItem(0)});
+        // Its date is the last menstruation's, which the settings change, not this window.
+        EXPECT_FALSE(findControl<QPushButton>(window, "RemoveBtn").isEnabled());
+        EXPECT_TRUE(findControl<QPushButton>(window, "JournalBtn").isEnabled());
+    });
+}
+
+// A click that brings the focus chooses the line under the pointer: the focus must not
+// make another line current first and scroll the list away beneath the click.
+TEST_F(HistoryWindowTest, AClickThatBringsTheFocusChoosesTheLineUnderIt) {
+    startOn(QList<int>(40, 28));
+
+    openHistory([&](HistoryWindow& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        auto& list = findControl<QTreeWidget>(window, "HistoryList");
+        findControl<QPushButton>(window, "CloseBtn").setFocus(Qt::TabFocusReason);
+        list.setCurrentItem(nullptr);
+        list.clearSelection();
+        QTreeWidgetItem* far = list.topLevelItem(30);
+        list.scrollToItem(far);
+
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(far).center());
+
+        EXPECT_TRUE(list.hasFocus());
+        EXPECT_EQ(list.currentItem(), far);
+        EXPECT_EQ(list.selectedItems(), QList<QTreeWidgetItem*>{far});
     });
 }
 

@@ -3,6 +3,8 @@
 #include "controls/panel_status_bar.h"
 #include "main_window_fixture.h"
 #include "services/text_printer_output.h"
+#include "tests/controls/focus_frame_probe.h"
+#include "tests/support/palettes.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -215,6 +217,30 @@ TEST_F(MainWindowTest, ArrowKeysInTheListMoveTheCalendarDayByDay) {
     QTest::keyClick(&listBox(), Qt::Key_Up);
     EXPECT_EQ(calendar().SelectedDate().date(), QDate(2010, 3, 14));
     EXPECT_EQ(listBox().currentRow(), 13);
+}
+
+// Tab from the calendar lands on the list: its frame shows the focus, on light and dark
+// desktops, and the line of the calendar's day stays the selected and current one.
+TEST_F(MainWindowTest, TheListShowsWhenTabBringsTheFocus) {
+    for (const NamedPalette& named : lightAndDarkPalettes()) {
+        SCOPED_TRACE(named.name);
+        const DesktopPalette desktop(named.palette);
+        writeSettings(marchFirst);
+        TForm1& window = start();
+        window.ListBtnClick();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ListBox& list = listBox();
+        calendar().setFocus(Qt::TabFocusReason);
+        const QImage unfocused = list.grab().toImage();
+
+        ASSERT_TRUE(tabTo(list));
+
+        expectFocusFrame(list, unfocused, list.grab().toImage());
+        EXPECT_EQ(list.selectedRow(), 14); // today, 15 March
+        EXPECT_EQ(list.currentRow(), list.selectedRow());
+        EXPECT_EQ(calendar().SelectedDate().date(), today());
+    }
 }
 
 TEST_F(MainWindowTest, SelectingARowFromCodeRunsNoListHandler) {
