@@ -4,6 +4,8 @@
 # past dates. interaction_watch runs Zindara on a private Xvfb with no window manager.
 #   bench/interactions.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+# shellcheck source=bench/typical_user.sh
+. "$(dirname "${BASH_SOURCE[0]}")/typical_user.sh"
 build=$(realpath "${1:-build}")
 runs=${2:-30}
 watch=$build/bench/interaction_watch
@@ -21,18 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Zindara as a user starts it, as in startup.sh: a portable copy whose settings file holds
-# a typical user's cycle, on its 21st day, here with 60 past first days.
-mkdir -m 700 "$scratch/zindara" "$scratch/runtime"
-cp "$build/zindara" "$build/Zindara.qch" "$build/zindara.portable" "$scratch/zindara/"
-{
-    printf '[LAST_MENSTRUATION]\nMDate=%s\nMDateLocale=en-US\n' "$(date -d '-20 days' +%-m/%-d/%Y)"
-    printf '[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n[GOAL]\npregnant=true\n'
-    printf '[PERIOD_HISTORY]\n'
-    for cycle in $(seq 60 -1 1); do
-        printf 'start=%s\n' "$(date -d "-$((20 + cycle * 28 + cycle % 5)) days" +%F)"
-    done
-} >"$scratch/zindara/Zindara.INI"
+# Zindara as a user starts it, with 60 past first days.
+mkdir -m 700 "$scratch/runtime"
+typical_user_copy "$build" "$scratch/zindara" 60
 
 Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$scratch/display" >/dev/null 2>&1 &
 display_pid=$!

@@ -5,6 +5,8 @@
 # Once with no window manager and once under openbox, each with and without a D-Bus session.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+# shellcheck source=bench/typical_user.sh
+. "$(dirname "${BASH_SOURCE[0]}")/typical_user.sh"
 build=$(realpath "${1:-build}")
 runs=${2:-15}
 watch=$build/bench/damage_watch
@@ -22,16 +24,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Zindara as a user starts it: a portable copy whose settings file holds a typical user's
-# cycle, on its 21st day, with a year of history. Its journal comes with the first run.
-mkdir -m 700 "$scratch/zindara" "$scratch/runtime"
-cp "$build/zindara" "$build/Zindara.qch" "$build/zindara.portable" "$scratch/zindara/"
-{
-    printf '[LAST_MENSTRUATION]\nMDate=%s\nMDateLocale=en-US\n' "$(date -d '-20 days' +%-m/%-d/%Y)"
-    printf '[CYCLE]\nmenses=5\nperiod=28\nluteal_phase=14\n[GOAL]\npregnant=true\n'
-    printf '[PERIOD_HISTORY]\n'
-    for cycle in $(seq 12 -1 1); do printf 'start=%s\n' "$(date -d "-$((20 + cycle * 28)) days" +%F)"; done
-} >"$scratch/zindara/Zindara.INI"
+# Zindara as a user starts it, with a year of history. Its journal comes with the first
+# run.
+mkdir -m 700 "$scratch/runtime"
+typical_user_copy "$build" "$scratch/zindara" 12
 
 names=(zindara replica bare)
 declare -A command=(
