@@ -53,7 +53,14 @@ write_settings() {
 notify() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" \
         XDG_RUNTIME_DIR="$work/runtime" LC_ALL=en_US.UTF-8 "$work/bin/zindara" notify \
-        >"$work/out" 2>"$work/err"
+        >"$work/out" 2>"$work/err.all"
+    local status=$?
+    # Qt D-Bus 6.4 sometimes warns, on a busy machine, that its own argument types were
+    # not yet registered when its bus thread first met them; that line is Qt's, not the
+    # program's, whose own lines are checked as they are.
+    grep -Ev '^Trying to construct an instance of an invalid type, type id: [0-9]+$' \
+        "$work/err.all" >"$work/err"
+    return $status
 }
 # The Notify calls the monitor saw: one line each, its arguments separated by "|".
 sent_calls() {
