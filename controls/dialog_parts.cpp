@@ -3,6 +3,7 @@
 #include "controls/gradient_background.h"
 #include "controls/shadow_label.h"
 #include "engine/design_colours.h"
+#include "widget_support/contrast.h"
 #include "widget_support/text_style.h"
 
 #include <QFontMetrics>
@@ -33,6 +34,12 @@ GradientBackground* createDialogBackground(QWidget* dialog, int height) {
     background->setStartColor(QColor::fromRgb(design_colours::DialogGradientStart));
     background->setEndColor(QColor::fromRgb(design_colours::DialogGradientEnd));
     return background;
+}
+
+void readOnDialogBackground(QWidget* control, const GradientBackground& background) {
+    setTextColor(control,
+                 Contrast::readableOn(control->palette().color(QPalette::WindowText),
+                                      background.colorAt(control->geometry().center().y())));
 }
 
 ShadowLabel* createDialogLabel(QWidget* dialog, const QString& name, const QString& text,

@@ -15,6 +15,10 @@ class ShadowLabel;
 // The gradient over the dialog's whole width, `height` high, called SRGradient1.
 GradientBackground* createDialogBackground(QWidget* dialog, int height);
 
+// The gradient is the dialog's own, light on any desktop: `control`, standing on it, keeps
+// the theme's text colour where that reads there, and gives way where it would not.
+void readOnDialogBackground(QWidget* control, const GradientBackground& background);
+
 // A label in `font`, its letters drawn narrower where the text would not fit its place.
 ShadowLabel* createDialogLabel(QWidget* dialog, const QString& name, const QString& text,
                                const QRect& place, const QFont& font);

@@ -7,9 +7,7 @@
 #include "controls/shadow_label.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
-#include "widget_support/contrast.h"
 #include "widget_support/tab_order.h"
-#include "widget_support/text_style.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -39,11 +37,7 @@ void ReminderOptionsBox::createControls() {
     RemindCheck->setObjectName(u"RemindCheck"_s);
     RemindCheck->setGeometry(24, 48, 97, 20);
     RemindCheck->setToolTip(tr("Remind me before each expected menstruation"));
-    // It stands on the dialog's own gradient, light on any desktop: the theme's text colour
-    // gives way where it would not read on it.
-    setTextColor(RemindCheck,
-                 Contrast::readableOn(palette().color(QPalette::WindowText),
-                                      SRGradient1->colorAt(RemindCheck->geometry().center().y())));
+    readOnDialogBackground(RemindCheck, *SRGradient1);
 
     DaysEdit = new NumberField(m_app.guard(), this);
     DaysEdit->setObjectName(u"DaysEdit"_s);

@@ -11,7 +11,6 @@
 #include "history/history_file.h"
 #include "resources/button_picture.h"
 #include "services/application.h"
-#include "widget_support/contrast.h"
 #include "widget_support/tab_order.h"
 #include "widget_support/text_style.h"
 
@@ -51,11 +50,7 @@ void TSettingsForm::createControls() {
     SRLabel8 = createDialogLabel(
         this, u"SRLabel8"_s, tr("Immediate help see bar below. Hover with mouse over components."),
         {24, 208, 319, 13}, font());
-    // The gradient is the dialog's own, light on any desktop: the theme's text colour
-    // gives way where it would not read on it.
-    setTextColor(SRLabel8,
-                 Contrast::readableOn(palette().color(QPalette::WindowText),
-                                      SRGradient1->colorAt(SRLabel8->geometry().center().y())));
+    readOnDialogBackground(SRLabel8, *SRGradient1);
 
     DateTimePicker = new DateField(m_app.guard(), this);
     DateTimePicker->setObjectName(u"DateTimePicker"_s);
